@@ -1,0 +1,171 @@
+// Runs the camera pipeline on the synthetic camera and reports frame rates
+// and per-frame costs. Run on demand: ./build/bench/pipeline_bench [seconds]
+#include "capture/controller.h"
+#include "capture/capturethread.h"
+#include "capture/framelabel.h"
+#include "capture/imagebuffer.h"
+#include "capture/matconversion.h"
+#include "capture/processingthread.h"
+#include "capture/syntheticcamera.h"
+#include "platform/platform.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <opencv2/imgproc.hpp>
+
+#include <cstdio>
+
+namespace {
+
+class BenchPlatform : public Platform
+{
+public:
+    std::unique_ptr<cv::VideoCapture> openCamera(int) override
+    {
+        SyntheticCamera::Options options;
+        options.framesPerSecond = 60;
+        return std::make_unique<SyntheticCamera>(options);
+    }
+};
+
+class FrameCounter : public QObject
+{
+    Q_OBJECT
+public:
+    int frames = 0;
+public slots:
+    void onFrame(const QImage &) { ++frames; }
+};
+
+double pipelineRate(QSize size, double seconds, const QString &recordTo)
+{
+    Controller controller(0, 5, size.width(), size.height(), 0, 0);
+    FrameCounter counter;
+    QObject::connect(controller.processingThread, SIGNAL(newFrame(QImage)), &counter,
+                     SLOT(onFrame(QImage)), Qt::QueuedConnection);
+    controller.captureThread->start(QThread::IdlePriority);
+    controller.processingThread->start();
+
+    // Let the camera settle and the frame-rate average form.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!recordTo.isEmpty())
+        controller.processingThread->startAvi(recordTo);
+
+    counter.frames = 0;
+    clock.restart();
+    while (clock.elapsed() < seconds * 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const double rate = counter.frames * 1000.0 / clock.elapsed();
+
+    if (!recordTo.isEmpty()) {
+        controller.processingThread->stopAvi();
+        clock.restart();
+        while (clock.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    controller.shutdown();
+    return rate;
+}
+
+cv::Mat testFrame(QSize size)
+{
+    cv::Mat frame(size.height(), size.width(), CV_8UC3);
+    cv::randu(frame, cv::Scalar::all(0), cv::Scalar::all(255));
+    return frame;
+}
+
+// What the processing loop does per frame, without its fixed sleep: the copy
+// into and out of the buffer, the copy into the working frame, the stamp and
+// the conversion.
+double processingCost(QSize size, int rounds)
+{
+    ImageBuffer buffer(5);
+    const cv::Mat grabbed = testFrame(size);
+    cv::Mat working(grabbed.size(), CV_8UC3);
+    QElapsedTimer clock;
+    qint64 total = 0;
+    for (int i = 0; i < rounds + 3; ++i) {
+        clock.start();
+        buffer.addFrame(&grabbed);
+        FramePtr frame = buffer.getFrame();
+        frame->copyTo(working);
+        ProcessingThread::drawStamp(working, QDateTime::currentDateTime());
+        const QImage picture = IplImageToQImage(working);
+        buffer.recycleFrame(std::move(frame));
+        if (i >= 3) // warm-up rounds fill the spare pool
+            total += clock.nsecsElapsed();
+        Q_UNUSED(picture);
+    }
+    return total / 1e6 / rounds;
+}
+
+template<typename Show>
+double liveViewCost(QWidget &view, QSize size, int rounds, Show show)
+{
+    QList<QImage> pictures;
+    for (int i = 0; i < 4; ++i)
+        pictures << IplImageToQImage(testFrame(size));
+    QElapsedTimer clock;
+    qint64 total = 0;
+    for (int i = 0; i < rounds; ++i) {
+        // A picture the view has not seen, as every live frame is.
+        QImage picture = pictures.at(i % pictures.size()).copy(0, 0, size.width(), size.height());
+        clock.start();
+        show(picture);
+        view.repaint();
+        total += clock.nsecsElapsed();
+    }
+    return total / 1e6 / rounds;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const double seconds = argc > 1 ? atof(argv[1]) : 5.0;
+    BenchPlatform platform;
+    Platform::setInstance(&platform);
+    QTemporaryDir dir;
+
+    const QList<QSize> sizes = {QSize(1280, 1024), QSize(1920, 1080), QSize(2592, 1944)};
+    printf("%-10s %10s %10s %7s %12s %12s %12s %7s\n", "size", "fps", "fps rec", "ratio",
+           "process ms", "view ms", "QLabel ms", "gain");
+    for (const QSize &size : sizes) {
+        const double plain = pipelineRate(size, seconds, QString());
+        const double recording = pipelineRate(size, seconds, dir.filePath(QStringLiteral("b.mp4")));
+        const double process = processingCost(size, 40);
+
+        FrameLabel frameLabel;
+        frameLabel.resize(1024, 768);
+        frameLabel.show();
+        const double view = liveViewCost(frameLabel, size, 40,
+                                         [&](const QImage &p) { frameLabel.setFrame(p); });
+        QLabel label;
+        label.setScaledContents(true);
+        label.resize(1024, 768);
+        label.show();
+        const double qlabel = liveViewCost(label, size, 20, [&](const QImage &p) {
+            label.setPixmap(QPixmap::fromImage(p));
+        });
+
+        printf("%4dx%-5d %10.1f %10.1f %6.0f%% %12.2f %12.2f %12.2f %6.1fx\n", size.width(),
+               size.height(), plain, recording, 100.0 * recording / plain, process, view, qlabel,
+               qlabel / view);
+        fflush(stdout);
+    }
+    Platform::setInstance(nullptr);
+    return 0;
+}
+
+#include "pipeline_bench.moc"

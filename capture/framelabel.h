@@ -1,0 +1,63 @@
+#ifndef FRAMELABEL_H
+#define FRAMELABEL_H
+
+#include "structures.h"
+
+#include <QImage>
+#include <QLabel>
+
+#include <opencv2/core.hpp>
+
+// The live view: the latest frame stretched over the whole widget, with the
+// rubber band, the optional cross-hair and the full-screen hint on top.
+class FrameLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit FrameLabel(QWidget *parent = nullptr);
+
+    // The frame shown; painted stretched to the widget's area.
+    void setFrame(const QImage &frame);
+    QImage frame() const { return m_frame; }
+    // Forgets the frame and any text or pixmap of the label.
+    void clearFrame();
+
+    void enterFullScreen();
+    void exitFullScreen();
+
+    bool drawCrossing = false;
+
+    MouseData mouseData() const { return m_mouseData; }
+    QRect box() const { return m_box; }
+    bool isDrawingBox() const { return drawBox; }
+
+signals:
+    void newMouseData(MouseData mouseData);
+    void onMouseDoubleClickE();
+    void onExitFullScreen();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const QImage &scaledFrame();
+
+    MouseData m_mouseData;
+    QPoint m_mousePos;
+    QPoint m_startPoint;
+    QRect m_box;
+    bool drawBox = false;
+
+    QImage m_frame;
+    QImage m_scaled;
+    cv::Mat m_resized;
+    qint64 m_scaledKey = 0;
+};
+
+#endif // FRAMELABEL_H

@@ -1,0 +1,14 @@
+#ifndef MATCONVERSION_H
+#define MATCONVERSION_H
+
+#include <QImage>
+
+namespace cv {
+class Mat;
+}
+
+// Converts an 8-bit frame (3 channels in blue-green-red order, or grey) into
+// a picture that owns its pixels; any other frame gives a null picture.
+QImage IplImageToQImage(const cv::Mat &image);
+
+#endif // MATCONVERSION_H

@@ -1,0 +1,295 @@
+#include "processingthread.h"
+
+#include "imagebuffer.h"
+#include "matconversion.h"
+#include "videorecorder.h"
+
+#include <QDateTime>
+#include <QDebug>
+
+#include <opencv2/imgproc.hpp>
+
+namespace {
+constexpr int FpsSamples = 16;
+const cv::Scalar DarkBlue(127, 0, 0);
+
+// The part of `roi` that lies inside a frame of `size`.
+cv::Rect clipped(const cv::Rect &roi, cv::Size size)
+{
+    return roi & cv::Rect(cv::Point(0, 0), size);
+}
+} // namespace
+
+ProcessingThread::ProcessingThread(std::shared_ptr<ImageBuffer> buffer, int width, int height)
+    : imageBuffer(std::move(buffer))
+    , width(qMax(0, width))
+    , height(qMax(0, height))
+    , currentFrame(this->height, this->width, CV_8UC3, cv::Scalar::all(0))
+    , currentROI(0, 0, this->width, this->height)
+    , workingROI(currentROI)
+{
+}
+
+ProcessingThread::~ProcessingThread()
+{
+    // Completes a file that is still being written.
+    if (videoWriter)
+        videoWriter->release();
+}
+
+void ProcessingThread::stopProcessingThread()
+{
+    QMutexLocker locker(&stoppedMutex);
+    stopped = true;
+}
+
+void ProcessingThread::run()
+{
+    forever {
+        stoppedMutex.lock();
+        if (stopped) {
+            stopped = false;
+            stoppedMutex.unlock();
+            break;
+        }
+        stoppedMutex.unlock();
+
+        processingTime = processingStopwatch.isValid() ? int(processingStopwatch.elapsed()) : 0;
+        processingStopwatch.restart();
+
+        FramePtr taken = imageBuffer->getFrame();
+        if (!taken) {
+            qDebug() << "ERROR: Processing thread received a NULL image.";
+            continue;
+        }
+        if (taken->cols == 0) {
+            msleep(16);
+        } else {
+            processFrame(*taken);
+            msleep(16);
+        }
+        imageBuffer->recycleFrame(std::move(taken));
+    }
+    qDebug() << "Stopping processing thread...";
+}
+
+void ProcessingThread::processFrame(const cv::Mat &input)
+{
+    // The size is read by startAvi on the interface thread, so the whole
+    // turn runs under the members lock.
+    QMutexLocker locker(&updateMembersMutex);
+    if (input.cols != width || input.rows != height) {
+        width = input.cols;
+        height = input.rows;
+        currentFrame.create(height, width, CV_8UC3);
+        currentROI = cv::Rect(0, 0, width, height);
+        workingROI = currentROI;
+    }
+    copyIntoWorkingFrame(input);
+
+    if (taskData.resetRoiFlag) {
+        currentROI = cv::Rect(0, 0, width, height);
+        workingROI = currentROI;
+        qDebug() << "ROI successfully RESET.";
+        taskData.resetRoiFlag = false;
+    } else if (taskData.setRoiFlag) {
+        const QRect &r = taskData.roiRect;
+        const cv::Rect selection = clipped(cv::Rect(r.left(), r.top(), r.width(), r.height()),
+                                           currentFrame.size());
+        if (selection.empty()) {
+            qDebug() << "WARNING: ROI outside the frame; ignored.";
+        } else {
+            currentFrame.setTo(DarkBlue);
+            currentROI = selection;
+            workingROI = selection;
+            qDebug() << "ROI successfully SET.";
+        }
+        taskData.setRoiFlag = false;
+    } else {
+        applyProcessingSteps();
+    }
+
+    frame = IplImageToQImage(currentFrame);
+    updateFPS(processingTime);
+    emit newFrame(frame);
+
+    writeVideoFrame();
+}
+
+void ProcessingThread::copyIntoWorkingFrame(const cv::Mat &input)
+{
+    const cv::Rect roi = clipped(currentROI, input.size());
+    if (roi.empty() || roi.size() != workingROI.size())
+        return;
+    const cv::Mat source = input(roi);
+    cv::Mat target = currentFrame(workingROI);
+    switch (input.type()) {
+    case CV_8UC3:
+        source.copyTo(target);
+        break;
+    case CV_8UC1:
+        cv::cvtColor(source, target, cv::COLOR_GRAY2BGR);
+        break;
+    case CV_8UC4:
+        cv::cvtColor(source, target, cv::COLOR_BGRA2BGR);
+        break;
+    default:
+        qDebug() << "ERROR: Processing thread received a frame of unsupported type" << input.type();
+        break;
+    }
+}
+
+void ProcessingThread::applyProcessingSteps()
+{
+    cv::Mat roi = currentFrame(workingROI);
+    const ProcessingSettings &s = processingSettings;
+    try {
+        if (processingFlags.smoothEnabled) {
+            const cv::Size aperture(s.smoothSize1, s.smoothSize2 > 0 ? s.smoothSize2 : s.smoothSize1);
+            switch (s.smoothKind) {
+            case 0:
+                cv::boxFilter(roi, roi, -1, aperture, cv::Point(-1, -1), false);
+                break;
+            case 1:
+                cv::blur(roi, roi, aperture);
+                break;
+            case 3:
+                cv::medianBlur(roi.clone(), roi, s.smoothSize1);
+                break;
+            case 4:
+                cv::bilateralFilter(roi.clone(), roi, s.smoothSize1, s.smoothSigma1, s.smoothSigma2);
+                break;
+            default:
+                cv::GaussianBlur(roi, roi, aperture, s.smoothSigma1, s.smoothSigma2);
+                break;
+            }
+        }
+        if (processingFlags.dilateEnabled)
+            cv::dilate(roi, roi, cv::Mat(), cv::Point(-1, -1), s.dilateIterations);
+        if (processingFlags.erodeEnabled)
+            cv::erode(roi, roi, cv::Mat(), cv::Point(-1, -1), s.erodeIterations);
+        if (processingFlags.flipEnabled)
+            cv::flip(roi, roi, s.flipMode);
+    } catch (const cv::Exception &e) {
+        qDebug() << "ERROR: Processing step failed:" << e.what();
+    }
+    if (processingFlags.stampEnabled)
+        drawStamp(roi, QDateTime::currentDateTime());
+}
+
+QString ProcessingThread::stampText(const QDateTime &when)
+{
+    return when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+void ProcessingThread::drawStamp(cv::Mat &frame, const QDateTime &when)
+{
+    const QByteArray text = stampText(when).toLatin1();
+    cv::putText(frame, text.constData(), cv::Point(0, 20), cv::FONT_HERSHEY_SIMPLEX, 0.5,
+                cv::Scalar(0, 0, 255), 1, cv::LINE_8);
+}
+
+void ProcessingThread::writeVideoFrame()
+{
+    // Called with the members lock held, so a stop request falls either
+    // before or after this write-and-test.
+    if (!videoWriter)
+        return;
+    videoWriter->write(currentFrame);
+    if (!recording) {
+        videoWriter->release();
+        videoWriter.reset();
+        emit captureStatus(aviFileName, 0);
+    }
+}
+
+void ProcessingThread::updateFPS(int timeMs)
+{
+    if (timeMs > 0) {
+        fps.enqueue(1000 / timeMs);
+        ++sampleNo;
+    }
+    if (fps.size() > FpsSamples)
+        fps.dequeue();
+    if (fps.size() == FpsSamples && sampleNo == FpsSamples) {
+        while (!fps.isEmpty())
+            fpsSum += fps.dequeue();
+        avgFPS = fpsSum / FpsSamples;
+        fpsSum = 0;
+        sampleNo = 0;
+    }
+}
+
+int ProcessingThread::averageFps() const
+{
+    QMutexLocker locker(&updateMembersMutex);
+    return avgFPS;
+}
+
+double ProcessingThread::recordingFrameRate() const
+{
+    if (avgFPS > 0)
+        return avgFPS;
+    return width > 0 ? 19200.0 / width : 0.0;
+}
+
+void ProcessingThread::updateProcessingFlags(ProcessingFlags flags)
+{
+    QMutexLocker locker(&updateMembersMutex);
+    processingFlags = flags;
+}
+
+void ProcessingThread::updateProcessingSettings(ProcessingSettings settings)
+{
+    QMutexLocker locker(&updateMembersMutex);
+    processingSettings = settings;
+}
+
+void ProcessingThread::updateTaskData(TaskData data)
+{
+    QMutexLocker locker(&updateMembersMutex);
+    taskData.setRoiFlag = data.setRoiFlag;
+    taskData.resetRoiFlag = data.resetRoiFlag;
+    // QRect's width() already counts both inclusive edges.
+    taskData.roiRect = data.roiRect;
+}
+
+void ProcessingThread::startAvi(QString fileName)
+{
+    startVideoCapture(fileName);
+}
+
+void ProcessingThread::startVideoCapture(const QString &fileName)
+{
+    bool opened;
+    {
+        QMutexLocker locker(&updateMembersMutex);
+        if (videoWriter) {
+            videoWriter->release();
+            videoWriter.reset();
+        }
+        auto writer = std::make_unique<VideoRecorder>();
+        opened = writer->open(fileName, recordingFrameRate(), cv::Size(width, height));
+        if (opened) {
+            videoWriter = std::move(writer);
+            aviFileName = fileName;
+            recording = true;
+        } else {
+            recording = false;
+        }
+    }
+    if (opened) {
+        emit captureStatus(aviFileName, 1);
+    } else {
+        // Status 0 without a name returns the caller to its idle state
+        // without adding a file that does not exist.
+        qDebug() << "ERROR: Could not open the video writer for" << fileName;
+        emit captureStatus(QString(), 0);
+    }
+}
+
+void ProcessingThread::stopAvi()
+{
+    QMutexLocker locker(&updateMembersMutex);
+    recording = false;
+}

@@ -1,0 +1,89 @@
+#ifndef PROCESSINGTHREAD_H
+#define PROCESSINGTHREAD_H
+
+#include "structures.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMutex>
+#include <QQueue>
+#include <QThread>
+
+#include <opencv2/core.hpp>
+
+#include <memory>
+
+class ImageBuffer;
+class VideoRecorder;
+
+// The consumer: takes frames out of the buffer, processes and stamps them,
+// emits them as pictures and writes them into a running recording.
+class ProcessingThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    ProcessingThread(std::shared_ptr<ImageBuffer> buffer, int width, int height);
+    ~ProcessingThread() override;
+
+    void stopProcessingThread();
+
+    // The frame rate averaged over the last 16 processed frames; 0 before.
+    int averageFps() const;
+    // Feeds one processing time into the frame-rate statistic.
+    void updateFPS(int timeMs);
+
+    static QString stampText(const QDateTime &when);
+    static void drawStamp(cv::Mat &frame, const QDateTime &when);
+
+public slots:
+    void updateProcessingFlags(ProcessingFlags flags);
+    void updateProcessingSettings(ProcessingSettings settings);
+    void updateTaskData(TaskData taskData);
+    void startAvi(QString fileName);
+    void stopAvi();
+
+signals:
+    void newFrame(const QImage &frame);
+    void captureStatus(QString fileName, int status);
+
+protected:
+    void run() override;
+
+private:
+    void startVideoCapture(const QString &fileName);
+    double recordingFrameRate() const;
+    void processFrame(const cv::Mat &frame);
+    void copyIntoWorkingFrame(const cv::Mat &frame);
+    void applyProcessingSteps();
+    void writeVideoFrame();
+
+    std::shared_ptr<ImageBuffer> imageBuffer;
+    int width;
+    int height;
+    cv::Mat currentFrame;
+    cv::Rect currentROI;
+    cv::Rect workingROI;
+    QImage frame;
+
+    ProcessingFlags processingFlags;
+    ProcessingSettings processingSettings;
+    TaskData taskData;
+
+    QElapsedTimer processingStopwatch;
+    int processingTime = 0;
+    QQueue<int> fps;
+    int fpsSum = 0;
+    int sampleNo = 0;
+    int avgFPS = 0;
+
+    std::unique_ptr<VideoRecorder> videoWriter;
+    QString aviFileName;
+    bool recording = false;
+
+    bool stopped = false;
+    QMutex stoppedMutex;
+    mutable QMutex updateMembersMutex;
+};
+
+#endif // PROCESSINGTHREAD_H

@@ -1,0 +1,55 @@
+#ifndef SYNTHETICCAMERA_H
+#define SYNTHETICCAMERA_H
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <opencv2/videoio.hpp>
+
+// A live camera made by GStreamer's test source and opened through OpenCV,
+// for tests, benchmarks and the simulated microscope. It answers the frame
+// size and format properties as a camera does: a requested size takes effect
+// once both width and height are set, and a size the camera does not offer
+// falls back to the nearest one it does.
+class SyntheticCamera : public cv::VideoCapture
+{
+public:
+    struct Options
+    {
+        QSize size = QSize(640, 480);
+        int framesPerSecond = 30;
+        // Sizes the camera offers; empty offers any size.
+        QList<QSize> sizes;
+        // Frames delivered before the source ends; 0 for no end.
+        int frameLimit = 0;
+        QString pattern = QStringLiteral("smpte");
+    };
+
+    explicit SyntheticCamera(const Options &options);
+    SyntheticCamera() : SyntheticCamera(Options()) {}
+    ~SyntheticCamera() override;
+
+    bool isOpened() const override;
+    void release() override;
+    bool grab() override;
+    bool retrieve(cv::OutputArray image, int flag = 0) override;
+    bool read(cv::OutputArray image) override;
+    bool set(int propId, double value) override;
+    double get(int propId) const override;
+
+    // The GStreamer description of a test source of that size and rate.
+    static QString pipelineDescription(const Options &options, QSize size);
+
+private:
+    bool reopen(QSize size);
+    QSize offeredSize(QSize requested) const;
+
+    Options m_options;
+    cv::VideoCapture m_source;
+    QSize m_size;
+    int m_requestedWidth = 0;
+    bool m_released = false;
+};
+
+#endif // SYNTHETICCAMERA_H

@@ -1,0 +1,66 @@
+#include "fakeplatform.h"
+
+#include <QAtomicInt>
+
+namespace {
+QMutex stallMutex;
+QWaitCondition stallCondition;
+bool unblocked = false;
+QAtomicInt stalledGrabs;
+} // namespace
+
+FakePlatform::FakePlatform()
+{
+    Platform::setInstance(this);
+}
+
+FakePlatform::~FakePlatform()
+{
+    Platform::setInstance(nullptr);
+}
+
+std::unique_ptr<cv::VideoCapture> FakePlatform::openCamera(int index)
+{
+    ++openedCount;
+    if (cameraFactory)
+        return cameraFactory(index);
+    return std::make_unique<SyntheticCamera>();
+}
+
+bool StallingCamera::read(cv::OutputArray image)
+{
+    if (m_framesLeft > 0) {
+        --m_framesLeft;
+        image.create(480, 640, CV_8UC3);
+        image.setTo(cv::Scalar(10, 20, 30));
+        return true;
+    }
+    QMutexLocker locker(&stallMutex);
+    stalledGrabs.fetchAndAddOrdered(1);
+    while (!unblocked)
+        stallCondition.wait(&stallMutex);
+    stalledGrabs.fetchAndAddOrdered(-1);
+    image.release();
+    return false;
+}
+
+double StallingCamera::get(int propId) const
+{
+    if (propId == cv::CAP_PROP_FRAME_WIDTH)
+        return 640;
+    if (propId == cv::CAP_PROP_FRAME_HEIGHT)
+        return 480;
+    return 0;
+}
+
+void StallingCamera::unblockAll()
+{
+    QMutexLocker locker(&stallMutex);
+    unblocked = true;
+    stallCondition.wakeAll();
+}
+
+bool StallingCamera::isStalled()
+{
+    return stalledGrabs.loadAcquire() > 0;
+}

@@ -1,0 +1,238 @@
+#include "capture/capturethread.h"
+#include "capture/controller.h"
+#include "capture/imagebuffer.h"
+#include "capture/processingthread.h"
+#include "fakeplatform.h"
+#include "testharness.h"
+
+#include <QElapsedTimer>
+
+namespace {
+std::unique_ptr<cv::VideoCapture> synthetic(QSize size, int frameLimit = 0)
+{
+    SyntheticCamera::Options options;
+    options.size = size;
+    options.frameLimit = frameLimit;
+    options.framesPerSecond = 60;
+    return std::make_unique<SyntheticCamera>(options);
+}
+
+// Takes frames until one is not null, or gives up after `tries`.
+FramePtr nextRealFrame(ImageBuffer &buffer, int tries = 50)
+{
+    for (int i = 0; i < tries; ++i) {
+        FramePtr frame = buffer.getFrame();
+        if (frame)
+            return frame;
+    }
+    return FramePtr();
+}
+} // namespace
+
+class TestCaptureThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void grantedSizeIsReported();
+    void unopenableCameraReportsNothing();
+    void fullBufferBlocksUntilStopFreesSlot();
+    void stopAndRestart();
+    void changeSizeOnIdleThreadOnlySetsProperties();
+    void changeSizeOnRunningThreadDropsOldFrames();
+    void fourccText_data();
+    void fourccText();
+    void endedSourceQueuesNullEntries();
+    void shutdownWithFullBuffer();
+    void shutdownWhileRunning();
+    void shutdownWithStalledCamera();
+
+private:
+    std::unique_ptr<FakePlatform> platform;
+};
+
+void TestCaptureThread::init()
+{
+    platform = std::make_unique<FakePlatform>();
+}
+
+void TestCaptureThread::cleanup()
+{
+    platform.reset();
+}
+
+void TestCaptureThread::grantedSizeIsReported()
+{
+    platform->cameraFactory = [](int) { return synthetic(QSize(320, 240)); };
+    QTest::ignoreMessage(QtDebugMsg, "width=1280,height=720");
+    Controller controller(0, 5, 1280, 720, 0, 0);
+    QVERIFY(controller.captureThread->isCameraConnected());
+    QCOMPARE(controller.getInputSourceWidth(), 1280);
+    QCOMPARE(controller.getInputSourceHeight(), 720);
+    QVERIFY(!controller.captureThread->isRunning());
+    QVERIFY(!controller.processingThread->isRunning());
+}
+
+void TestCaptureThread::unopenableCameraReportsNothing()
+{
+    platform->cameraFactory = [](int) { return std::make_unique<cv::VideoCapture>(); };
+    QTest::ignoreMessage(QtDebugMsg, "width=0,height=0");
+    Controller controller(3, 5, 640, 480, 0, 0);
+    QVERIFY(!controller.captureThread->isCameraConnected());
+    QCOMPARE(controller.getInputSourceWidth(), 0);
+    QCOMPARE(controller.getInputSourceHeight(), 0);
+}
+
+void TestCaptureThread::fullBufferBlocksUntilStopFreesSlot()
+{
+    Controller controller(0, 5, 640, 480, 0, 0);
+    controller.captureThread->start(QThread::IdlePriority);
+    QTRY_COMPARE_WITH_TIMEOUT(controller.imageBuffer->getSizeOfImageBuffer(), 5, 5000);
+    QTest::qWait(200);
+    QVERIFY(controller.captureThread->isRunning()); // blocked in its add
+
+    QTest::ignoreMessage(QtDebugMsg, "Capture thread successfully stopped.");
+    controller.stopCaptureThread();
+    QVERIFY(controller.captureThread->isFinished());
+    QCOMPARE(controller.imageBuffer->getSizeOfImageBuffer(), 5);
+}
+
+void TestCaptureThread::stopAndRestart()
+{
+    Controller controller(0, 5, 640, 480, 0, 0);
+    ImageBuffer &buffer = *controller.imageBuffer;
+    for (int round = 0; round < 2; ++round) {
+        controller.captureThread->start();
+        FramePtr frame = nextRealFrame(buffer);
+        QVERIFY(frame);
+        QCOMPARE(frame->cols, 640);
+        controller.stopCaptureThread();
+        QVERIFY(controller.captureThread->isFinished());
+        buffer.clearBuffer();
+    }
+}
+
+void TestCaptureThread::changeSizeOnIdleThreadOnlySetsProperties()
+{
+    Controller controller(0, 5, 640, 480, 0, 0);
+    QTest::ignoreMessage(QtDebugMsg, "fourcc = 3 R G B");
+    controller.captureThread->changeSize(1280, 720, 0, 0);
+    QCOMPARE(controller.getInputSourceWidth(), 1280);
+    QCOMPARE(controller.getInputSourceHeight(), 720);
+    QVERIFY(!controller.captureThread->isRunning());
+    QCOMPARE(controller.imageBuffer->getSizeOfImageBuffer(), 0);
+}
+
+void TestCaptureThread::changeSizeOnRunningThreadDropsOldFrames()
+{
+    Controller controller(0, 5, 640, 480, 0, 0);
+    ImageBuffer &buffer = *controller.imageBuffer;
+    controller.captureThread->start();
+    QTRY_COMPARE_WITH_TIMEOUT(buffer.getSizeOfImageBuffer(), 5, 5000);
+
+    controller.captureThread->changeSize(320, 240, 0, 0);
+    QVERIFY(controller.captureThread->isRunning());
+    for (int i = 0; i < 8; ++i) {
+        FramePtr frame = nextRealFrame(buffer);
+        QVERIFY(frame);
+        QCOMPARE(frame->cols, 320);
+        QCOMPARE(frame->rows, 240);
+    }
+    controller.shutdown();
+}
+
+void TestCaptureThread::fourccText_data()
+{
+    QTest::addColumn<int>("fourcc");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero logs nothing") << 0 << QString();
+    QTest::newRow("MJPG from the most significant byte")
+        << cv::VideoWriter::fourcc('M', 'J', 'P', 'G') << QStringLiteral("fourcc = G P J M");
+    QTest::newRow("YUYV") << cv::VideoWriter::fourcc('Y', 'U', 'Y', 'V')
+                          << QStringLiteral("fourcc = V Y U Y");
+}
+
+void TestCaptureThread::fourccText()
+{
+    QFETCH(int, fourcc);
+    QFETCH(QString, text);
+    QCOMPARE(CaptureThread::fourccText(fourcc), text);
+}
+
+void TestCaptureThread::endedSourceQueuesNullEntries()
+{
+    platform->cameraFactory = [](int) { return synthetic(QSize(160, 120), 3); };
+    Controller controller(0, 5, 160, 120, 0, 0);
+    ImageBuffer &buffer = *controller.imageBuffer;
+    controller.captureThread->start();
+    int real = 0;
+    int nulls = 0;
+    for (int i = 0; i < 10; ++i)
+        buffer.getFrame() ? ++real : ++nulls;
+    QCOMPARE(real, 3);
+    QCOMPARE(nulls, 7);
+    QVERIFY(controller.captureThread->isRunning()); // an absent frame does not end it
+    controller.shutdown();
+    QVERIFY(!controller.captureThread);
+}
+
+void TestCaptureThread::shutdownWithFullBuffer()
+{
+    Controller controller(0, 5, 640, 480, 0, 0);
+    controller.captureThread->start(QThread::IdlePriority);
+    QTRY_COMPARE_WITH_TIMEOUT(controller.imageBuffer->getSizeOfImageBuffer(), 5, 5000);
+
+    QTest::ignoreMessage(QtDebugMsg, "About to stop capture thread...");
+    QTest::ignoreMessage(QtDebugMsg, "Image buffer successfully cleared.");
+    QTest::ignoreMessage(QtDebugMsg, "Camera successfully disconnected.");
+    controller.shutdown();
+    QVERIFY(!controller.captureThread);
+    QVERIFY(!controller.processingThread);
+    QCOMPARE(controller.imageBuffer->getSizeOfImageBuffer(), 0);
+    QCOMPARE(controller.imageBuffer->freeSlotCount(), 5);
+}
+
+void TestCaptureThread::shutdownWhileRunning()
+{
+    Controller controller(0, 5, 640, 480, 0, 0);
+    QSignalSpy frames(controller.processingThread, SIGNAL(newFrame(QImage)));
+    controller.captureThread->start(QThread::IdlePriority);
+    controller.processingThread->start();
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 5000);
+
+    QElapsedTimer clock;
+    clock.start();
+    controller.shutdown();
+    QVERIFY(!controller.captureThread);
+    QVERIFY(!controller.processingThread);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestCaptureThread::shutdownWithStalledCamera()
+{
+    platform->cameraFactory = [](int) { return std::make_unique<StallingCamera>(3); };
+    auto controller = std::make_unique<Controller>(0, 5, 640, 480, 0, 0);
+    QSignalSpy frames(controller->processingThread, SIGNAL(newFrame(QImage)));
+    controller->captureThread->start(QThread::IdlePriority);
+    controller->processingThread->start();
+    QTRY_COMPARE_WITH_TIMEOUT(frames.count(), 3, 5000);
+    QTRY_VERIFY(StallingCamera::isStalled());
+
+    QPointer<CaptureThread> capture = controller->captureThread;
+    QElapsedTimer clock;
+    clock.start();
+    controller->shutdown();
+    controller.reset();
+    QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+
+    // The camera comes back to life later: the thread left behind ends and
+    // deletes itself without touching anything that is gone.
+    QVERIFY(capture);
+    StallingCamera::unblockAll();
+    QTRY_VERIFY(capture.isNull());
+}
+
+ORVELLE_TEST_GUILESS_MAIN(TestCaptureThread)
+#include "tst_capturethread.moc"

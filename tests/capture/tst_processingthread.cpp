@@ -1,0 +1,374 @@
+#include "capture/imagebuffer.h"
+#include "capture/processingthread.h"
+#include "testharness.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include <opencv2/videoio.hpp>
+
+namespace {
+cv::Mat solid(int width, int height, cv::Scalar bgr)
+{
+    return cv::Mat(height, width, CV_8UC3, bgr);
+}
+
+// Counts the pure red pixels (the stamp's colour) in the stamp's area.
+int redPixelsInStampArea(const QImage &picture)
+{
+    int red = 0;
+    for (int y = 0; y < qMin(24, picture.height()); ++y)
+        for (int x = 0; x < qMin(160, picture.width()); ++x)
+            if (picture.pixel(x, y) == qRgb(255, 0, 0))
+                ++red;
+    return red;
+}
+
+QList<int> repeated(int count, int value)
+{
+    QList<int> list;
+    for (int i = 0; i < count; ++i)
+        list << value;
+    return list;
+}
+
+struct Recording
+{
+    int frames = 0;
+    double fps = 0;
+    int width = 0;
+    int height = 0;
+    QString codec;
+};
+
+Recording readBack(const QString &fileName)
+{
+    Recording r;
+    cv::VideoCapture video(fileName.toStdString(), cv::CAP_FFMPEG);
+    if (!video.isOpened())
+        return r;
+    r.fps = video.get(cv::CAP_PROP_FPS);
+    r.width = int(video.get(cv::CAP_PROP_FRAME_WIDTH));
+    r.height = int(video.get(cv::CAP_PROP_FRAME_HEIGHT));
+    const int fourcc = int(video.get(cv::CAP_PROP_FOURCC));
+    for (int shift = 0; shift < 32; shift += 8)
+        r.codec += QChar(char((fourcc >> shift) & 0xff));
+    cv::Mat frame;
+    while (video.read(frame))
+        ++r.frames;
+    return r;
+}
+} // namespace
+
+// Receives the thread's signals in the test's thread, as the main window does.
+class Collector : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QImage> frames;
+    QList<QPair<QString, int>> statuses;
+
+public slots:
+    void onFrame(const QImage &frame) { frames.append(frame); }
+    void onStatus(QString fileName, int status) { statuses.append({fileName, status}); }
+};
+
+// A processing thread fed by the test, one frame at a time.
+class Fixture
+{
+public:
+    Fixture(int width = 320, int height = 240)
+        : buffer(std::make_shared<ImageBuffer>(5))
+        , thread(buffer, width, height)
+    {
+        QObject::connect(&thread, SIGNAL(newFrame(QImage)), &collector, SLOT(onFrame(QImage)),
+                         Qt::QueuedConnection);
+        QObject::connect(&thread, SIGNAL(captureStatus(QString, int)), &collector,
+                         SLOT(onStatus(QString, int)), Qt::QueuedConnection);
+        thread.start();
+    }
+    ~Fixture()
+    {
+        thread.stopProcessingThread();
+        buffer->addFrame(nullptr);
+        thread.wait();
+    }
+    // Feeds a frame and waits until it has been shown.
+    QImage feed(const cv::Mat &frame)
+    {
+        const int before = collector.frames.count();
+        buffer->addFrame(&frame);
+        if (!QTest::qWaitFor([&] { return collector.frames.count() > before; }, 5000))
+            return QImage();
+        return collector.frames.last();
+    }
+    int frameCount() const { return collector.frames.count(); }
+    int statusCount() const { return collector.statuses.count(); }
+    QPair<QString, int> status(int i) const { return collector.statuses.at(i); }
+
+    std::shared_ptr<ImageBuffer> buffer;
+    ProcessingThread thread;
+    Collector collector;
+};
+
+class TestProcessingThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void frameRateStatistic_data();
+    void frameRateStatistic();
+    void emitsConvertedFrames();
+    void stamp_data();
+    void stamp();
+    void stampText();
+    void followsFrameSize();
+    void skipsNullAndEmptyFrames();
+    void regionSetAndReset();
+    void flip_data();
+    void flip();
+    void recordingBeforeAverageUsesWidthRule();
+    void stopAviWritesOneMoreFrame();
+    void recordingKeepsItsSizeWhenFramesChange();
+    void writerThatCannotOpenReportsIdle();
+    void stopWhileBufferEmptyEndsOnNextFrame();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestProcessingThread::initTestCase()
+{
+    qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
+    qRegisterMetaType<TaskData>("TaskData");
+    QVERIFY(dir.isValid());
+}
+
+void TestProcessingThread::frameRateStatistic_data()
+{
+    QTest::addColumn<QList<int>>("times");
+    QTest::addColumn<int>("average");
+    QTest::newRow("no average before 16 samples") << repeated(15, 33) << 0;
+    QTest::newRow("16 samples of 33 ms") << repeated(16, 33) << 30;
+    QTest::newRow("zero times are not samples") << (repeated(15, 50) << 0 << 0) << 0;
+    QTest::newRow("integer division per sample") << repeated(16, 47) << 21;
+    QTest::newRow("refreshed every 16 frames") << (repeated(16, 50) + repeated(16, 25)) << 40;
+    QTest::newRow("kept between refreshes") << (repeated(16, 50) + repeated(10, 25)) << 20;
+}
+
+void TestProcessingThread::frameRateStatistic()
+{
+    QFETCH(QList<int>, times);
+    QFETCH(int, average);
+    ProcessingThread thread(std::make_shared<ImageBuffer>(5), 64, 48);
+    for (int t : times)
+        thread.updateFPS(t);
+    QCOMPARE(thread.averageFps(), average);
+}
+
+void TestProcessingThread::emitsConvertedFrames()
+{
+    Fixture f;
+    const QImage picture = f.feed(solid(320, 240, cv::Scalar(255, 0, 0)));
+    QCOMPARE(picture.size(), QSize(320, 240));
+    QCOMPARE(picture.pixel(100, 100), qRgb(0, 0, 255)); // blue-green-red order became RGB
+}
+
+void TestProcessingThread::stamp_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+void TestProcessingThread::stamp()
+{
+    QFETCH(bool, enabled);
+    Fixture f;
+    ProcessingFlags flags;
+    flags.stampEnabled = enabled;
+    f.thread.updateProcessingFlags(flags);
+    const QImage picture = f.feed(solid(320, 240, cv::Scalar::all(0)));
+    QCOMPARE(redPixelsInStampArea(picture) > 50, enabled);
+    QCOMPARE(picture.pixel(200, 200), qRgb(0, 0, 0));
+
+    if (enabled) {
+        // The same text drawn for this second, or the one before, matches.
+        const QDateTime now = QDateTime::currentDateTime();
+        bool matches = false;
+        for (int back = 0; back <= 1 && !matches; ++back) {
+            cv::Mat expected = solid(320, 240, cv::Scalar::all(0));
+            ProcessingThread::drawStamp(expected, now.addSecs(-back));
+            matches = picture.convertToFormat(QImage::Format_RGB888).rgbSwapped()
+                      == QImage(expected.data, 320, 240, int(expected.step), QImage::Format_RGB888);
+        }
+        QVERIFY(matches);
+    }
+}
+
+void TestProcessingThread::stampText()
+{
+    const QDateTime when(QDate(2024, 3, 7), QTime(9, 5, 2));
+    QCOMPARE(ProcessingThread::stampText(when), QStringLiteral("2024-03-07 09:05:02"));
+}
+
+void TestProcessingThread::followsFrameSize()
+{
+    Fixture f(320, 240);
+    QCOMPARE(f.feed(solid(320, 240, cv::Scalar::all(9))).size(), QSize(320, 240));
+    QCOMPARE(f.feed(solid(160, 90, cv::Scalar::all(9))).size(), QSize(160, 90));
+    QCOMPARE(f.feed(solid(641, 481, cv::Scalar::all(9))).size(), QSize(641, 481));
+}
+
+void TestProcessingThread::skipsNullAndEmptyFrames()
+{
+    Fixture f;
+    QTest::ignoreMessage(QtDebugMsg, "ERROR: Processing thread received a NULL image.");
+    f.buffer->addFrame(nullptr);
+    const cv::Mat empty;
+    f.buffer->addFrame(&empty);
+    const QImage picture = f.feed(solid(320, 240, cv::Scalar::all(1)));
+    QVERIFY(!picture.isNull());
+    QCOMPARE(f.frameCount(), 1); // only the real frame was shown
+}
+
+void TestProcessingThread::regionSetAndReset()
+{
+    Fixture f;
+    const cv::Mat white = solid(320, 240, cv::Scalar::all(255));
+    TaskData task;
+    task.roiRect = QRect(QPoint(10, 20), QPoint(59, 69)); // inclusive: 50 × 50
+    task.setRoiFlag = true;
+    f.thread.updateTaskData(task);
+
+    QTest::ignoreMessage(QtDebugMsg, "ROI successfully SET.");
+    QImage picture = f.feed(white);
+    QCOMPARE(picture.pixel(30, 40), qRgb(0, 0, 127)); // the turn that sets it is all dark blue
+
+    picture = f.feed(white);
+    QCOMPARE(picture.pixel(10, 20), qRgb(255, 255, 255));
+    QCOMPARE(picture.pixel(59, 69), qRgb(255, 255, 255));
+    QCOMPARE(picture.pixel(60, 69), qRgb(0, 0, 127));
+    QCOMPARE(picture.pixel(9, 20), qRgb(0, 0, 127));
+
+    task = TaskData();
+    task.resetRoiFlag = true;
+    f.thread.updateTaskData(task);
+    QTest::ignoreMessage(QtDebugMsg, "ROI successfully RESET.");
+    f.feed(white);
+    picture = f.feed(white);
+    QCOMPARE(picture.pixel(300, 200), qRgb(255, 255, 255));
+}
+
+void TestProcessingThread::flip_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QPoint>("whiteAt");
+    QTest::newRow("0 turns upside down") << 0 << QPoint(0, 239);
+    QTest::newRow("positive mirrors left-right") << 1 << QPoint(319, 0);
+    QTest::newRow("negative does both") << -1 << QPoint(319, 239);
+}
+
+void TestProcessingThread::flip()
+{
+    QFETCH(int, mode);
+    QFETCH(QPoint, whiteAt);
+    Fixture f;
+    ProcessingFlags flags;
+    flags.flipEnabled = true;
+    ProcessingSettings settings;
+    settings.flipMode = mode;
+    f.thread.updateProcessingFlags(flags);
+    f.thread.updateProcessingSettings(settings);
+    cv::Mat frame = solid(320, 240, cv::Scalar::all(0));
+    frame.at<cv::Vec3b>(0, 0) = cv::Vec3b(255, 255, 255);
+    const QImage picture = f.feed(frame);
+    QCOMPARE(picture.pixel(whiteAt), qRgb(255, 255, 255));
+    QCOMPARE(picture.pixel(0, 0), whiteAt == QPoint(0, 0) ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+}
+
+void TestProcessingThread::recordingBeforeAverageUsesWidthRule()
+{
+    Fixture f(640, 480);
+    const QString name = dir.filePath(QStringLiteral("early.mp4"));
+    f.thread.startAvi(name);
+    QTRY_COMPARE(f.statusCount(), 1);
+    QCOMPARE(f.status(0).first, name);
+    QCOMPARE(f.status(0).second, 1);
+    const cv::Mat frame = solid(640, 480, cv::Scalar(0, 128, 0));
+    for (int i = 0; i < 5; ++i)
+        f.feed(frame);
+    f.thread.stopAvi();
+    f.feed(frame);
+    QTRY_COMPARE(f.statusCount(), 2);
+
+    const Recording r = readBack(name);
+    QCOMPARE(r.fps, 30.0); // 19200 / 640
+    QCOMPARE(r.width, 640);
+    QCOMPARE(r.height, 480);
+    QCOMPARE(r.codec, QStringLiteral("avc1")); // H.264 as MP4 stores it
+}
+
+void TestProcessingThread::stopAviWritesOneMoreFrame()
+{
+    Fixture f;
+    const QString name = dir.filePath(QStringLiteral("one more.mp4"));
+    f.thread.startAvi(name);
+    const cv::Mat frame = solid(320, 240, cv::Scalar(30, 60, 90));
+    for (int i = 0; i < 7; ++i)
+        f.feed(frame);
+    f.thread.stopAvi();
+    for (int i = 0; i < 3; ++i)
+        f.feed(frame);
+
+    QTRY_COMPARE(f.statusCount(), 2);
+    QCOMPARE(f.status(1).first, name);
+    QCOMPARE(f.status(1).second, 0);
+    QCOMPARE(readBack(name).frames, 8);
+}
+
+void TestProcessingThread::recordingKeepsItsSizeWhenFramesChange()
+{
+    Fixture f;
+    const QString name = dir.filePath(QStringLiteral("resized.mp4"));
+    f.thread.startAvi(name);
+    f.feed(solid(320, 240, cv::Scalar::all(50)));
+    f.feed(solid(640, 480, cv::Scalar::all(50)));
+    f.thread.stopAvi();
+    f.feed(solid(640, 480, cv::Scalar::all(50)));
+    QTRY_COMPARE(f.statusCount(), 2);
+    const Recording r = readBack(name);
+    QCOMPARE(r.frames, 3);
+    QCOMPARE(r.width, 320);
+    QCOMPARE(r.height, 240);
+}
+
+void TestProcessingThread::writerThatCannotOpenReportsIdle()
+{
+    Fixture f;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".*")));
+    f.thread.startAvi(dir.filePath(QStringLiteral("missing/folder/x.mp4")));
+    QTRY_COMPARE(f.statusCount(), 1);
+    QCOMPARE(f.status(0).first, QString());
+    QCOMPARE(f.status(0).second, 0);
+    f.feed(solid(320, 240, cv::Scalar::all(0)));
+    QCOMPARE(f.statusCount(), 1);
+}
+
+void TestProcessingThread::stopWhileBufferEmptyEndsOnNextFrame()
+{
+    auto buffer = std::make_shared<ImageBuffer>(5);
+    ProcessingThread thread(buffer, 64, 48);
+    thread.start();
+    QTest::qWait(50);
+    thread.stopProcessingThread();
+    QVERIFY(!thread.wait(200)); // waiting for a frame
+    const cv::Mat frame = solid(64, 48, cv::Scalar::all(0));
+    buffer->addFrame(&frame);
+    QVERIFY(thread.wait(2000));
+}
+
+ORVELLE_TEST_MAIN(TestProcessingThread)
+#include "tst_processingthread.moc"
