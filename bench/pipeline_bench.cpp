@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <opencv2/imgproc.hpp>
 
@@ -27,10 +28,19 @@ public:
     std::unique_ptr<cv::VideoCapture> openCamera(int) override
     {
         SyntheticCamera::Options options;
-        options.framesPerSecond = 60;
+        options.framesPerSecond = 30;
         return std::make_unique<SyntheticCamera>(options);
     }
 };
+
+// Runs the event loop for `ms` without spinning: a busy wait would take a
+// core away from the pipeline being measured.
+void runEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, SLOT(quit()));
+    loop.exec();
+}
 
 class FrameCounter : public QObject
 {
@@ -51,24 +61,19 @@ double pipelineRate(QSize size, double seconds, const QString &recordTo)
     controller.processingThread->start();
 
     // Let the camera settle and the frame-rate average form.
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 1500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    runEventLoop(1500);
     if (!recordTo.isEmpty())
         controller.processingThread->startAvi(recordTo);
 
     counter.frames = 0;
-    clock.restart();
-    while (clock.elapsed() < seconds * 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QElapsedTimer clock;
+    clock.start();
+    runEventLoop(int(seconds * 1000));
     const double rate = counter.frames * 1000.0 / clock.elapsed();
 
     if (!recordTo.isEmpty()) {
         controller.processingThread->stopAvi();
-        clock.restart();
-        while (clock.elapsed() < 300)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        runEventLoop(300);
     }
     controller.shutdown();
     return rate;
@@ -112,6 +117,8 @@ double liveViewCost(QWidget &view, QSize size, int rounds, Show show)
     QList<QImage> pictures;
     for (int i = 0; i < 4; ++i)
         pictures << IplImageToQImage(testFrame(size));
+    // Where the view paints, as the window's backing store would be.
+    QImage target(view.size(), QImage::Format_RGB32);
     QElapsedTimer clock;
     qint64 total = 0;
     for (int i = 0; i < rounds; ++i) {
@@ -119,7 +126,7 @@ double liveViewCost(QWidget &view, QSize size, int rounds, Show show)
         QImage picture = pictures.at(i % pictures.size()).copy(0, 0, size.width(), size.height());
         clock.start();
         show(picture);
-        view.repaint();
+        view.render(&target);
         total += clock.nsecsElapsed();
     }
     return total / 1e6 / rounds;
@@ -138,7 +145,10 @@ int main(int argc, char *argv[])
     Platform::setInstance(&platform);
     QTemporaryDir dir;
 
-    const QList<QSize> sizes = {QSize(1280, 1024), QSize(1920, 1080), QSize(2592, 1944)};
+    QList<QSize> sizes = {QSize(1280, 1024), QSize(1920, 1080), QSize(2592, 1944)};
+    if (argc > 2) // one size only, as WIDTHxHEIGHT
+        sizes = {QSize(QString::fromLatin1(argv[2]).section('x', 0, 0).toInt(),
+                       QString::fromLatin1(argv[2]).section('x', 1, 1).toInt())};
     printf("%-10s %10s %10s %7s %12s %12s %12s %7s\n", "size", "fps", "fps rec", "ratio",
            "process ms", "view ms", "QLabel ms", "gain");
     for (const QSize &size : sizes) {

@@ -126,9 +126,9 @@ const QImage &FrameLabel::scaledFrame()
                        size_t(source.bytesPerLine()));
     cv::Mat to(target.height(), target.width(), CV_8UC4, m_scaled.bits(),
                size_t(m_scaled.bytesPerLine()));
-    const bool shrinking = target.width() < source.width() || target.height() < source.height();
-    cv::resize(from, m_resized, cv::Size(target.width(), target.height()), 0, 0,
-               shrinking ? cv::INTER_AREA : cv::INTER_LINEAR);
+    // Bilinear: area averaging looks a little smoother on large frames but
+    // costs five times as much, too much for every frame.
+    cv::resize(from, m_resized, cv::Size(target.width(), target.height()), 0, 0, cv::INTER_LINEAR);
     cv::cvtColor(m_resized, to, code);
     m_scaledKey = key;
     return m_scaled;

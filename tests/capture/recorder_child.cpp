@@ -1,5 +1,7 @@
-// Records synthetic frames into the file named by its first argument until
-// it is killed, printing the number of frames written after each one.
+// Records synthetic frames into the file named by its first argument,
+// printing the number of frames written after each one: until it is killed,
+// or, with a second argument, that many frames, then it prints the writer
+// it used ("gstreamer" or "ffmpeg") and ends.
 #include "capture/videorecorder.h"
 
 #include <QCoreApplication>
@@ -18,14 +20,19 @@ int main(int argc, char *argv[])
     VideoRecorder recorder;
     if (!recorder.open(QString::fromLocal8Bit(argv[1]), fps, cv::Size(320, 240)))
         return 1;
+    const int limit = argc > 2 ? atoi(argv[2]) : 0;
     cv::Mat frame(240, 320, CV_8UC3);
-    for (int n = 1;; ++n) {
+    for (int n = 1; limit == 0 || n <= limit; ++n) {
         frame.setTo(cv::Scalar(n % 255, 80, 160));
         cv::putText(frame, std::to_string(n), cv::Point(20, 120), cv::FONT_HERSHEY_SIMPLEX, 2,
                     cv::Scalar(255, 255, 255), 3);
         recorder.write(frame);
         printf("%d\n", n);
         fflush(stdout);
-        QThread::msleep(1000 / int(fps));
+        if (limit == 0)
+            QThread::msleep(1000 / int(fps));
     }
+    printf("%s\n", recorder.backend() == VideoRecorder::GStreamer ? "gstreamer" : "ffmpeg");
+    recorder.release();
+    return 0;
 }

@@ -39,6 +39,7 @@ private slots:
     void oddSizeIsRecordedEven();
     void refusesNonsense();
     void survivesKill();
+    void fallsBackToFFmpeg();
 
 private:
     QTemporaryDir dir;
@@ -158,5 +159,29 @@ void TestVideoRecorder::survivesKill()
     QVERIFY(kept <= written);
 }
 
+void TestVideoRecorder::fallsBackToFFmpeg()
+{
+    // A GStreamer that finds no plug-ins, as on a machine without them.
+    QTemporaryDir empty;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GST_PLUGIN_SYSTEM_PATH_1_0"), empty.path());
+    env.insert(QStringLiteral("GST_PLUGIN_PATH_1_0"), empty.path());
+    env.insert(QStringLiteral("GST_REGISTRY_1_0"), empty.filePath(QStringLiteral("registry.bin")));
+    const QString name = dir.filePath(QStringLiteral("fallback.mp4"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(RECORDER_CHILD), {name, QStringLiteral("12")});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+    QCOMPARE(lines.last(), QByteArray("ffmpeg"));
+
+    cv::VideoCapture video(name.toStdString(), cv::CAP_FFMPEG);
+    QVERIFY(video.isOpened());
+    QCOMPARE(int(video.get(cv::CAP_PROP_FOURCC)), cv::VideoWriter::fourcc('a', 'v', 'c', '1'));
+    QCOMPARE(countFrames(name), 12);
+}
+
 ORVELLE_TEST_GUILESS_MAIN(TestVideoRecorder)
 #include "tst_videorecorder.moc"
+
