@@ -7,7 +7,7 @@
 #include "capture/matconversion.h"
 #include "capture/processingthread.h"
 #include "capture/syntheticcamera.h"
-#include "platform/platform.h"
+#include "platform/fakeplatform.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -21,17 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-class BenchPlatform : public Platform
-{
-public:
-    std::unique_ptr<cv::VideoCapture> openCamera(int) override
-    {
-        SyntheticCamera::Options options;
-        options.framesPerSecond = 30;
-        return std::make_unique<SyntheticCamera>(options);
-    }
-};
 
 // Runs the event loop for `ms` without spinning: a busy wait would take a
 // core away from the pipeline being measured.
@@ -141,8 +130,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     const double seconds = argc > 1 ? atof(argv[1]) : 5.0;
-    BenchPlatform platform;
-    Platform::setInstance(&platform);
+    FakePlatform platform;
+    platform.cameraFactory = [](int) {
+        SyntheticCamera::Options options;
+        options.framesPerSecond = 30;
+        return std::make_unique<SyntheticCamera>(options);
+    };
     QTemporaryDir dir;
 
     QList<QSize> sizes = {QSize(1280, 1024), QSize(1920, 1080), QSize(2592, 1944)};
@@ -174,7 +167,6 @@ int main(int argc, char *argv[])
                qlabel / view);
         fflush(stdout);
     }
-    Platform::setInstance(nullptr);
     return 0;
 }
 

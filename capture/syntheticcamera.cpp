@@ -1,8 +1,26 @@
 #include "syntheticcamera.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QThread>
 
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
 #include <cstdlib>
+
+namespace {
+// The micrometer drifts by up to this many pixels, as a stage does.
+constexpr int Drift = 12;
+
+qint64 monotonicNs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.nsecsElapsed();
+}
+} // namespace
 
 SyntheticCamera::SyntheticCamera(const Options &options)
     : m_options(options)
@@ -41,10 +59,79 @@ QSize SyntheticCamera::offeredSize(QSize requested) const
     return best;
 }
 
+double SyntheticCamera::micrometerPixelsPerMillimetre(int frameWidth)
+{
+    return frameWidth * 0.6;
+}
+
+void SyntheticCamera::drawMicrometer()
+{
+    const int w = m_size.width() + 2 * Drift;
+    const int h = m_size.height() + 2 * Drift;
+    // Bright field with the light falling off towards the edges.
+    m_canvas.create(h, w, CV_8UC3);
+    const double cx = w / 2.0, cy = h / 2.0, r = std::hypot(cx, cy);
+    for (int y = 0; y < h; ++y) {
+        auto *row = m_canvas.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < w; ++x) {
+            const double fall = 1.0 - 0.35 * std::pow(std::hypot(x - cx, y - cy) / r, 2);
+            row[x] = cv::Vec3b(uchar(235 * fall), uchar(228 * fall), uchar(214 * fall));
+        }
+    }
+    const double perMm = micrometerPixelsPerMillimetre(m_size.width());
+    const double left = cx - perMm / 2;
+    const int baseY = int(cy + h * 0.05);
+    const int thickness = qMax(1, m_size.width() / 640);
+    const cv::Scalar ink(40, 35, 30);
+    cv::line(m_canvas, cv::Point(int(left), baseY), cv::Point(int(left + perMm), baseY), ink,
+             thickness, cv::LINE_AA);
+    for (int i = 0; i <= 100; ++i) {
+        const int x = int(std::lround(left + i * perMm / 100));
+        const int length = i % 10 == 0 ? h / 8 : (i % 5 == 0 ? h / 12 : h / 20);
+        cv::line(m_canvas, cv::Point(x, baseY), cv::Point(x, baseY - length), ink, thickness,
+                 cv::LINE_AA);
+        if (i % 10 == 0) {
+            const double scale = m_size.width() / 1600.0;
+            cv::putText(m_canvas, std::to_string(i), cv::Point(x - int(12 * scale), baseY + int(40 * scale)),
+                        cv::FONT_HERSHEY_SIMPLEX, scale, ink, thickness, cv::LINE_AA);
+        }
+    }
+    const double scale = m_size.width() / 1280.0;
+    cv::putText(m_canvas, "1 mm / 100 div", cv::Point(int(left), baseY + int(110 * scale)),
+                cv::FONT_HERSHEY_SIMPLEX, scale, ink, thickness, cv::LINE_AA);
+}
+
+bool SyntheticCamera::readMicrometer(cv::OutputArray image)
+{
+    if (m_options.frameLimit > 0 && m_framesRead >= m_options.frameLimit) {
+        image.release();
+        return false;
+    }
+    // Deliver at the camera's rate, as a real one does.
+    const qint64 interval = 1000000000LL / qMax(1, m_options.framesPerSecond);
+    const qint64 now = monotonicNs();
+    if (m_nextFrameNs > now)
+        QThread::usleep(quint64((m_nextFrameNs - now) / 1000));
+    m_nextFrameNs = qMax(now, m_nextFrameNs) + interval;
+
+    const double t = m_framesRead++ / double(qMax(1, m_options.framesPerSecond));
+    const int dx = int(std::lround(Drift * std::sin(t * 0.7)));
+    const int dy = int(std::lround(Drift * 0.5 * std::sin(t * 0.43)));
+    m_canvas(cv::Rect(Drift + dx, Drift + dy, m_size.width(), m_size.height())).copyTo(image);
+    return true;
+}
+
 bool SyntheticCamera::reopen(QSize size)
 {
     if (m_released || size.isEmpty())
         return false;
+    if (m_options.source == Micrometer) {
+        if (size != m_size || m_canvas.empty()) {
+            m_size = size;
+            drawMicrometer();
+        }
+        return true;
+    }
     if (size == m_size && m_source.isOpened())
         return true;
     m_source.release();
@@ -59,23 +146,26 @@ bool SyntheticCamera::reopen(QSize size)
 
 bool SyntheticCamera::isOpened() const
 {
-    return !m_released && m_source.isOpened();
+    if (m_released)
+        return false;
+    return m_options.source == Micrometer ? !m_canvas.empty() : m_source.isOpened();
 }
 
 void SyntheticCamera::release()
 {
     m_released = true;
     m_source.release();
+    m_canvas.release();
 }
 
 bool SyntheticCamera::grab()
 {
-    return isOpened() && m_source.grab();
+    return isOpened() && m_options.source == TestPattern && m_source.grab();
 }
 
 bool SyntheticCamera::retrieve(cv::OutputArray image, int flag)
 {
-    return isOpened() && m_source.retrieve(image, flag);
+    return isOpened() && m_options.source == TestPattern && m_source.retrieve(image, flag);
 }
 
 bool SyntheticCamera::read(cv::OutputArray image)
@@ -84,6 +174,8 @@ bool SyntheticCamera::read(cv::OutputArray image)
         image.release();
         return false;
     }
+    if (m_options.source == Micrometer)
+        return readMicrometer(image);
     return m_source.read(image);
 }
 
@@ -112,7 +204,8 @@ double SyntheticCamera::get(int propId) const
     case cv::CAP_PROP_FRAME_HEIGHT:
         return m_size.height();
     case cv::CAP_PROP_FOURCC:
-        return cv::VideoWriter::fourcc('B', 'G', 'R', '3');
+        return m_options.source == Micrometer ? cv::VideoWriter::fourcc('M', 'J', 'P', 'G')
+                                              : cv::VideoWriter::fourcc('B', 'G', 'R', '3');
     case cv::CAP_PROP_FPS:
         return m_options.framesPerSecond;
     default:

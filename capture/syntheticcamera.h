@@ -7,16 +7,20 @@
 
 #include <opencv2/videoio.hpp>
 
-// A live camera made by GStreamer's test source and opened through OpenCV,
-// for tests, benchmarks and the simulated microscope. It answers the frame
-// size and format properties as a camera does: a requested size takes effect
-// once both width and height are set, and a size the camera does not offer
-// falls back to the nearest one it does.
+// A live camera for tests, benchmarks and the simulated microscope: either
+// GStreamer's test source opened through OpenCV, or a stage micrometer seen
+// through a microscope, drawn with OpenCV. It answers the frame size and
+// format properties as a camera does: a requested size takes effect once
+// both width and height are set, and a size the camera does not offer falls
+// back to the nearest one it does.
 class SyntheticCamera : public cv::VideoCapture
 {
 public:
+    enum Source { TestPattern, Micrometer };
+
     struct Options
     {
+        Source source = TestPattern;
         QSize size = QSize(640, 480);
         int framesPerSecond = 30;
         // Sizes the camera offers; empty offers any size.
@@ -41,15 +45,24 @@ public:
     // The GStreamer description of a test source of that size and rate.
     static QString pipelineDescription(const Options &options, QSize size);
 
+    // The micrometer's scale: one millimetre in 100 divisions of 10 µm,
+    // spanning this many pixels in a frame of that width.
+    static double micrometerPixelsPerMillimetre(int frameWidth);
+
 private:
     bool reopen(QSize size);
     QSize offeredSize(QSize requested) const;
+    bool readMicrometer(cv::OutputArray image);
+    void drawMicrometer();
 
     Options m_options;
     cv::VideoCapture m_source;
     QSize m_size;
     int m_requestedWidth = 0;
     bool m_released = false;
+    cv::Mat m_canvas;
+    int m_framesRead = 0;
+    qint64 m_nextFrameNs = 0;
 };
 
 #endif // SYNTHETICCAMERA_H

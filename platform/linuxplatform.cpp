@@ -1,9 +1,116 @@
 #include "linuxplatform.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QtGlobal>
 
 #include <opencv2/videoio.hpp>
+
+#include <algorithm>
+
+#include <fcntl.h>
+#include <linux/videodev2.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+constexpr int MaxNameLength = 127;
+
+QString readLine(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readLine(4096)).trimmed();
+}
+
+bool readHex(const QString &path, quint16 *value)
+{
+    bool ok = false;
+    const uint parsed = readLine(path).toUInt(&ok, 16);
+    if (!ok || parsed > 0xffff)
+        return false;
+    *value = quint16(parsed);
+    return true;
+}
+
+// The device node's own answer; -1 when the node cannot be asked.
+int queryCaptureCapability(const QString &devicePath)
+{
+    const int fd = ::open(QFile::encodeName(devicePath).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    v4l2_capability caps{};
+    int answer = -1;
+    if (::ioctl(fd, VIDIOC_QUERYCAP, &caps) == 0) {
+        const quint32 device = (caps.capabilities & V4L2_CAP_DEVICE_CAPS) ? caps.device_caps
+                                                                           : caps.capabilities;
+        answer = (device & (V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_VIDEO_CAPTURE_MPLANE)) ? 1 : 0;
+    }
+    ::close(fd);
+    return answer;
+}
+} // namespace
+
+LinuxPlatform::LinuxPlatform(const QString &sysRoot, const QString &devRoot)
+    : m_sysRoot(sysRoot)
+    , m_devRoot(devRoot)
+{
+}
+
+bool LinuxPlatform::findUsbDevice(quint16 vendorId, quint16 productId, QString *name)
+{
+    QDir devices(m_sysRoot + QStringLiteral("/bus/usb/devices"));
+    const QStringList entries = devices.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &entry : entries) {
+        const QString folder = devices.filePath(entry);
+        quint16 vendor = 0;
+        quint16 product = 0;
+        if (!readHex(folder + QStringLiteral("/idVendor"), &vendor)
+            || !readHex(folder + QStringLiteral("/idProduct"), &product))
+            continue;
+        if (vendor != vendorId || product != productId)
+            continue;
+        if (name)
+            *name = readLine(folder + QStringLiteral("/product")).left(MaxNameLength);
+        return true;
+    }
+    return false;
+}
+
+bool LinuxPlatform::canCapture(const QString &node) const
+{
+    const int answer = queryCaptureCapability(m_devRoot + QLatin1Char('/') + node);
+    if (answer >= 0)
+        return answer == 1;
+    // Without access to the node, go by sysfs: a camera's capture node is
+    // the first of its nodes; the ones after it (metadata) cannot stream.
+    const QString index = readLine(m_sysRoot + QStringLiteral("/class/video4linux/") + node
+                                   + QStringLiteral("/index"));
+    return index.isEmpty() || index == QLatin1String("0");
+}
+
+QList<CaptureDevice> LinuxPlatform::captureDevices()
+{
+    static const QRegularExpression videoNode(QStringLiteral("^video(\\d+)$"));
+    QDir nodes(m_sysRoot + QStringLiteral("/class/video4linux"));
+    QList<CaptureDevice> devices;
+    const QStringList entries = nodes.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+    for (const QString &entry : entries) {
+        const QRegularExpressionMatch match = videoNode.match(entry);
+        if (!match.hasMatch())
+            continue;
+        if (!canCapture(entry))
+            continue;
+        devices.append({readLine(nodes.filePath(entry) + QStringLiteral("/name")),
+                        match.captured(1).toInt()});
+    }
+    std::sort(devices.begin(), devices.end(),
+              [](const CaptureDevice &a, const CaptureDevice &b) { return a.index < b.index; });
+    return devices;
+}
 
 std::unique_ptr<cv::VideoCapture> LinuxPlatform::openCamera(int index)
 {

@@ -3,11 +3,23 @@
 
 #include "platform.h"
 
-// Cameras through V4L2.
+// USB devices from sysfs, cameras through V4L2.
 class LinuxPlatform : public Platform
 {
 public:
+    // The roots are "/sys" and "/dev" except in tests.
+    explicit LinuxPlatform(const QString &sysRoot = QStringLiteral("/sys"),
+                           const QString &devRoot = QStringLiteral("/dev"));
+
+    bool findUsbDevice(quint16 vendorId, quint16 productId, QString *name) override;
+    QList<CaptureDevice> captureDevices() override;
     std::unique_ptr<cv::VideoCapture> openCamera(int index) override;
+
+private:
+    bool canCapture(const QString &node) const;
+
+    QString m_sysRoot;
+    QString m_devRoot;
 };
 
 #endif // LINUXPLATFORM_H

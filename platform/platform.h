@@ -1,21 +1,40 @@
 #ifndef PLATFORM_H
 #define PLATFORM_H
 
+#include <QList>
+#include <QString>
+
 #include <memory>
 
 namespace cv {
 class VideoCapture;
 }
 
-// The operating system as the camera pipeline sees it. The application uses
-// the Linux realisation; tests and the simulated microscope install their own.
+// One video capture device as the system lists it. `index` is the number
+// with which OpenCV opens it.
+struct CaptureDevice
+{
+    QString name;
+    int index = 0;
+};
+
+// The operating system as the camera connection sees it. The application
+// uses the Linux realisation; tests and the simulated microscope install
+// their own.
 class Platform
 {
 public:
     virtual ~Platform();
 
-    // Opens the video capture device at `index` of the capture-device list.
-    // Never returns null; the capture may be closed when opening failed.
+    // Whether a USB device with these identifiers is attached; its product
+    // name (at most 127 characters, empty when it has none) goes to `name`.
+    virtual bool findUsbDevice(quint16 vendorId, quint16 productId, QString *name) = 0;
+
+    // The devices that can capture video, in the system's order.
+    virtual QList<CaptureDevice> captureDevices() = 0;
+
+    // Opens the video capture device with OpenCV index `index`. Never
+    // returns null; the capture is closed when opening failed.
     virtual std::unique_ptr<cv::VideoCapture> openCamera(int index) = 0;
 
     // The platform in use; the Linux one unless another was installed.

@@ -1,8 +1,10 @@
 #include "capture/capturethread.h"
+#include "capture/syntheticcamera.h"
 #include "capture/controller.h"
 #include "capture/imagebuffer.h"
 #include "capture/processingthread.h"
-#include "fakeplatform.h"
+#include "platform/fakeplatform.h"
+#include "stallingcamera.h"
 #include "testharness.h"
 
 #include <QElapsedTimer>

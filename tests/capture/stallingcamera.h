@@ -1,27 +1,7 @@
-#ifndef FAKEPLATFORM_H
-#define FAKEPLATFORM_H
+#ifndef STALLINGCAMERA_H
+#define STALLINGCAMERA_H
 
-#include "capture/syntheticcamera.h"
-#include "platform/platform.h"
-
-#include <QMutex>
-#include <QWaitCondition>
-
-#include <functional>
-
-// Opens synthetic cameras in place of real ones; installs itself while alive.
-class FakePlatform : public Platform
-{
-public:
-    FakePlatform();
-    ~FakePlatform() override;
-
-    std::unique_ptr<cv::VideoCapture> openCamera(int index) override;
-
-    // What openCamera gives; a synthetic camera with default options unless set.
-    std::function<std::unique_ptr<cv::VideoCapture>(int)> cameraFactory;
-    int openedCount = 0;
-};
+#include <opencv2/videoio.hpp>
 
 // A camera that delivers a few frames, then hangs inside its grab until
 // released by the test, as an unplugged camera's driver may.
@@ -44,4 +24,4 @@ private:
     int m_framesLeft;
 };
 
-#endif // FAKEPLATFORM_H
+#endif // STALLINGCAMERA_H

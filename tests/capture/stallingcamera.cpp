@@ -1,6 +1,8 @@
-#include "fakeplatform.h"
+#include "stallingcamera.h"
 
 #include <QAtomicInt>
+#include <QMutex>
+#include <QWaitCondition>
 
 namespace {
 QMutex stallMutex;
@@ -8,24 +10,6 @@ QWaitCondition stallCondition;
 bool unblocked = false;
 QAtomicInt stalledGrabs;
 } // namespace
-
-FakePlatform::FakePlatform()
-{
-    Platform::setInstance(this);
-}
-
-FakePlatform::~FakePlatform()
-{
-    Platform::setInstance(nullptr);
-}
-
-std::unique_ptr<cv::VideoCapture> FakePlatform::openCamera(int index)
-{
-    ++openedCount;
-    if (cameraFactory)
-        return cameraFactory(index);
-    return std::make_unique<SyntheticCamera>();
-}
 
 bool StallingCamera::read(cv::OutputArray image)
 {

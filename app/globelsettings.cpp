@@ -1,0 +1,129 @@
+#include "globelsettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cmath>
+
+const QString g_ext = QStringLiteral(".mp4");
+
+QScopedPointer<GlobelSettings> GlobelSettings::_instance;
+
+namespace {
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString defaultFolder(const QString &name)
+{
+    const QString folder = documentsFolder() + QLatin1Char('/') + name;
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QSize readSize(const QSettings &store, const QString &key, QSize fallback, int minimum)
+{
+    const QSize size = store.value(key, fallback).toSize();
+    const bool sane = size.width() >= minimum && size.height() >= minimum
+                      && size.width() <= GlobelSettings::MaxFrameSide
+                      && size.height() <= GlobelSettings::MaxFrameSide;
+    return sane ? size : fallback;
+}
+
+float readMagnification(const QSettings &store)
+{
+    bool ok = false;
+    const float value = store.value(QStringLiteral("SystemMagnification"), QStringLiteral("0.0"))
+                            .toFloat(&ok);
+    if (!ok || !std::isfinite(value) || value < 0 || value > GlobelSettings::MaxMagnification)
+        return 0.0f;
+    return value;
+}
+
+QString readLanguage(const QSettings &store)
+{
+    static const QRegularExpression localeName(QStringLiteral("^[a-z]{2,3}_[A-Z]{2}$"));
+    const QString language = store.value(QStringLiteral("Language"), QStringLiteral("en_US")).toString();
+    if (language == QLatin1String("None") || localeName.match(language).hasMatch())
+        return language;
+    return QStringLiteral("en_US");
+}
+
+int readDeviceType(const QSettings &store)
+{
+    bool ok = false;
+    const int type = store.value(QStringLiteral("LastDeviceType"), 0).toInt(&ok);
+    return ok && type >= 0 && type <= 2 ? type : 0;
+}
+} // namespace
+
+GlobelSettings::GlobelSettings()
+    : videoSize(-1, -1)
+    , stillSize(-1, -1)
+{
+    loadSettings();
+}
+
+GlobelSettings::~GlobelSettings() = default;
+
+GlobelSettings *GlobelSettings::instance()
+{
+    if (!_instance)
+        _instance.reset(new GlobelSettings);
+    return _instance.data();
+}
+
+void GlobelSettings::loadSettings()
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                    QCoreApplication::applicationName(), QStringLiteral("Settings"));
+    videoDir = store.value(QStringLiteral("Directorys/Video"),
+                           defaultFolder(QStringLiteral("Orvelle_Video"))).toString();
+    photoDir = store.value(QStringLiteral("Directorys/Photo"),
+                           defaultFolder(QStringLiteral("Orvelle_Photo"))).toString();
+    systemMagnification = readMagnification(store);
+    showCrossing = store.value(QStringLiteral("ShowCrossing"), true).toBool();
+    language = readLanguage(store);
+    videoSize = readSize(store, QStringLiteral("VideoSize"), QSize(320, 240), 1);
+    stillSize = readSize(store, QStringLiteral("StillSize"), QSize(0, 0), 0);
+    showDateTimeString = store.value(QStringLiteral("ShowDateTimeString"), false).toBool();
+    lastDeviceType = readDeviceType(store);
+}
+
+void GlobelSettings::saveSettings()
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                    QCoreApplication::applicationName(), QStringLiteral("Settings"));
+    store.setValue(QStringLiteral("Directorys/Video"), videoDir);
+    store.setValue(QStringLiteral("Directorys/Photo"), photoDir);
+    store.setValue(QStringLiteral("SystemMagnification"), systemMagnification);
+    store.setValue(QStringLiteral("ShowCrossing"), showCrossing);
+    store.setValue(QStringLiteral("Language"), language);
+    store.setValue(QStringLiteral("VideoSize"), videoSize);
+    store.setValue(QStringLiteral("StillSize"), stillSize);
+    store.setValue(QStringLiteral("ShowDateTimeString"), showDateTimeString);
+    store.setValue(QStringLiteral("LastDeviceType"), lastDeviceType);
+}
+
+void GlobelSettings::setPhotoDir(const QString &dir)
+{
+    if (!dir.isEmpty())
+        photoDir = dir;
+}
+
+void GlobelSettings::setVideoDir(const QString &dir)
+{
+    if (!dir.isEmpty())
+        videoDir = dir;
+}
+
+QString GlobelSettings::magnificationText() const
+{
+    if (systemMagnification < 1)
+        return tr("None");
+    return QString::number(double(systemMagnification), 'f', 3);
+}

@@ -1,0 +1,53 @@
+#include "fakeplatform.h"
+
+#include "capture/syntheticcamera.h"
+
+namespace {
+quint32 key(quint16 vendorId, quint16 productId)
+{
+    return quint32(vendorId) << 16 | productId;
+}
+} // namespace
+
+FakePlatform::FakePlatform()
+{
+    Platform::setInstance(this);
+}
+
+FakePlatform::~FakePlatform()
+{
+    Platform::setInstance(nullptr);
+}
+
+bool FakePlatform::findUsbDevice(quint16 vendorId, quint16 productId, QString *name)
+{
+    const auto it = m_usb.constFind(key(vendorId, productId));
+    if (it == m_usb.constEnd())
+        return false;
+    if (name)
+        *name = *it;
+    return true;
+}
+
+QList<CaptureDevice> FakePlatform::captureDevices()
+{
+    return devices;
+}
+
+std::unique_ptr<cv::VideoCapture> FakePlatform::openCamera(int index)
+{
+    ++openedCount;
+    if (cameraFactory)
+        return cameraFactory(index);
+    return std::make_unique<SyntheticCamera>();
+}
+
+void FakePlatform::attachUsb(quint16 vendorId, quint16 productId, const QString &name)
+{
+    m_usb.insert(key(vendorId, productId), name);
+}
+
+void FakePlatform::detachUsb(quint16 vendorId, quint16 productId)
+{
+    m_usb.remove(key(vendorId, productId));
+}

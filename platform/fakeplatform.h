@@ -1,0 +1,36 @@
+#ifndef FAKEPLATFORM_H
+#define FAKEPLATFORM_H
+
+#include "platform.h"
+
+#include <QHash>
+
+#include <functional>
+
+// A platform whose USB devices and capture devices are whatever its owner
+// says, and whose cameras are synthetic. Installs itself while it lives.
+// Used by the tests and by the simulated microscope.
+class FakePlatform : public Platform
+{
+public:
+    FakePlatform();
+    ~FakePlatform() override;
+
+    bool findUsbDevice(quint16 vendorId, quint16 productId, QString *name) override;
+    QList<CaptureDevice> captureDevices() override;
+    std::unique_ptr<cv::VideoCapture> openCamera(int index) override;
+
+    // Attaches (or, with a null name, detaches) a USB device.
+    void attachUsb(quint16 vendorId, quint16 productId, const QString &name);
+    void detachUsb(quint16 vendorId, quint16 productId);
+
+    QList<CaptureDevice> devices;
+    // What openCamera gives; a synthetic test-pattern camera unless set.
+    std::function<std::unique_ptr<cv::VideoCapture>(int)> cameraFactory;
+    int openedCount = 0;
+
+private:
+    QHash<quint32, QString> m_usb;
+};
+
+#endif // FAKEPLATFORM_H
