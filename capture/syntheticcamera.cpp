@@ -75,7 +75,7 @@ void SyntheticCamera::drawMicrometer()
         auto *row = m_canvas.ptr<cv::Vec3b>(y);
         for (int x = 0; x < w; ++x) {
             const double fall = 1.0 - 0.35 * std::pow(std::hypot(x - cx, y - cy) / r, 2);
-            row[x] = cv::Vec3b(uchar(235 * fall), uchar(228 * fall), uchar(214 * fall));
+            row[x] = cv::Vec3b(uchar(214 * fall), uchar(228 * fall), uchar(236 * fall)); // warm lamp light
         }
     }
     const double perMm = micrometerPixelsPerMillimetre(m_size.width());

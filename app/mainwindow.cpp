@@ -1,0 +1,802 @@
+#include "mainwindow.h"
+
+#include "app/globelsettings.h"
+#include "app/maglineedit.h"
+#include "app/mainwindowform.h"
+#include "capture/capturethread.h"
+#include "capture/controller.h"
+#include "capture/devicelookup.h"
+#include "capture/framelabel.h"
+#include "capture/mytimer.h"
+#include "capture/processingthread.h"
+#include "gallery/photoview.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTranslator>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+const QString VideoIcon = QStringLiteral(":/new/res/32/video-camera.png");
+const QString VideoIconBlink = QStringLiteral(":/new/res/32/video-camera1.png");
+
+// A magnification as the field or a stored photo may give it: a finite
+// number of at least 1 and at most a sane bound, or 0 for "none".
+float sanitisedMagnification(float value)
+{
+    if (!std::isfinite(value) || value < 1 || value > GlobelSettings::MaxMagnification)
+        return 0;
+    return value;
+}
+
+// Writes the magnification into the picture's resolution, so that the photo
+// carries it; without one the resolution is halved, which reads back as none.
+void applyMagnification(QImage &image, float magnification)
+{
+    const float m = sanitisedMagnification(magnification);
+    const float factor = m >= 1 ? m : 0.5f;
+    image.setDotsPerMeterX(int(float(image.dotsPerMeterX()) * factor + 0.5f));
+    image.setDotsPerMeterY(int(float(image.dotsPerMeterY()) * factor + 0.5f));
+}
+
+bool CopyFile(const QString &source, const QString &folder)
+{
+    return QFile::copy(source, folder + QLatin1Char('/') + QFileInfo(source).fileName());
+}
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    crossingShown = settings->showCrossing;
+    ui->setupUi(this);
+    initGui();
+
+    ui->PhotolistView->loadData();
+    ui->VideolistView->loadData();
+
+    connectMySlots();
+
+    statusLabel = new QLabel;
+    statusLabel->setMinimumSize(statusLabel->sizeHint());
+    statusLabel->setAlignment(Qt::AlignHCenter);
+    statusBar()->addWidget(statusLabel, 0);
+    statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
+    statusBar()->setSizeGripEnabled(false);
+
+    connect(cameraTimer, SIGNAL(timeout()), this, SLOT(doCameraTimer()));
+    cameraTimer->start(1500);
+
+    statusBar()->setSizeGripEnabled(false);
+    adjustSize();
+    connect(captureTimer, SIGNAL(timeout()), this, SLOT(doCaptureTimer()));
+
+    aliveTimer = new QTimer(this);
+    aliveTimer->setInterval(500);
+    connect(aliveTimer, SIGNAL(timeout()), this, SLOT(checkCameraAlive()));
+}
+
+MainWindow::~MainWindow()
+{
+    delete blinkTimer;
+    blinkTimer = nullptr;
+    delete cameraTimer;
+    cameraTimer = nullptr;
+    delete messageLabel;
+    messageLabel = nullptr;
+
+    const QString unfinished = recordingFile;
+    disconnectCamera();
+    // Deleting the pipeline completed a recording that was still running;
+    // keep it in the gallery, which writes its list when it goes.
+    if (!unfinished.isEmpty() && QFileInfo::exists(unfinished))
+        ui->VideolistView->new_file(unfinished);
+
+    delete dateTimeGroup;
+    delete resolutionGroup;
+    delete languageGroup;
+    delete ui;
+    delete hoverLabel;
+}
+
+void MainWindow::initGui()
+{
+    GlobelSettings::instance();
+    setWindowTitle(QStringLiteral("Orvelle Plus"));
+
+    blinkTimer = new QTimer(this);
+    previewSize = QSize(640, 480);
+    captureTimer = new QTimer(this);
+    cameraTimer = new QTimer(this);
+
+    messageLabel = new QLabel;
+    messageLabel->setAutoFillBackground(true);
+    messageLabel->setStyleSheet(QStringLiteral("border-width:4px"));
+    messageLabel->setAlignment(Qt::AlignCenter);
+    QFont noticeFont = messageLabel->font();
+    noticeFont.setWeight(75);
+    noticeFont.setPointSize(14);
+    messageLabel->setFont(noticeFont);
+    messageLabel->setWordWrap(true);
+    QPalette notice = messageLabel->palette();
+    notice.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white));
+    notice.setBrush(QPalette::All, QPalette::WindowText, QBrush(Qt::black));
+    messageLabel->setPalette(notice);
+    messageLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    messageLabel->hide();
+
+    resolutionGroup = new QActionGroup(this);
+    languageGroup = new QActionGroup(this);
+    dateTimeGroup = new QActionGroup(this);
+    dateTimeGroup->addAction(ui->actionON);
+    dateTimeGroup->addAction(ui->actionOff);
+
+    ui->mainToolBar->addSeparator();
+    auto *crossingGroup = new QActionGroup(this);
+    crossingGroup->addAction(ui->actionDisplay_crossing);
+    crossingGroup->addAction(ui->actionOff_2);
+    ui->mainToolBar->setIconSize(QSize(32, 32));
+
+    magLabel = new QLabel(tr("Magnification:"));
+    magEdit = new MagLineEdit(this);
+    magEdit->setObjectName(QStringLiteral("magEdit"));
+    magLabel->setBuddy(magEdit);
+    connect(magEdit, SIGNAL(focussed(bool)), this, SLOT(doMagnificationClicked(bool)));
+    magEdit->setFixedWidth(88);
+    magEdit->setText(tr("None"));
+
+    auto *spacer = new QWidget(this);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setWindowIcon(QIcon(QStringLiteral(":/new/res/microscope.png")));
+
+    ui->mainToolBar->addWidget(spacer);
+    ui->mainToolBar->addWidget(magLabel);
+    ui->mainToolBar->addWidget(magEdit);
+
+    ui->actionDisplay_crossing->setChecked(crossingShown);
+    ui->actionOff_2->setChecked(!crossingShown);
+    ui->frameLabel->drawCrossing = crossingShown;
+
+    for (QAction *action : ui->menuPreview_Size->actions()) {
+        if (action->isSeparator())
+            continue;
+        action->setCheckable(true);
+        resolutionGroup->addAction(action);
+        action->setVisible(false);
+    }
+    for (QAction *action : ui->menuLanguage->actions())
+        languageGroup->addAction(action);
+
+    hoverLabel = new QLabel;
+    hoverLabel->setScaledContents(true);
+    hoverLabel->hide();
+}
+
+void MainWindow::connectMySlots()
+{
+    connect(ui->actionAbout_us, SIGNAL(triggered()), this, SLOT(about()));
+    connect(ui->menuPreview_Size, SIGNAL(triggered(QAction *)), this, SLOT(doPreviewSize(QAction *)));
+    connect(ui->menuLanguage, SIGNAL(triggered(QAction *)), this, SLOT(doLang(QAction *)));
+    connect(ui->frameLabel, SIGNAL(onMouseDoubleClickE()), this, SLOT(doFrameDbClik()));
+    connect(ui->actionTimer, SIGNAL(triggered()), this, SLOT(doTimer()));
+    connect(ui->actionPhotos_Directory, SIGNAL(triggered()), this, SLOT(doSelPhotoDir()));
+    connect(ui->actionVideos_Directory, SIGNAL(triggered()), this, SLOT(doSelVideoDir()));
+    connect(ui->PhotolistView, SIGNAL(mouseInItem(const QString &)), this,
+            SLOT(doMouseInItem(const QString &)));
+    connect(ui->PhotolistView, SIGNAL(mouseOutItem()), this, SLOT(doMouseOutItem()));
+    connect(GlobelSettings::instance(), SIGNAL(MagnificationChanged(float)), this,
+            SLOT(SysMagnificationChanged(float)));
+    connect(ui->actionDisplay_crossing, SIGNAL(triggered()), this, SLOT(ShowCrossing()));
+    connect(ui->actionOff_2, SIGNAL(triggered()), this, SLOT(ShowCrossing()));
+    connect(ui->frameLabel, SIGNAL(onExitFullScreen()), this, SLOT(doEscapeEvent()));
+    connect(ui->actionManual, SIGNAL(triggered()), this, SLOT(doManual()));
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    event->accept();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    GlobelSettings::instance()->saveSettings();
+    if (ui->actionVideo->isChecked() && !ui->frameLabel->frame().isNull() && blinkTimer
+        && blinkTimer->isActive())
+        emit stopCapture();
+    event->accept();
+    QApplication::closeAllWindows();
+}
+
+// Camera connection
+
+void MainWindow::doCameraTimer()
+{
+    if (controller) {
+        cameraTimer->stop();
+        return;
+    }
+    const QSize saved = GlobelSettings::instance()->videoSize;
+    connectToCamera(saved.width(), saved.height());
+}
+
+void MainWindow::connectToCamera(int width, int height)
+{
+    if (controller)
+        disconnectCamera();
+    for (QAction *action : qAsConst(ui->resolutionActions)) {
+        action->setCheckable(true);
+        action->setVisible(false);
+    }
+
+    GlobelSettings *settings = GlobelSettings::instance();
+    QString probe;
+    const int deviceType =
+        findDevice(Microscope::VendorId, Microscope::Type1ProductId, probe) ? 1 : 2;
+    QString name = QStringLiteral("None");
+    deviceIndex = foundId(name);
+    qDebug().noquote() << name;
+
+    const QSize size = connectionSize(deviceType, settings->lastDeviceType, QSize(width, height));
+
+    if (deviceType == 1) {
+        for (QAction *action : {ui->action1280_1024, ui->action1920_1080, ui->action2048_1536,
+                                ui->action2320_1744, ui->action2592_1944})
+            action->setVisible(true);
+    } else {
+        for (QAction *action : {ui->action640_480, ui->action1280_720, ui->action1920_1080})
+            action->setVisible(true);
+        if (deviceIndex != -1 && isCamSize(deviceIndex, 1280, 1024))
+            ui->action1280_1024->setVisible(true);
+    }
+    settings->lastDeviceType = deviceType;
+
+    if (deviceIndex == -1) {
+        showNoDeviceNotice();
+        return;
+    }
+
+    hideNoDeviceNotice();
+    bufferSize = 5;
+    controller = new Controller(deviceIndex, bufferSize, size.width(), size.height(), spareA, spareB);
+    if (controller->captureThread->isCameraConnected())
+        attachPipeline();
+}
+
+void MainWindow::attachPipeline()
+{
+    ProcessingThread *processing = controller->processingThread;
+    connect(processing, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)),
+            Qt::QueuedConnection);
+    connect(processing, SIGNAL(captureStatus(QString, int)), this,
+            SLOT(VideoCaptureStatus(QString, int)), Qt::QueuedConnection);
+    connect(this, SIGNAL(startCapture(QString)), processing, SLOT(startAvi(QString)),
+            Qt::QueuedConnection);
+    connect(this, SIGNAL(stopCapture()), processing, SLOT(stopAvi()), Qt::QueuedConnection);
+    qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
+    connect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), processing,
+            SLOT(updateProcessingFlags(ProcessingFlags)), Qt::QueuedConnection);
+    qRegisterMetaType<ProcessingSettings>("ProcessingSettings");
+    qRegisterMetaType<TaskData>("TaskData");
+    connect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)),
+            Qt::QueuedConnection);
+
+    const bool stamp = GlobelSettings::instance()->showDateTimeString;
+    if (ui->actionON->isChecked() != stamp) {
+        (stamp ? ui->actionON : ui->actionOff)->setChecked(true);
+    } else {
+        // No toggle comes when the entry already has that state (a reconnection);
+        // the new processing thread must still hear it.
+        processingFlags.stampEnabled = stamp;
+        emit newProcessingFlags(processingFlags);
+    }
+
+    updateSizeInfo();
+    controller->captureThread->start(QThread::IdlePriority);
+    controller->processingThread->start(QThread::InheritPriority);
+    pipelineRunning = true;
+    lastFrameClock.start();
+    aliveTimer->start();
+}
+
+void MainWindow::disconnectCamera()
+{
+    if (!controller)
+        return;
+    aliveTimer->stop();
+    pipelineRunning = false;
+    if (ProcessingThread *processing = controller->processingThread) {
+        disconnect(processing, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)));
+        disconnect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), processing,
+                   SLOT(updateProcessingFlags(ProcessingFlags)));
+        disconnect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)));
+    }
+    controller->shutdown();
+    delete controller;
+    controller = nullptr;
+}
+
+void MainWindow::showNoDeviceNotice()
+{
+    messageLabel->setFixedSize(288, 112);
+    messageLabel->setText(
+        tr("No device detected, please connect your Microscope directly to your PC USB port!"));
+    messageLabel->setParent(ui->frameLabel);
+    QPalette notice = messageLabel->palette();
+    notice.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));
+    notice.setBrush(QPalette::All, QPalette::WindowText, QBrush(Qt::black, Qt::SolidPattern));
+    messageLabel->setPalette(notice);
+    messageLabel->move((ui->frameLabel->width() - 288) / 2, (ui->frameLabel->height() - 112) / 2);
+    messageLabel->show();
+    messageLabel->repaint();
+
+    menuBar()->show();
+    ui->actionPhoto->setEnabled(false);
+    ui->actionVideo->setEnabled(false);
+    ui->actionTimer->setEnabled(false);
+    update();
+    repaint();
+}
+
+void MainWindow::hideNoDeviceNotice()
+{
+    messageLabel->setParent(nullptr);
+    messageLabel->hide();
+    statusLabel->clear();
+    menuBar()->setVisible(true);
+    menuBar()->setEnabled(true);
+    for (QAction *action : {ui->actionPhoto, ui->actionVideo, ui->actionTimer}) {
+        action->setVisible(true);
+        action->setEnabled(true);
+    }
+}
+
+void MainWindow::checkCameraAlive()
+{
+    if (pipelineRunning && lastFrameClock.elapsed() > CameraSilenceMs)
+        handleCameraLost();
+}
+
+void MainWindow::handleCameraLost()
+{
+    qDebug() << "WARNING: The camera delivers no frames; taking it for unplugged.";
+    const bool recording = blinkTimer->isActive();
+    const QString file = recordingFile;
+    disconnectCamera();
+    if (recording) {
+        // Deleting the pipeline completed the file; finish as a stop would.
+        VideoCaptureStatus(file, 0);
+    }
+    ui->frameLabel->clearFrame();
+    showNoDeviceNotice();
+    cameraTimer->start(1500);
+}
+
+void MainWindow::updateSizeInfo()
+{
+    if (!controller)
+        return;
+    const int width = controller->getInputSourceWidth();
+    const int height = controller->getInputSourceHeight();
+    previewSize = QSize(width, height);
+    videoSizeChanged(width, height);
+    GlobelSettings::instance()->videoSize = previewSize;
+}
+
+void MainWindow::videoSizeChanged(int width, int height)
+{
+    const QString size = QStringLiteral("%1*%2").arg(width).arg(height);
+    for (QAction *action : qAsConst(ui->resolutionActions)) {
+        if (action->text().contains(size))
+            action->setChecked(true);
+    }
+    if (!hoverActive)
+        statusLabel->setText(size);
+}
+
+void MainWindow::updateFrame(const QImage &frame)
+{
+    if (frame.isNull())
+        return;
+    ui->frameLabel->setFrame(frame);
+    lastFrameClock.restart();
+    videoSizeChanged(frame.width(), frame.height());
+}
+
+// Capture commands
+
+QString MainWindow::captureStem(const QString &folder, const QStringList &suffixes) const
+{
+    const QString base = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz"));
+    auto taken = [&](const QString &stem) {
+        for (const QString &suffix : suffixes) {
+            if (QFileInfo::exists(folder + QLatin1Char('/') + stem + suffix))
+                return true;
+        }
+        return false;
+    };
+    // Two captures in one millisecond must not overwrite each other.
+    QString stem = base;
+    for (int n = 1; taken(stem); ++n)
+        stem = base + QLatin1Char('_') + QString::number(n);
+    return stem;
+}
+
+void MainWindow::doCapturePhoto()
+{
+    const QImage frame = ui->frameLabel->frame();
+    if (frame.isNull())
+        return;
+    const QString folder = GlobelSettings::instance()->photoDir;
+    QDir().mkpath(folder + QLatin1Char('/'));
+    const QString path = folder + QLatin1Char('/')
+                         + captureStem(folder, {QStringLiteral(".jpg")}) + QStringLiteral(".jpg");
+    qDebug().noquote() << path;
+
+    QImage image = frame;
+    applyMagnification(image, magEdit->text().toFloat());
+    if (!image.save(path, nullptr, 95)) {
+        statusBar()->showMessage(tr("The photo could not be saved to %1").arg(path), 8000);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui->PhotolistView->new_file(path);
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::doCaptureVideo(bool on)
+{
+    const QImage frame = ui->frameLabel->frame();
+    if (frame.isNull())
+        return;
+    if (on) {
+        const QString folder = GlobelSettings::instance()->videoDir;
+        QDir().mkpath(folder + QLatin1Char('/'));
+        const QString stem = captureStem(folder, {g_ext, QStringLiteral(".jpg")});
+        frame.save(folder + QLatin1Char('/') + stem + QStringLiteral(".jpg"));
+        emit startCapture(folder + QLatin1Char('/') + stem + g_ext);
+    } else if (blinkTimer->isActive()) {
+        emit stopCapture();
+    }
+}
+
+void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
+{
+    if (Status != 0) {
+        recordingFile = aviFilename;
+        blinkTimer->start(500);
+        connect(blinkTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()), Qt::UniqueConnection);
+        return;
+    }
+    disconnect(blinkTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()));
+    blinkTimer->stop();
+    ui->actionVideo->setIcon(QIcon(VideoIcon));
+    recordingFile.clear();
+    {
+        // The recording is over whichever way it ended; the button shows it.
+        const QSignalBlocker blocker(ui->actionVideo);
+        ui->actionVideo->setChecked(false);
+    }
+    if (!aviFilename.isEmpty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ui->VideolistView->new_file(aviFilename);
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void MainWindow::doIconTimer()
+{
+    static bool blink = false;
+    ui->actionVideo->setIcon(QIcon(blink ? VideoIcon : VideoIconBlink));
+    blink = !blink;
+}
+
+void MainWindow::doTimer()
+{
+    auto *timer = new MyTimer(this);
+    connect(timer, SIGNAL(doCapture()), this, SLOT(doCapturePhoto()));
+    connect(timer, SIGNAL(doRecord(bool)), this, SLOT(doCaptureVideo(bool)));
+    timer->setModal(true);
+    timer->show();
+}
+
+void MainWindow::doSelPhotoDir()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    qDebug().noquote() << QStringLiteral("Photo dir = ") + settings->photoDir;
+    const QString dir = QFileDialog::getExistingDirectory(this, QStringLiteral("Photo"),
+                                                          settings->photoDir,
+                                                          QFileDialog::ShowDirsOnly);
+    settings->setPhotoDir(dir);
+}
+
+void MainWindow::doSelVideoDir()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    qDebug().noquote() << QStringLiteral("Video dir = ") + settings->videoDir;
+    const QString dir = QFileDialog::getExistingDirectory(this, QStringLiteral("Video"),
+                                                          settings->videoDir,
+                                                          QFileDialog::ShowDirsOnly);
+    settings->setVideoDir(dir);
+}
+
+void MainWindow::about()
+{
+    QMessageBox::about(this, tr("About us..."),
+                       QStringLiteral("<h4>") + QStringLiteral("Orvelle Plus")
+                           + QStringLiteral("</h4><p>") + QStringLiteral("Version ")
+                           + QStringLiteral("1.0") + QStringLiteral("</p>"));
+}
+
+void MainWindow::doManual()
+{
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QApplication::applicationDirPath() + QStringLiteral("/Manual.pdf")));
+}
+
+void MainWindow::doImport()
+{
+    const QStringList files = QFileDialog::getOpenFileNames(
+        this, tr("Select Image Files"), QString(), tr("Jpeg Files (*.jpg);;PNG file(*.png)"));
+    if (files.isEmpty())
+        return;
+    const QString folder = GlobelSettings::instance()->photoDir;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (const QString &file : files) {
+        CopyFile(file, folder);
+        const QString copy = folder + QLatin1Char('/') + QFileInfo(file).fileName();
+        if (QFileInfo::exists(copy))
+            ui->PhotolistView->new_file(copy);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::doCaptureTimer()
+{
+    captureTimer->stop();
+    const QImage frame = ui->frameLabel->frame();
+    if (frame.isNull())
+        return;
+    const QString folder = GlobelSettings::instance()->photoDir;
+    QDir().mkpath(folder);
+    const QString bmp = folder + QLatin1Char('/')
+                        + captureStem(folder, {QStringLiteral(".bmp"), QStringLiteral(".jpg")})
+                        + QStringLiteral(".bmp");
+    if (frame.save(bmp))
+        ImportSnapBmp(bmp);
+}
+
+void MainWindow::ImportSnapBmp(QString bmpFile)
+{
+    const QString name = QFileInfo(bmpFile).fileName();
+    const QString jpg = GlobelSettings::instance()->photoDir + QLatin1Char('/')
+                        + name.left(name.size() - 3) + QStringLiteral("jpg");
+    QImage image(bmpFile);
+    if (image.isNull())
+        return;
+    if (processingFlags.stampEnabled) {
+        QPainter painter(&image);
+        QFont font(QStringLiteral("Times"), 20);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::red);
+        painter.drawText(QPoint(0, 40), QDateTime::currentDateTime().toString(
+                                            QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    }
+    applyMagnification(image, magEdit->text().toFloat());
+    if (!image.save(jpg, nullptr, 98))
+        return;
+    QFile::remove(bmpFile);
+    ui->PhotolistView->new_file(jpg);
+}
+
+// View options and languages
+
+void MainWindow::doShowDateTime(bool on)
+{
+    GlobelSettings::instance()->showDateTimeString = on;
+    processingFlags.stampEnabled = on;
+    emit newProcessingFlags(processingFlags);
+}
+
+void MainWindow::doFullScreen(bool on)
+{
+    if (on) {
+        ui->frameLabel->enterFullScreen();
+        return;
+    }
+    ui->frameLabel->clearFrame();
+    ui->frameLabel->exitFullScreen();
+    update();
+    repaint();
+}
+
+void MainWindow::doFrameDbClik()
+{
+    ui->actionFullscreen_mode->toggle();
+}
+
+void MainWindow::doEscapeEvent()
+{
+    if (ui->frameLabel->isFullScreen())
+        ui->actionFullscreen_mode->toggle();
+}
+
+void MainWindow::doPreviewSize(QAction *entry)
+{
+    if (!controller || !controller->captureThread)
+        return;
+    const QString text = entry->text();
+    const int star = text.indexOf(QLatin1Char('*'));
+    if (star <= 0)
+        return;
+    const int width = text.left(star).toInt();
+    QString rest = text.mid(star + 1);
+    const int space = rest.indexOf(QLatin1Char(' '));
+    if (space >= 0)
+        rest = rest.left(space);
+    const int height = rest.toInt();
+    controller->captureThread->changeSize(width, height, 0, 0);
+    // The camera was silent while it switched; that is no unplugging.
+    lastFrameClock.restart();
+    updateSizeInfo();
+}
+
+void MainWindow::doLang(QAction *entry)
+{
+    if (!translator) {
+        translator = new QTranslator(qApp);
+    }
+    GlobelSettings *settings = GlobelSettings::instance();
+    const QString code = entry->statusTip();
+    if (translator->load(QApplication::applicationDirPath() + QLatin1Char('/') + code)) {
+        QApplication::installTranslator(translator);
+        settings->language = code;
+    } else {
+        settings->language = QStringLiteral("en_US");
+    }
+    magLabel->setText(tr("Magnification") + QStringLiteral(": "));
+    ui->retranslateUi(this);
+    ui->PhotolistView->retranslateUi();
+    ui->VideolistView->retranslateUi();
+    setWindowTitle(QStringLiteral("Orvelle Plus"));
+    doChangeSysMagnification(magEdit->text());
+}
+
+void MainWindow::setLanguage(bool translationLoaded, QTranslator *appTranslator)
+{
+    Q_UNUSED(translationLoaded);
+    translator = appTranslator;
+    GlobelSettings *settings = GlobelSettings::instance();
+    QTranslator probe;
+    bool matched = false;
+    for (QAction *entry : ui->menuLanguage->actions()) {
+        entry->setCheckable(true);
+        const QString code = entry->statusTip();
+        if (probe.load(QApplication::applicationDirPath() + QLatin1Char('/') + code)) {
+            entry->setEnabled(true);
+            entry->setVisible(true);
+            if (settings->language.compare(code, Qt::CaseInsensitive) == 0) {
+                entry->setChecked(true);
+                matched = true;
+                doLang(entry);
+            }
+        } else {
+            entry->setEnabled(false);
+            entry->setChecked(false);
+            entry->setVisible(false);
+        }
+    }
+    if (!matched) {
+        ui->actionEnglish->setChecked(true);
+        settings->language = QStringLiteral("None");
+    }
+    ui->actionEnglish->setEnabled(true);
+    ui->actionEnglish->setVisible(true);
+}
+
+void MainWindow::doMouseInItem(const QString &path)
+{
+    hoverActive = true;
+    if (!QFileInfo::exists(path))
+        return;
+    hoverLabel->setParent(ui->frameLabel);
+    hoverLabel->setFixedSize(ui->frameLabel->size());
+    hoverLabel->move(0, 0);
+    if (path != hoverPath) {
+        QImageReader reader(path);
+        const QSize size = reader.size();
+        // Decoding straight to the label's size keeps large photos quick.
+        if (size.isValid())
+            reader.setScaledSize(ui->frameLabel->size());
+        const QImage picture = reader.read();
+        hoverLabel->setToolTip(QStringLiteral("%1*%2").arg(size.width()).arg(size.height()));
+        hoverLabel->setPixmap(QPixmap::fromImage(picture));
+        hoverPath = path;
+    }
+    statusLabel->setText(hoverLabel->toolTip());
+    hoverLabel->show();
+}
+
+void MainWindow::doMouseOutItem()
+{
+    hoverActive = false;
+    if (!hoverLabel->isVisible())
+        return;
+    hoverLabel->clear();
+    hoverPath.clear();
+    hoverLabel->hide();
+    hoverLabel->setFixedSize(0, 0);
+    updateSizeInfo();
+}
+
+void MainWindow::SysMagnificationChanged(float)
+{
+    magEdit->setText(GlobelSettings::instance()->magnificationText());
+}
+
+void MainWindow::doChangeSysMagnification(const QString &text)
+{
+    if (text.isEmpty() || text == tr("None"))
+        return;
+    bool ok = false;
+    const float value = sanitisedMagnification(text.toFloat(&ok));
+    if (ok && value >= 1) {
+        GlobelSettings *settings = GlobelSettings::instance();
+        settings->systemMagnification = value;
+        emit settings->MagnificationChanged(value);
+    } else {
+        magEdit->setText(tr("None"));
+    }
+}
+
+void MainWindow::doMagnificationClicked(bool hasFocus)
+{
+    if (!hasFocus) {
+        doChangeSysMagnification(magEdit->text());
+        return;
+    }
+    if (magEdit->text() != tr("None"))
+        return;
+    QMessageBox::information(nullptr, tr("Magnification"),
+                             tr("To do measurement, please execute\ncalibration firstly, or "
+                                "confirm\nthat the current display magnification is "
+                                "suitable\nfor pictures to be taken!"));
+    GlobelSettings *settings = GlobelSettings::instance();
+    if (settings->systemMagnification < 1) {
+        QMessageBox::information(nullptr, tr("Magnification"),
+                                 tr("No history magnification detected,\nplease execute "
+                                    "calibration firstly!"));
+        magEdit->clear();
+    } else {
+        magEdit->setText(settings->magnificationText());
+    }
+}
+
+void MainWindow::ShowCrossing()
+{
+    const bool on = ui->actionDisplay_crossing->isChecked();
+    crossingShown = on;
+    GlobelSettings::instance()->showCrossing = on;
+    ui->frameLabel->drawCrossing = on;
+    ui->frameLabel->update();
+}

@@ -1,0 +1,133 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include "capture/structures.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMainWindow>
+#include <QSize>
+
+class Controller;
+class MagLineEdit;
+class QActionGroup;
+class QLabel;
+class QTimer;
+class QTranslator;
+class Ui_MainWindow;
+namespace Ui {
+class MainWindow;
+}
+
+// The program's main window: the live picture, the two galleries, and the
+// commands around them. It owns the camera pipeline while one is connected.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    void setLanguage(bool translationLoaded, QTranslator *translator);
+    void connectToCamera(int width, int height);
+    void disconnectCamera();
+    void updateSizeInfo();
+
+    Controller *cameraController() const { return controller; }
+    Ui::MainWindow *form() const { return ui; }
+    QLabel *noDeviceLabel() const { return messageLabel; }
+    QLabel *sizeLabel() const { return statusLabel; }
+    MagLineEdit *magnificationEdit() const { return magEdit; }
+    QTimer *connectionTimer() const { return cameraTimer; }
+    QSize currentPreviewSize() const { return previewSize; }
+
+    // How long the connected camera may deliver nothing before it is taken
+    // for unplugged.
+    static constexpr int CameraSilenceMs = 2000;
+
+signals:
+    void newProcessingFlags(ProcessingFlags p_flags);
+    void newTaskData(TaskData taskData);
+    void startCapture(QString filename);
+    void stopCapture();
+
+public slots:
+    void doTimer();
+    void about();
+    void doCapturePhoto();
+    void doCaptureVideo(bool on);
+    void VideoCaptureStatus(QString aviFilename, int Status);
+    void doIconTimer();
+    void doSelVideoDir();
+    void doSelPhotoDir();
+    void doManual();
+    void doImport();
+    void ImportSnapBmp(QString bmpFile);
+    void doCaptureTimer();
+
+    void doShowDateTime(bool on);
+    void doFullScreen(bool on);
+    void doEscapeEvent();
+    void doPreviewSize(QAction *entry);
+    void doLang(QAction *entry);
+    void doFrameDbClik();
+    void doMouseInItem(const QString &path);
+    void doMouseOutItem();
+    void SysMagnificationChanged(float magnification);
+    void doChangeSysMagnification(const QString &text);
+    void doMagnificationClicked(bool hasFocus);
+    void ShowCrossing();
+
+    void updateFrame(const QImage &frame);
+    void videoSizeChanged(int width, int height);
+    void doCameraTimer();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void checkCameraAlive();
+
+private:
+    void initGui();
+    void connectMySlots();
+    void showNoDeviceNotice();
+    void hideNoDeviceNotice();
+    void attachPipeline();
+    void handleCameraLost();
+    QString captureStem(const QString &folder, const QStringList &suffixes) const;
+
+    Ui::MainWindow *ui;
+    QLabel *statusLabel = nullptr;
+    QTimer *blinkTimer = nullptr;
+    QTimer *cameraTimer = nullptr;
+    QTimer *captureTimer = nullptr;
+    QLabel *messageLabel = nullptr;
+    QLabel *magLabel = nullptr;
+    QLabel *hoverLabel = nullptr;
+    Controller *controller = nullptr;
+    QActionGroup *resolutionGroup = nullptr;
+    QActionGroup *languageGroup = nullptr;
+    QActionGroup *dateTimeGroup = nullptr;
+    ProcessingFlags processingFlags;
+    bool crossingShown = false;
+    bool hoverActive = false;
+    MagLineEdit *magEdit = nullptr;
+    QSize previewSize;
+    QTranslator *translator = nullptr;
+
+    int deviceIndex = -1;
+    int bufferSize = 5;
+    int spareA = 0;
+    int spareB = 0;
+
+    QString hoverPath;
+    QString recordingFile;
+    QTimer *aliveTimer = nullptr;
+    QElapsedTimer lastFrameClock;
+    bool pipelineRunning = false;
+};
+
+#endif // MAINWINDOW_H

@@ -1,0 +1,77 @@
+#include "startup.h"
+
+#include "app/globelsettings.h"
+#include "app/mainwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QTranslator>
+
+QSplashScreen *splash = nullptr;
+
+namespace {
+constexpr int SplashMs = 2000;
+} // namespace
+
+// The resources live in the static library; they must be registered by hand.
+static void initResources()
+{
+    Q_INIT_RESOURCE(res);
+}
+
+QString loadStartupTranslation(QTranslator *translator, const QString &folder,
+                               const QString &settingsLanguage, const QString &systemLocale)
+{
+    if (translator->load(folder + settingsLanguage))
+        return settingsLanguage;
+    if (translator->load(folder + systemLocale))
+        return systemLocale;
+    return QString();
+}
+
+int runApplication(int argc, char *argv[])
+{
+    initResources();
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 12, QFont::Normal, false));
+    QApplication::setOrganizationName(QStringLiteral("Orvelle Pro"));
+    QApplication::setOrganizationDomain(QStringLiteral("Orvelle Pro"));
+    QApplication::setApplicationName(QStringLiteral("Orvelle Pro"));
+
+    GlobelSettings *settings = GlobelSettings::instance();
+    const QString language = settings->language;
+    const QString systemLocale = QLocale::system().name();
+
+    auto *translator = new QTranslator(&app);
+    const QString basePath = QApplication::applicationDirPath() + QLatin1Char('/');
+    const QString loaded = loadStartupTranslation(translator, basePath, language, systemLocale);
+    const bool translationLoaded = !loaded.isEmpty();
+    if (translationLoaded) {
+        QApplication::installTranslator(translator);
+        settings->language = loaded;
+    }
+
+    splash = new QSplashScreen(QPixmap());
+    splash->setPixmap(QPixmap(QStringLiteral(":/new/res/splash.png")));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    splash->move((screen.width() - splash->width()) / 2, (screen.height() - splash->height()) / 2);
+    splash->show();
+    splash->showMessage(QObject::tr("Loading..."), Qt::AlignLeft | Qt::AlignBottom, Qt::blue);
+
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < SplashMs)
+        QCoreApplication::processEvents();
+
+    MainWindow window;
+    window.setLanguage(translationLoaded, translator);
+    window.show();
+    splash->finish(&window);
+    delete splash;
+    splash = nullptr;
+
+    return app.exec();
+}
