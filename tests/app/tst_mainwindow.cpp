@@ -1,0 +1,367 @@
+#include "app/globelsettings.h"
+#include "app/maglineedit.h"
+#include "app/mainwindow.h"
+#include "app/mainwindowform.h"
+#include "app/startup.h"
+#include "capture/controller.h"
+#include "capture/devicelookup.h"
+#include "capture/framelabel.h"
+#include "capture/processingthread.h"
+#include "capture/syntheticcamera.h"
+#include "gallery/photoview.h"
+#include "platform/fakeplatform.h"
+#include "testharness.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTimer>
+#include <QTranslator>
+
+#include <opencv2/videoio.hpp>
+
+namespace {
+const QString MicroscopeName = QStringLiteral("USB Microscope");
+
+QStringList visibleResolutions(MainWindow &window)
+{
+    QStringList texts;
+    for (QAction *action : qAsConst(window.form()->resolutionActions)) {
+        if (action->isVisible())
+            texts << action->text();
+    }
+    return texts;
+}
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startsWithNoResolutionAndItsTitle();
+    void noDeviceShowsCentredNotice();
+    void hotPlugConnectsOnNextTick();
+    void resolutionEntriesPerDeviceType_data();
+    void resolutionEntriesPerDeviceType();
+    void openingSize_data();
+    void openingSize();
+    void switchingResolution();
+    void closingWritesSettingsWithoutCamera();
+    void closingDuringRecordingStopsOnce();
+    void unpluggedCameraIsDroppedAndReconnected();
+    void recordingSurvivesUnplugging();
+    void startupTranslationFallsBackToSystemLocale();
+    void languageMenuOffersInstalledTranslations();
+
+private:
+    void attach(int deviceType, QList<QSize> sizes = {}, int frameLimit = 0);
+    std::unique_ptr<MainWindow> connectedWindow();
+
+    std::unique_ptr<FakePlatform> platform;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle Pro"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvelle Pro"));
+}
+
+void TestMainWindow::init()
+{
+    platform = std::make_unique<FakePlatform>();
+    GlobelSettings *settings = GlobelSettings::instance();
+    settings->lastDeviceType = 0;
+    settings->videoSize = QSize(320, 240);
+    settings->showDateTimeString = false;
+    settings->language = QStringLiteral("en_US");
+}
+
+void TestMainWindow::cleanup()
+{
+    platform.reset();
+}
+
+void TestMainWindow::attach(int deviceType, QList<QSize> sizes, int frameLimit)
+{
+    const quint16 product = deviceType == 1 ? Microscope::Type1ProductId : Microscope::Type2ProductId;
+    platform->attachUsb(Microscope::VendorId, product, MicroscopeName);
+    platform->devices = {{QStringLiteral("Integrated Camera"), 0}, {MicroscopeName, 2}};
+    platform->cameraFactory = [sizes, frameLimit](int index) -> std::unique_ptr<cv::VideoCapture> {
+        if (index != 2)
+            return std::make_unique<cv::VideoCapture>();
+        SyntheticCamera::Options options;
+        options.sizes = sizes;
+        options.frameLimit = frameLimit;
+        options.size = QSize(640, 480);
+        return std::make_unique<SyntheticCamera>(options);
+    };
+}
+
+std::unique_ptr<MainWindow> TestMainWindow::connectedWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    window->doCameraTimer();
+    return window;
+}
+
+void TestMainWindow::startsWithNoResolutionAndItsTitle()
+{
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Orvelle Plus"));
+    QVERIFY(visibleResolutions(window).isEmpty());
+    QVERIFY(window.connectionTimer()->isActive());
+    QCOMPARE(window.connectionTimer()->interval(), 1500);
+    QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("None"));
+    QStringList menus;
+    for (QAction *action : window.menuBar()->actions())
+        menus << action->text();
+    QCOMPARE(menus, QStringList({"File", "Options", "Capture", "Help"}));
+}
+
+void TestMainWindow::noDeviceShowsCentredNotice()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.doCameraTimer();
+
+    QLabel *notice = window.noDeviceLabel();
+    FrameLabel *live = window.form()->frameLabel;
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->parentWidget(), live);
+    QCOMPARE(notice->size(), QSize(288, 112));
+    QCOMPARE(notice->pos(), QPoint((live->width() - 288) / 2, (live->height() - 112) / 2));
+    QVERIFY(notice->text().startsWith(QLatin1String("No device detected")));
+    QVERIFY(!window.form()->actionPhoto->isEnabled());
+    QVERIFY(!window.form()->actionVideo->isEnabled());
+    QVERIFY(!window.form()->actionTimer->isEnabled());
+    QCOMPARE(GlobelSettings::instance()->lastDeviceType, 2);
+    QVERIFY(!window.cameraController());
+    QVERIFY(window.connectionTimer()->isActive());
+}
+
+void TestMainWindow::hotPlugConnectsOnNextTick()
+{
+    MainWindow window;
+    window.show();
+    window.doCameraTimer();
+    QVERIFY(window.noDeviceLabel()->isVisible());
+
+    attach(1);
+    // The window's own timer makes the next attempt.
+    QTRY_VERIFY_WITH_TIMEOUT(window.cameraController(), 4000);
+    QVERIFY(!window.noDeviceLabel()->isVisible());
+    QVERIFY(window.form()->actionPhoto->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.form()->frameLabel->frame().isNull(), 5000);
+    QCOMPARE(window.sizeLabel()->text(), QStringLiteral("1280*1024"));
+    QVERIFY(window.form()->action1280_1024->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.connectionTimer()->isActive(), 4000);
+}
+
+void TestMainWindow::resolutionEntriesPerDeviceType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("offers1280x1024");
+    QTest::addColumn<QStringList>("visible");
+    QTest::newRow("type 1") << 1 << true
+                            << QStringList{"1280*1024", "1920*1080", "2048*1536", "2320*1744",
+                                           "2592*1944"};
+    QTest::newRow("type 2 confirming 1280*1024")
+        << 2 << true << QStringList{"640*480", "1280*720", "1280*1024", "1920*1080"};
+    QTest::newRow("type 2 without 1280*1024")
+        << 2 << false << QStringList{"640*480", "1280*720", "1920*1080"};
+}
+
+void TestMainWindow::resolutionEntriesPerDeviceType()
+{
+    QFETCH(int, type);
+    QFETCH(bool, offers1280x1024);
+    QFETCH(QStringList, visible);
+    QList<QSize> sizes = {QSize(640, 480), QSize(1280, 720), QSize(1920, 1080), QSize(2048, 1536),
+                          QSize(2320, 1744), QSize(2592, 1944)};
+    if (offers1280x1024)
+        sizes << QSize(1280, 1024);
+    attach(type, sizes);
+    auto window = connectedWindow();
+    QVERIFY(window->cameraController());
+    QCOMPARE(visibleResolutions(*window), visible);
+    QCOMPARE(GlobelSettings::instance()->lastDeviceType, type);
+}
+
+void TestMainWindow::openingSize_data()
+{
+    QTest::addColumn<int>("lastType");
+    QTest::addColumn<QSize>("saved");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("same type reopens the saved size") << 1 << QSize(2048, 1536) << "2048*1536";
+    QTest::newRow("other type opens 1280*1024") << 2 << QSize(2048, 1536) << "1280*1024";
+    QTest::newRow("narrow saved size opens 1280*1024") << 1 << QSize(800, 600) << "1280*1024";
+}
+
+void TestMainWindow::openingSize()
+{
+    QFETCH(int, lastType);
+    QFETCH(QSize, saved);
+    QFETCH(QString, opened);
+    GlobelSettings::instance()->lastDeviceType = lastType;
+    GlobelSettings::instance()->videoSize = saved;
+    attach(1);
+    auto window = connectedWindow();
+    QCOMPARE(window->sizeLabel()->text(), opened);
+    QCOMPARE(GlobelSettings::instance()->lastDeviceType, 1);
+    QCOMPARE(QStringLiteral("%1*%2").arg(GlobelSettings::instance()->videoSize.width())
+                 .arg(GlobelSettings::instance()->videoSize.height()),
+             opened);
+}
+
+void TestMainWindow::switchingResolution()
+{
+    attach(1);
+    auto window = connectedWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 5000);
+    window->form()->action1920_1080->trigger();
+    QCOMPARE(window->currentPreviewSize(), QSize(1920, 1080));
+    QCOMPARE(GlobelSettings::instance()->videoSize, QSize(1920, 1080));
+    QTRY_COMPARE_WITH_TIMEOUT(window->form()->frameLabel->frame().size(), QSize(1920, 1080), 5000);
+    QCOMPARE(window->sizeLabel()->text(), QStringLiteral("1920*1080"));
+    QVERIFY(window->form()->action1920_1080->isChecked());
+}
+
+void TestMainWindow::closingWritesSettingsWithoutCamera()
+{
+    MainWindow window;
+    window.show();
+    GlobelSettings::instance()->stillSize = QSize(11, 22);
+    QSignalSpy stops(&window, SIGNAL(stopCapture()));
+    window.close();
+    QCOMPARE(stops.count(), 0);
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orvelle Pro"),
+                    QStringLiteral("Settings"));
+    QCOMPARE(store.value(QStringLiteral("StillSize")).toSize(), QSize(11, 22));
+}
+
+void TestMainWindow::closingDuringRecordingStopsOnce()
+{
+    attach(1);
+    auto window = connectedWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 5000);
+    QSignalSpy started(window->cameraController()->processingThread,
+                       SIGNAL(captureStatus(QString, int)));
+    QSignalSpy stops(window.get(), SIGNAL(stopCapture()));
+    window->form()->actionVideo->setChecked(true);
+    QTRY_COMPARE(started.count(), 1);
+    const QString file = started.at(0).at(0).toString();
+    QTest::qWait(800);
+
+    window->close();
+    QCOMPARE(stops.count(), 1);
+    window.reset();
+
+    // The pipeline's end completed the file, and the gallery kept it.
+    cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
+    QVERIFY(video.isOpened());
+    cv::Mat frame;
+    QVERIFY(video.read(frame));
+    PhotoView reloaded;
+    reloaded.setObjectName(QStringLiteral("VideolistView"));
+    reloaded.loadData();
+    QVERIFY(reloaded.count() >= 1);
+    QCOMPARE(reloaded.pathAt(reloaded.count() - 1), file);
+}
+
+void TestMainWindow::unpluggedCameraIsDroppedAndReconnected()
+{
+    attach(1, {}, 15);
+    auto window = connectedWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 5000);
+    // The camera goes silent: after about two seconds it counts as gone.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 6000);
+    QVERIFY(window->noDeviceLabel()->isVisible());
+    QVERIFY(window->connectionTimer()->isActive());
+    QVERIFY(!window->form()->actionPhoto->isEnabled());
+
+    attach(1); // plugged in again, delivering
+    QTRY_VERIFY_WITH_TIMEOUT(window->cameraController(), 4000);
+    QVERIFY(!window->noDeviceLabel()->isVisible());
+}
+
+void TestMainWindow::recordingSurvivesUnplugging()
+{
+    attach(1, {}, 60);
+    auto window = connectedWindow();
+    PhotoView *videos = window->form()->VideolistView;
+    const int before = videos->count();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 5000);
+    QSignalSpy started(window->cameraController()->processingThread,
+                       SIGNAL(captureStatus(QString, int)));
+    window->form()->actionVideo->setChecked(true);
+    QTRY_COMPARE(started.count(), 1);
+    const QString file = started.at(0).at(0).toString();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 8000);
+    QVERIFY(!window->form()->actionVideo->isChecked());
+    QCOMPARE(videos->count(), before + 1);
+    QCOMPARE(videos->pathAt(before), file);
+    cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
+    QVERIFY(video.isOpened());
+    int frames = 0;
+    cv::Mat frame;
+    while (video.read(frame))
+        ++frames;
+    QVERIFY2(frames > 5, qPrintable(QString::number(frames)));
+}
+
+void TestMainWindow::startupTranslationFallsBackToSystemLocale()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    QTranslator translator;
+    QCOMPARE(loadStartupTranslation(&translator, folder, QStringLiteral("en_US"),
+                                    QStringLiteral("de_DE")),
+             QStringLiteral("de_DE"));
+    QCOMPARE(translator.translate("MainWindow", "File"), QStringLiteral("Datei"));
+    QCOMPARE(loadStartupTranslation(&translator, folder, QStringLiteral("fr_FR"),
+                                    QStringLiteral("it_IT")),
+             QString());
+}
+
+void TestMainWindow::languageMenuOffersInstalledTranslations()
+{
+    auto *translator = new QTranslator(qApp);
+    {
+        GlobelSettings::instance()->language = QStringLiteral("de_DE");
+        MainWindow window;
+        window.setLanguage(false, translator);
+        QVERIFY(window.form()->actionDeutsch->isChecked());
+        QVERIFY(window.form()->actionDeutsch->isVisible());
+        QVERIFY(!window.form()->actionFrench->isVisible());
+        QVERIFY(window.form()->actionEnglish->isVisible());
+        QCOMPARE(window.form()->menuFile->title(), QStringLiteral("Datei"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Orvelle Plus"));
+        QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("de_DE"));
+
+        window.form()->actionEnglish->trigger();
+        QCOMPARE(window.form()->menuFile->title(), QStringLiteral("File"));
+        QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("en_US"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Orvelle Plus"));
+    }
+    {
+        GlobelSettings::instance()->language = QStringLiteral("fr_FR");
+        MainWindow window;
+        window.setLanguage(false, translator);
+        QVERIFY(window.form()->actionEnglish->isChecked());
+        QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("None"));
+    }
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+ORVELLE_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

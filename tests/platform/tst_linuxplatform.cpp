@@ -1,0 +1,122 @@
+#include "platform/linuxplatform.h"
+#include "testharness.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+// A small sysfs tree, written by the test.
+class FakeSysfs
+{
+public:
+    FakeSysfs() { QDir().mkpath(root()); }
+    QString root() const { return dir.path() + QStringLiteral("/sys"); }
+    QString dev() const { return dir.path() + QStringLiteral("/dev"); }
+
+    void write(const QString &relative, const QByteArray &content)
+    {
+        const QString path = root() + QLatin1Char('/') + relative;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    void usb(const QString &name, const QByteArray &vendor, const QByteArray &product,
+             const QByteArray &productName)
+    {
+        write(QStringLiteral("bus/usb/devices/%1/idVendor").arg(name), vendor + '\n');
+        write(QStringLiteral("bus/usb/devices/%1/idProduct").arg(name), product + '\n');
+        if (!productName.isNull())
+            write(QStringLiteral("bus/usb/devices/%1/product").arg(name), productName + '\n');
+    }
+    void video(int number, const QByteArray &name, int index)
+    {
+        write(QStringLiteral("class/video4linux/video%1/name").arg(number), name + '\n');
+        write(QStringLiteral("class/video4linux/video%1/index").arg(number),
+              QByteArray::number(index) + '\n');
+    }
+
+    QTemporaryDir dir;
+};
+
+class TestLinuxPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findsUsbDevice_data();
+    void findsUsbDevice();
+    void longProductNameIsCut();
+    void listsCaptureNodesInNumberOrder();
+    void noVideoFolderListsNothing();
+};
+
+void TestLinuxPlatform::findsUsbDevice_data()
+{
+    QTest::addColumn<quint16>("product");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("type 1 microscope") << quint16(0x6366) << true << "USB2.0 Microscope";
+    QTest::newRow("type 2 microscope without a name") << quint16(0x62c0) << true << "";
+    QTest::newRow("absent product") << quint16(0x1234) << false << "untouched";
+}
+
+void TestLinuxPlatform::findsUsbDevice()
+{
+    QFETCH(quint16, product);
+    QFETCH(bool, found);
+    QFETCH(QString, name);
+    FakeSysfs sys;
+    sys.usb(QStringLiteral("1-1"), "046d", "c52b", "Receiver");
+    sys.usb(QStringLiteral("1-2"), "0c45", "6366", "USB2.0 Microscope");
+    sys.usb(QStringLiteral("2-1"), "0C45", "62C0", QByteArray());
+    sys.usb(QStringLiteral("usb1"), "1d6b", "0002", "Root hub");
+    sys.write(QStringLiteral("bus/usb/devices/1-2:1.0/bInterfaceClass"), "0e\n");
+
+    LinuxPlatform platform(sys.root(), sys.dev());
+    QString result = QStringLiteral("untouched");
+    QCOMPARE(platform.findUsbDevice(0x0c45, product, &result), found);
+    QCOMPARE(result, name);
+}
+
+void TestLinuxPlatform::longProductNameIsCut()
+{
+    FakeSysfs sys;
+    sys.usb(QStringLiteral("3-1"), "0c45", "6366", QByteArray(300, 'x'));
+    LinuxPlatform platform(sys.root(), sys.dev());
+    QString name;
+    QVERIFY(platform.findUsbDevice(0x0c45, 0x6366, &name));
+    QCOMPARE(name.size(), 127);
+}
+
+void TestLinuxPlatform::listsCaptureNodesInNumberOrder()
+{
+    FakeSysfs sys;
+    // A UVC camera makes a capture node and a metadata node of the same name.
+    sys.video(0, "Integrated Camera: Integrated C", 0);
+    sys.video(1, "Integrated Camera: Integrated C", 1);
+    sys.video(10, "USB2.0 Microscope: USB2.0 Micro", 0);
+    sys.video(11, "USB2.0 Microscope: USB2.0 Micro", 1);
+    sys.video(2, "USB2.0 Microscope: USB2.0 Micro", 0);
+    sys.write(QStringLiteral("class/video4linux/v4l-subdev0/name"), "sensor\n");
+
+    LinuxPlatform platform(sys.root(), sys.dev());
+    const QList<CaptureDevice> devices = platform.captureDevices();
+    QCOMPARE(devices.size(), 3);
+    QCOMPARE(devices.at(0).index, 0);
+    QCOMPARE(devices.at(0).name, QStringLiteral("Integrated Camera: Integrated C"));
+    QCOMPARE(devices.at(1).index, 2);
+    QCOMPARE(devices.at(2).index, 10);
+    QCOMPARE(devices.at(2).name, QStringLiteral("USB2.0 Microscope: USB2.0 Micro"));
+}
+
+void TestLinuxPlatform::noVideoFolderListsNothing()
+{
+    FakeSysfs sys;
+    LinuxPlatform platform(sys.root(), sys.dev());
+    QVERIFY(platform.captureDevices().isEmpty());
+    QString name;
+    QVERIFY(!platform.findUsbDevice(0x0c45, 0x6366, &name));
+}
+
+ORVELLE_TEST_GUILESS_MAIN(TestLinuxPlatform)
+#include "tst_linuxplatform.moc"
