@@ -368,19 +368,22 @@ void drawAll()
         sky.setColorAt(0, QColor(0x1f, 0x2b, 0x3a));
         sky.setColorAt(1, QColor(0x3b, 0x52, 0x6b));
         p.fillRect(splash.rect(), sky);
-        QRadialGradient light(QPointF(370, 150), 110);
+        // A light strip at the bottom, where the blue progress text goes.
+        p.fillRect(QRect(0, 268, 480, 32), QColor(0xee, 0xf1, 0xf5));
+        p.fillRect(QRect(0, 266, 480, 2), Accent);
+        QRadialGradient light(QPointF(370, 138), 110);
         light.setColorAt(0, QColor(0xfd, 0xf3, 0xe1));
         light.setColorAt(0.8, QColor(0xe0, 0xd2, 0xb8));
         light.setColorAt(1, QColor(0x8a, 0x80, 0x70));
         p.setPen(QPen(QColor(0x11, 0x18, 0x22), 6));
         p.setBrush(light);
-        p.drawEllipse(QPointF(370, 150), 100, 100);
+        p.drawEllipse(QPointF(370, 138), 100, 100);
         p.setPen(QPen(QColor(0x33, 0x2e, 0x28), 2));
         for (int i = 0; i <= 20; ++i) {
             const qreal x = 300 + i * 7;
-            p.drawLine(QPointF(x, 170), QPointF(x, i % 10 == 0 ? 130 : (i % 5 == 0 ? 145 : 155)));
+            p.drawLine(QPointF(x, 158), QPointF(x, i % 10 == 0 ? 118 : (i % 5 == 0 ? 133 : 143)));
         }
-        p.drawLine(QPointF(300, 170), QPointF(440, 170));
+        p.drawLine(QPointF(300, 158), QPointF(440, 158));
         QFont title(QStringLiteral("DejaVu Sans"));
         title.setPixelSize(40);
         title.setBold(true);
