@@ -8,6 +8,8 @@ namespace TestHarness {
 // Gives the process a fresh, private HOME and XDG folders so that no test
 // touches the user's settings, documents or data; installs the message
 // handler that turns failed string-based connections into test failures.
+// QtTest replaces the handler while the test functions run; there CTest
+// fails the test on the warning in its output (tests/CMakeLists.txt).
 // Call before the application object exists.
 void setUp();
 
