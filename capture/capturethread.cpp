@@ -19,6 +19,8 @@ CaptureThread::CaptureThread(std::shared_ptr<ImageBuffer> buffer, int deviceNumb
     }
     capture->set(cv::CAP_PROP_FRAME_WIDTH, width);
     capture->set(cv::CAP_PROP_FRAME_HEIGHT, height);
+    // Whether the camera granted the compressed format it was asked for.
+    logFourcc();
 }
 
 CaptureThread::~CaptureThread() = default;

@@ -134,6 +134,7 @@ private slots:
     void recordingKeepsItsSizeWhenFramesChange();
     void writerThatCannotOpenReportsIdle();
     void stopWhileBufferEmptyEndsOnNextFrame();
+    void stopsAndStartsAgain();
 
 private:
     QTemporaryDir dir;
@@ -368,6 +369,19 @@ void TestProcessingThread::stopWhileBufferEmptyEndsOnNextFrame()
     const cv::Mat frame = solid(64, 48, cv::Scalar::all(0));
     buffer->addFrame(&frame);
     QVERIFY(thread.wait(2000));
+}
+
+void TestProcessingThread::stopsAndStartsAgain()
+{
+    Fixture f;
+    QVERIFY(!f.feed(solid(320, 240, cv::Scalar::all(1))).isNull());
+    f.thread.stopProcessingThread();
+    f.buffer->addFrame(nullptr); // the next entry lets it see the request
+    QVERIFY(f.thread.wait(2000));
+
+    f.thread.start();
+    QVERIFY(!f.feed(solid(320, 240, cv::Scalar::all(2))).isNull());
+    QCOMPARE(f.frameCount(), 2);
 }
 
 ORVELLE_TEST_MAIN(TestProcessingThread)
