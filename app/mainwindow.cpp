@@ -76,6 +76,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->VideolistView->loadData();
 
     connectMySlots();
+    addImportAction();
 
     statusLabel = new QLabel;
     statusLabel->setMinimumSize(statusLabel->sizeHint());
@@ -210,6 +211,23 @@ void MainWindow::connectMySlots()
     connect(ui->actionOff_2, SIGNAL(triggered()), this, SLOT(ShowCrossing()));
     connect(ui->frameLabel, SIGNAL(onExitFullScreen()), this, SLOT(doEscapeEvent()));
     connect(ui->actionManual, SIGNAL(triggered()), this, SLOT(doManual()));
+}
+
+void MainWindow::addImportAction()
+{
+    // Pictures taken elsewhere belong in the gallery too.
+    auto *importAction = new QAction(this);
+    importAction->setObjectName(QStringLiteral("actionImport"));
+    ui->menuFile->insertAction(ui->actionPhotos_Directory, importAction);
+    ui->menuFile->insertSeparator(ui->actionPhotos_Directory);
+    connect(importAction, SIGNAL(triggered()), this, SLOT(doImport()));
+    retranslateImportAction();
+}
+
+void MainWindow::retranslateImportAction()
+{
+    if (auto *importAction = findChild<QAction *>(QStringLiteral("actionImport")))
+        importAction->setText(tr("Import..."));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -424,9 +442,14 @@ void MainWindow::updateFrame(const QImage &frame)
 
 // Capture commands
 
-QString MainWindow::captureStem(const QString &folder, const QStringList &suffixes) const
+QString MainWindow::captureName(const QDateTime &when)
 {
-    const QString base = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz"));
+    return when.toString(QStringLiteral("yyMMddhhmmsszzz"));
+}
+
+QString MainWindow::uniqueStem(const QString &folder, const QString &base,
+                               const QStringList &suffixes)
+{
     auto taken = [&](const QString &stem) {
         for (const QString &suffix : suffixes) {
             if (QFileInfo::exists(folder + QLatin1Char('/') + stem + suffix))
@@ -434,11 +457,16 @@ QString MainWindow::captureStem(const QString &folder, const QStringList &suffix
         }
         return false;
     };
-    // Two captures in one millisecond must not overwrite each other.
     QString stem = base;
     for (int n = 1; taken(stem); ++n)
         stem = base + QLatin1Char('_') + QString::number(n);
     return stem;
+}
+
+QString MainWindow::captureStem(const QString &folder, const QStringList &suffixes) const
+{
+    // Two captures in one millisecond must not overwrite each other.
+    return uniqueStem(folder, captureName(QDateTime::currentDateTime()), suffixes);
 }
 
 void MainWindow::doCapturePhoto()
@@ -641,21 +669,26 @@ void MainWindow::doEscapeEvent()
         ui->actionFullscreen_mode->toggle();
 }
 
-void MainWindow::doPreviewSize(QAction *entry)
+QSize MainWindow::resolutionFromText(const QString &text)
 {
-    if (!controller || !controller->captureThread)
-        return;
-    const QString text = entry->text();
     const int star = text.indexOf(QLatin1Char('*'));
     if (star <= 0)
-        return;
-    const int width = text.left(star).toInt();
+        return QSize();
     QString rest = text.mid(star + 1);
     const int space = rest.indexOf(QLatin1Char(' '));
     if (space >= 0)
         rest = rest.left(space);
-    const int height = rest.toInt();
-    controller->captureThread->changeSize(width, height, 0, 0);
+    return QSize(text.left(star).toInt(), rest.toInt());
+}
+
+void MainWindow::doPreviewSize(QAction *entry)
+{
+    if (!controller || !controller->captureThread)
+        return;
+    const QSize size = resolutionFromText(entry->text());
+    if (!size.isValid())
+        return;
+    controller->captureThread->changeSize(size.width(), size.height(), 0, 0);
     // The camera was silent while it switched; that is no unplugging.
     lastFrameClock.restart();
     updateSizeInfo();
@@ -676,6 +709,7 @@ void MainWindow::doLang(QAction *entry)
     }
     magLabel->setText(tr("Magnification") + QStringLiteral(": "));
     ui->retranslateUi(this);
+    retranslateImportAction();
     ui->PhotolistView->retranslateUi();
     ui->VideolistView->retranslateUi();
     setWindowTitle(QStringLiteral("Orvelle Plus"));

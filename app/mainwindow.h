@@ -9,6 +9,7 @@
 #include <QSize>
 
 class Controller;
+class QDateTime;
 class MagLineEdit;
 class QActionGroup;
 class QLabel;
@@ -45,6 +46,16 @@ public:
     // How long the connected camera may deliver nothing before it is taken
     // for unplugged.
     static constexpr int CameraSilenceMs = 2000;
+
+    // The name of a capture made at `when`: "yyMMddhhmmsszzz".
+    static QString captureName(const QDateTime &when);
+    // `base`, or when a file of that name with one of `suffixes` exists in
+    // `folder`, `base` with the first free "_1", "_2", ... appended.
+    static QString uniqueStem(const QString &folder, const QString &base,
+                              const QStringList &suffixes);
+    // The size a Resolution entry names ("2816*2112 (6M)" is 2816 × 2112);
+    // an invalid size when the text names none.
+    static QSize resolutionFromText(const QString &text);
 
 signals:
     void newProcessingFlags(ProcessingFlags p_flags);
@@ -98,6 +109,8 @@ private:
     void attachPipeline();
     void handleCameraLost();
     QString captureStem(const QString &folder, const QStringList &suffixes) const;
+    void addImportAction();
+    void retranslateImportAction();
 
     Ui::MainWindow *ui;
     QLabel *statusLabel = nullptr;

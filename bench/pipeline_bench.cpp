@@ -75,29 +75,38 @@ cv::Mat testFrame(QSize size)
     return frame;
 }
 
-// What the processing loop does per frame, without its fixed sleep: the copy
-// into and out of the buffer, the copy into the working frame, the stamp and
-// the conversion.
-double processingCost(QSize size, int rounds)
+struct FrameCosts
+{
+    double buffer = 0;     // the capture side: the copy into the buffer
+    double processing = 0; // the processing loop: copy into the working frame, stamp, conversion
+};
+
+// The per-frame work of both loops, without their fixed sleeps.
+FrameCosts frameCosts(QSize size, int rounds)
 {
     ImageBuffer buffer(5);
     const cv::Mat grabbed = testFrame(size);
     cv::Mat working(grabbed.size(), CV_8UC3);
     QElapsedTimer clock;
-    qint64 total = 0;
+    qint64 bufferNs = 0;
+    qint64 processingNs = 0;
     for (int i = 0; i < rounds + 3; ++i) {
         clock.start();
         buffer.addFrame(&grabbed);
         FramePtr frame = buffer.getFrame();
+        const qint64 buffered = clock.nsecsElapsed();
         frame->copyTo(working);
         ProcessingThread::drawStamp(working, QDateTime::currentDateTime());
         const QImage picture = IplImageToQImage(working);
+        const qint64 processed = clock.nsecsElapsed() - buffered;
         buffer.recycleFrame(std::move(frame));
-        if (i >= 3) // warm-up rounds fill the spare pool
-            total += clock.nsecsElapsed();
+        if (i >= 3) { // warm-up rounds fill the spare pool
+            bufferNs += buffered;
+            processingNs += processed;
+        }
         Q_UNUSED(picture);
     }
-    return total / 1e6 / rounds;
+    return {bufferNs / 1e6 / rounds, processingNs / 1e6 / rounds};
 }
 
 template<typename Show>
@@ -142,12 +151,12 @@ int main(int argc, char *argv[])
     if (argc > 2) // one size only, as WIDTHxHEIGHT
         sizes = {QSize(QString::fromLatin1(argv[2]).section('x', 0, 0).toInt(),
                        QString::fromLatin1(argv[2]).section('x', 1, 1).toInt())};
-    printf("%-10s %10s %10s %7s %12s %12s %12s %7s\n", "size", "fps", "fps rec", "ratio",
-           "process ms", "view ms", "QLabel ms", "gain");
+    printf("%-10s %8s %8s %6s %10s %10s %9s %10s %6s\n", "size", "fps", "fps rec", "ratio",
+           "buffer ms", "process ms", "view ms", "QLabel ms", "gain");
     for (const QSize &size : sizes) {
         const double plain = pipelineRate(size, seconds, QString());
         const double recording = pipelineRate(size, seconds, dir.filePath(QStringLiteral("b.mp4")));
-        const double process = processingCost(size, 40);
+        const FrameCosts costs = frameCosts(size, 40);
 
         FrameLabel frameLabel;
         frameLabel.resize(1024, 768);
@@ -162,9 +171,9 @@ int main(int argc, char *argv[])
             label.setPixmap(QPixmap::fromImage(p));
         });
 
-        printf("%4dx%-5d %10.1f %10.1f %6.0f%% %12.2f %12.2f %12.2f %6.1fx\n", size.width(),
-               size.height(), plain, recording, 100.0 * recording / plain, process, view, qlabel,
-               qlabel / view);
+        printf("%4dx%-5d %8.1f %8.1f %5.0f%% %10.2f %10.2f %9.2f %10.2f %5.1fx\n", size.width(),
+               size.height(), plain, recording, 100.0 * recording / plain, costs.buffer,
+               costs.processing, view, qlabel, qlabel / view);
         fflush(stdout);
     }
     return 0;

@@ -328,7 +328,10 @@ void TestMainWindow::startupTranslationFallsBackToSystemLocale()
              QStringLiteral("de_DE"));
     QCOMPARE(translator.translate("MainWindow", "File"), QStringLiteral("Datei"));
     QCOMPARE(loadStartupTranslation(&translator, folder, QStringLiteral("fr_FR"),
-                                    QStringLiteral("it_IT")),
+                                    QStringLiteral("de_DE")),
+             QStringLiteral("fr_FR"));
+    QCOMPARE(loadStartupTranslation(&translator, folder, QStringLiteral("it_IT"),
+                                    QStringLiteral("pl_PL")),
              QString());
 }
 
@@ -341,7 +344,8 @@ void TestMainWindow::languageMenuOffersInstalledTranslations()
         window.setLanguage(false, translator);
         QVERIFY(window.form()->actionDeutsch->isChecked());
         QVERIFY(window.form()->actionDeutsch->isVisible());
-        QVERIFY(!window.form()->actionFrench->isVisible());
+        QVERIFY(window.form()->actionFrench->isVisible());
+        QVERIFY(!window.form()->actionItalian->isVisible());
         QVERIFY(window.form()->actionEnglish->isVisible());
         QCOMPARE(window.form()->menuFile->title(), QStringLiteral("Datei"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Orvelle Plus"));
@@ -353,10 +357,11 @@ void TestMainWindow::languageMenuOffersInstalledTranslations()
         QCOMPARE(window.windowTitle(), QStringLiteral("Orvelle Plus"));
     }
     {
-        GlobelSettings::instance()->language = QStringLiteral("fr_FR");
+        GlobelSettings::instance()->language = QStringLiteral("it_IT");
         MainWindow window;
         window.setLanguage(false, translator);
         QVERIFY(window.form()->actionEnglish->isChecked());
+        QVERIFY(!window.form()->actionItalian->isVisible());
         QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("None"));
     }
     QCoreApplication::removeTranslator(translator);

@@ -7,5 +7,16 @@
         <source>File</source>
         <translation>Datei</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>GlobelSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 </TS>

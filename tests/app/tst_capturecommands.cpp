@@ -1,0 +1,436 @@
+#include "app/globelsettings.h"
+#include "app/maglineedit.h"
+#include "app/mainwindow.h"
+#include "app/mainwindowform.h"
+#include "capture/controller.h"
+#include "capture/devicelookup.h"
+#include "capture/framelabel.h"
+#include "capture/processingthread.h"
+#include "capture/syntheticcamera.h"
+#include "gallery/photoview.h"
+#include "messageboxanswerer.h"
+#include "platform/fakeplatform.h"
+#include "testharness.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+namespace {
+// A window with a live picture but no pipeline: the commands that only
+// read the live view can run without a camera.
+struct LiveWindow
+{
+    LiveWindow()
+    {
+        QImage frame(320, 240, QImage::Format_RGB888);
+        frame.fill(QColor(30, 90, 150));
+        window.form()->frameLabel->setFrame(frame);
+    }
+    MainWindow window;
+};
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QString onlyFile(const QString &folder, const QString &pattern)
+{
+    const QStringList files = QDir(folder).entryList({pattern}, QDir::Files);
+    return files.size() == 1 ? folder + QLatin1Char('/') + files.first() : QString();
+}
+} // namespace
+
+class TestCaptureCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void captureName();
+    void uniqueStem_data();
+    void uniqueStem();
+    void photoCarriesMagnification_data();
+    void photoCarriesMagnification();
+    void photoThatCannotBeSavedIsNotListed();
+    void nothingHappensWithoutPicture();
+    void videoStartNamesFileAndPoster();
+    void uncheckBeforeStartSendsNoStop();
+    void blinkAlternates();
+    void recordingStatusZeroListsFileAndResetsButton();
+    void resolutionFromText_data();
+    void resolutionFromText();
+    void magnificationTyped_data();
+    void magnificationTyped();
+    void magnificationClickWithoutHistory();
+    void magnificationClickWithHistory();
+    void languageSwitchReplacesNone();
+    void hoverPreview();
+    void crossingAndDateTimeOptions();
+    void captureThroughSimulatedMicroscope();
+
+private:
+    QTemporaryDir folder;
+    QTemporaryDir photos;
+    QTemporaryDir videos;
+};
+
+void TestCaptureCommands::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle Pro"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvelle Pro"));
+}
+
+void TestCaptureCommands::init()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    settings->photoDir = photos.path();
+    settings->videoDir = videos.path();
+    settings->systemMagnification = 0;
+    QDir(photos.path()).removeRecursively();
+    QDir(videos.path()).removeRecursively();
+    QDir().mkpath(photos.path());
+    QDir().mkpath(videos.path());
+}
+
+void TestCaptureCommands::captureName()
+{
+    const QDateTime when(QDate(2025, 3, 14), QTime(9, 5, 3, 7));
+    QCOMPARE(MainWindow::captureName(when), QStringLiteral("250314090503007"));
+}
+
+void TestCaptureCommands::uniqueStem_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("free name is kept") << QStringList() << "250314090503007";
+    QTest::newRow("taken photo gets a suffix") << QStringList{"250314090503007.jpg"}
+                                               << "250314090503007_1";
+    QTest::newRow("a poster alone takes the name too")
+        << QStringList{"250314090503007.jpg", "250314090503007_1.mp4"} << "250314090503007_2";
+    QTest::newRow("other extensions do not count") << QStringList{"250314090503007.png"}
+                                                   << "250314090503007";
+}
+
+void TestCaptureCommands::uniqueStem()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, stem);
+    QTemporaryDir dir;
+    for (const QString &name : existing) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(MainWindow::uniqueStem(dir.path(), QStringLiteral("250314090503007"),
+                                    {QStringLiteral(".jpg"), QStringLiteral(".mp4")}),
+             stem);
+}
+
+void TestCaptureCommands::photoCarriesMagnification_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("magnification");
+    QTest::newRow("None halves the resolution") << "None" << 0.5;
+    QTest::newRow("20 multiplies it") << "20" << 20.0;
+    QTest::newRow("empty counts as none") << "" << 0.5;
+    QTest::newRow("inf never reaches the file") << "inf" << 0.5;
+    QTest::newRow("1e40 never reaches the file") << "1e40" << 0.5;
+}
+
+void TestCaptureCommands::photoCarriesMagnification()
+{
+    QFETCH(QString, field);
+    QFETCH(double, magnification);
+    LiveWindow live;
+    const int screenDpm = live.window.form()->frameLabel->frame().dotsPerMeterX();
+    live.window.magnificationEdit()->setText(field);
+    live.window.doCapturePhoto();
+
+    const QString path = onlyFile(photos.path(), QStringLiteral("*.jpg"));
+    QVERIFY(!path.isEmpty());
+    QVERIFY(QFileInfo(path).completeBaseName().contains(QRegularExpression(QStringLiteral("^\\d{15}$"))));
+    const QImage saved(path);
+    QCOMPARE(saved.size(), QSize(320, 240));
+    // JPEG keeps the density in whole dots per inch.
+    QVERIFY2(qAbs(saved.dotsPerMeterX() / double(screenDpm) - magnification) < 0.01 * magnification,
+             qPrintable(QString::number(saved.dotsPerMeterX())));
+    QCOMPARE(live.window.form()->PhotolistView->count(), 1);
+    QCOMPARE(live.window.form()->PhotolistView->pathAt(0), path);
+}
+
+void TestCaptureCommands::photoThatCannotBeSavedIsNotListed()
+{
+    LiveWindow live;
+    // A file where the folder should be: nothing can be saved there.
+    const QString blocked = folder.filePath(QStringLiteral("blocked"));
+    QFile file(blocked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    GlobelSettings::instance()->photoDir = blocked;
+    live.window.doCapturePhoto();
+    QCOMPARE(live.window.form()->PhotolistView->count(), 0);
+    QVERIFY(live.window.statusBar()->currentMessage().contains(blocked));
+}
+
+void TestCaptureCommands::nothingHappensWithoutPicture()
+{
+    MainWindow window;
+    QSignalSpy starts(&window, SIGNAL(startCapture(QString)));
+    window.doCapturePhoto();
+    window.doCaptureVideo(true);
+    QCOMPARE(starts.count(), 0);
+    QVERIFY(QDir(photos.path()).isEmpty());
+    QVERIFY(QDir(videos.path()).isEmpty());
+}
+
+void TestCaptureCommands::videoStartNamesFileAndPoster()
+{
+    LiveWindow live;
+    QSignalSpy starts(&live.window, SIGNAL(startCapture(QString)));
+    live.window.form()->actionVideo->setChecked(true);
+    QCOMPARE(starts.count(), 1);
+    const QString video = starts.at(0).at(0).toString();
+    const QFileInfo info(video);
+    QCOMPARE(info.absolutePath(), QFileInfo(videos.path()).absoluteFilePath());
+    QCOMPARE(info.suffix(), QStringLiteral("mp4"));
+    QVERIFY(info.completeBaseName().contains(QRegularExpression(QStringLiteral("^\\d{15}$"))));
+    QVERIFY(QFileInfo::exists(info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
+                              + QStringLiteral(".jpg")));
+}
+
+void TestCaptureCommands::uncheckBeforeStartSendsNoStop()
+{
+    LiveWindow live;
+    QSignalSpy stops(&live.window, SIGNAL(stopCapture()));
+    live.window.form()->actionVideo->setChecked(true);
+    live.window.form()->actionVideo->setChecked(false); // no start reported yet
+    QCOMPARE(stops.count(), 0);
+
+    live.window.VideoCaptureStatus(QStringLiteral("/v/a.mp4"), 1);
+    live.window.form()->actionVideo->setChecked(true);
+    live.window.form()->actionVideo->setChecked(false);
+    QCOMPARE(stops.count(), 1);
+}
+
+void TestCaptureCommands::blinkAlternates()
+{
+    LiveWindow live;
+    QAction *video = live.window.form()->actionVideo;
+    const QImage normal = iconImage(QIcon(QStringLiteral(":/new/res/32/video-camera.png")));
+    const QImage lit = iconImage(QIcon(QStringLiteral(":/new/res/32/video-camera1.png")));
+    QVERIFY(normal != lit);
+    live.window.VideoCaptureStatus(QStringLiteral("/v/a.mp4"), 1);
+    live.window.doIconTimer();
+    const QImage first = iconImage(video->icon());
+    QVERIFY(first == lit); // the first recording begins with the lit icon
+    live.window.doIconTimer();
+    QVERIFY(iconImage(video->icon()) == normal);
+    live.window.doIconTimer();
+    QVERIFY(iconImage(video->icon()) == lit);
+    QTRY_VERIFY_WITH_TIMEOUT(iconImage(video->icon()) == normal, 1500); // the blink timer runs
+}
+
+void TestCaptureCommands::recordingStatusZeroListsFileAndResetsButton()
+{
+    LiveWindow live;
+    QAction *video = live.window.form()->actionVideo;
+    const QString file = videos.filePath(QStringLiteral("250314090503007.mp4"));
+    QFile(file).open(QIODevice::WriteOnly);
+    live.window.VideoCaptureStatus(file, 1);
+    video->setChecked(true);
+    live.window.doIconTimer();
+    live.window.VideoCaptureStatus(file, 0);
+    QVERIFY(iconImage(video->icon())
+            == iconImage(QIcon(QStringLiteral(":/new/res/32/video-camera.png"))));
+    QVERIFY(!video->isChecked());
+    QCOMPARE(live.window.form()->VideolistView->count(), 1);
+
+    // A writer that could not be opened: status 0 without a name lists nothing.
+    video->setChecked(true);
+    live.window.VideoCaptureStatus(QString(), 0);
+    QVERIFY(!video->isChecked());
+    QCOMPARE(live.window.form()->VideolistView->count(), 1);
+}
+
+void TestCaptureCommands::resolutionFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("plain") << "1280*1024" << QSize(1280, 1024);
+    QTest::newRow("6M entry") << "2816*2112 (6M)" << QSize(2816, 2112);
+    QTest::newRow("9M entry") << "3488*2616 (9M)" << QSize(3488, 2616);
+    QTest::newRow("star first") << "*480" << QSize();
+    QTest::newRow("no star") << "Auto" << QSize();
+    QTest::newRow("words around the star") << "wide*tall" << QSize(0, 0);
+}
+
+void TestCaptureCommands::resolutionFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(QSize, size);
+    QCOMPARE(MainWindow::resolutionFromText(text), size);
+}
+
+void TestCaptureCommands::magnificationTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<float>("stored");
+    QTest::newRow("3 is stored") << "3" << "3.000" << 3.0f;
+    QTest::newRow("exactly 1 is a magnification") << "1" << "1.000" << 1.0f;
+    QTest::newRow("0.5 is none") << "0.5" << "None" << 7.0f;
+    QTest::newRow("letters are none") << "abc" << "None" << 7.0f;
+    QTest::newRow("inf is none") << "inf" << "None" << 7.0f;
+    QTest::newRow("nan is none") << "nan" << "None" << 7.0f;
+    QTest::newRow("1e40 is none") << "1e40" << "None" << 7.0f;
+}
+
+void TestCaptureCommands::magnificationTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(float, stored);
+    GlobelSettings::instance()->systemMagnification = 7.0f;
+    MainWindow window;
+    QSignalSpy announced(GlobelSettings::instance(), SIGNAL(MagnificationChanged(float)));
+    window.magnificationEdit()->setText(typed);
+    window.doMagnificationClicked(false); // the field lost the focus
+    QCOMPARE(window.magnificationEdit()->text(), shown);
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, stored);
+    QCOMPARE(announced.count(), shown == QLatin1String("None") ? 0 : 1);
+}
+
+void TestCaptureCommands::magnificationClickWithoutHistory()
+{
+    MainWindow window;
+    window.show();
+    MessageBoxAnswerer answerer;
+    QTest::mouseClick(window.magnificationEdit(), Qt::LeftButton);
+    QCOMPARE(answerer.texts.size(), 2);
+    QCOMPARE(answerer.titles, QStringList({"Magnification", "Magnification"}));
+    QVERIFY(answerer.texts.at(0).startsWith(QLatin1String("To do measurement, please execute\n")));
+    QCOMPARE(answerer.texts.at(1),
+             QStringLiteral("No history magnification detected,\nplease execute calibration firstly!"));
+    QCOMPARE(window.magnificationEdit()->text(), QString());
+}
+
+void TestCaptureCommands::magnificationClickWithHistory()
+{
+    GlobelSettings::instance()->systemMagnification = 12.5f;
+    MainWindow window;
+    window.show();
+    QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("None"));
+    MessageBoxAnswerer answerer;
+    QTest::mouseClick(window.magnificationEdit(), Qt::LeftButton);
+    QCOMPARE(answerer.texts.size(), 1);
+    QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("12.500"));
+    QTest::mouseClick(window.magnificationEdit(), Qt::LeftButton); // not "None": no box
+    QCOMPARE(answerer.texts.size(), 1);
+}
+
+void TestCaptureCommands::languageSwitchReplacesNone()
+{
+    auto *translator = new QTranslator(qApp);
+    GlobelSettings::instance()->language = QStringLiteral("de_DE");
+    {
+        MainWindow window;
+        window.setLanguage(true, translator);
+        QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("Keine"));
+        window.form()->actionFrench->trigger();
+        QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("Aucun"));
+        QCOMPARE(window.form()->menuFile->title(), QStringLiteral("Fichier"));
+        QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("fr_FR"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Orvelle Plus"));
+    }
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    GlobelSettings::instance()->language = QStringLiteral("en_US");
+}
+
+void TestCaptureCommands::hoverPreview()
+{
+    LiveWindow live;
+    live.window.show();
+    live.window.videoSizeChanged(320, 240);
+    live.window.doMouseInItem(folder.filePath(QStringLiteral("missing.jpg")));
+    for (QLabel *label : live.window.form()->frameLabel->findChildren<QLabel *>())
+        QVERIFY(!label->isVisible()); // a missing file shows nothing
+    live.window.videoSizeChanged(640, 480); // hovering keeps the read-out
+    QCOMPARE(live.window.sizeLabel()->text(), QStringLiteral("320*240"));
+
+    const QString photo = folder.filePath(QStringLiteral("hover.jpg"));
+    QImage picture(1280, 1024, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(photo));
+    live.window.doMouseInItem(photo);
+    QCOMPARE(live.window.sizeLabel()->text(), QStringLiteral("1280*1024"));
+    QLabel *hover = nullptr;
+    for (QLabel *label : live.window.form()->frameLabel->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->toolTip() == QLatin1String("1280*1024"))
+            hover = label;
+    }
+    QVERIFY(hover);
+    QCOMPARE(hover->size(), live.window.form()->frameLabel->size());
+
+    live.window.doMouseOutItem();
+    QVERIFY(!hover->isVisible());
+}
+
+void TestCaptureCommands::crossingAndDateTimeOptions()
+{
+    MainWindow window;
+    QSignalSpy flags(&window, SIGNAL(newProcessingFlags(ProcessingFlags)));
+    window.form()->actionOff_2->trigger();
+    QVERIFY(!window.form()->frameLabel->drawCrossing);
+    QCOMPARE(GlobelSettings::instance()->showCrossing, false);
+    window.form()->actionDisplay_crossing->trigger();
+    QVERIFY(window.form()->frameLabel->drawCrossing);
+    QCOMPARE(GlobelSettings::instance()->showCrossing, true);
+
+    window.form()->actionON->trigger();
+    QCOMPARE(GlobelSettings::instance()->showDateTimeString, true);
+    window.form()->actionOff->trigger();
+    QCOMPARE(GlobelSettings::instance()->showDateTimeString, false);
+    QCOMPARE(flags.count(), 2);
+    QCOMPARE(flags.at(0).at(0).value<ProcessingFlags>().stampEnabled, true);
+    QCOMPARE(flags.at(1).at(0).value<ProcessingFlags>().stampEnabled, false);
+}
+
+void TestCaptureCommands::captureThroughSimulatedMicroscope()
+{
+    FakePlatform platform;
+    platform.attachUsb(Microscope::VendorId, Microscope::Type1ProductId, QStringLiteral("Microscope"));
+    platform.devices = {{QStringLiteral("Microscope"), 0}};
+    platform.cameraFactory = [](int) {
+        SyntheticCamera::Options options;
+        options.source = SyntheticCamera::Micrometer;
+        return std::make_unique<SyntheticCamera>(options);
+    };
+    MainWindow window;
+    window.show();
+    window.doCameraTimer();
+    QVERIFY(window.cameraController());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.form()->frameLabel->frame().isNull(), 5000);
+    const int screenDpm = window.form()->frameLabel->frame().dotsPerMeterX();
+
+    window.magnificationEdit()->setText(QStringLiteral("40"));
+    window.doMagnificationClicked(false);
+    window.form()->actionPhoto->trigger();
+
+    const QString path = onlyFile(photos.path(), QStringLiteral("*.jpg"));
+    QVERIFY(!path.isEmpty());
+    const QImage photo(path);
+    QCOMPARE(photo.size(), QSize(1280, 1024));
+    QVERIFY(qAbs(photo.dotsPerMeterX() / double(screenDpm) - 40.0) < 0.4);
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, 40.0f);
+}
+
+ORVELLE_TEST_MAIN(TestCaptureCommands)
+#include "tst_capturecommands.moc"
