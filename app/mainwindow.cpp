@@ -56,12 +56,12 @@ void applyMagnification(QImage &image, float magnification)
     image.setDotsPerMeterX(int(float(image.dotsPerMeterX()) * factor + 0.5f));
     image.setDotsPerMeterY(int(float(image.dotsPerMeterY()) * factor + 0.5f));
 }
+} // namespace
 
 bool CopyFile(const QString &source, const QString &folder)
 {
     return QFile::copy(source, folder + QLatin1Char('/') + QFileInfo(source).fileName());
 }
-} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)

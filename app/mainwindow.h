@@ -20,6 +20,10 @@ namespace Ui {
 class MainWindow;
 }
 
+// Copies `source` into `folder` under its own file name; an existing file
+// there is not overwritten. Whether the copy was made.
+bool CopyFile(const QString &source, const QString &folder);
+
 // The program's main window: the live picture, the two galleries, and the
 // commands around them. It owns the camera pipeline while one is connected.
 class MainWindow : public QMainWindow

@@ -8,6 +8,8 @@
 #include "capture/processingthread.h"
 #include "capture/syntheticcamera.h"
 #include "gallery/photoview.h"
+#include "capture/mytimer.h"
+#include "dialoganswerer.h"
 #include "messageboxanswerer.h"
 #include "platform/fakeplatform.h"
 #include "testharness.h"
@@ -15,7 +17,9 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -75,6 +79,13 @@ private slots:
     void hoverPreview();
     void crossingAndDateTimeOptions();
     void captureThroughSimulatedMicroscope();
+    void fullScreenInAndOut();
+    void folderChoice_data();
+    void folderChoice();
+    void aboutBox();
+    void copyFileKeepsExisting();
+    void importAddsCopiesToGallery();
+    void timerDialogCapturesThroughWindow();
 
 private:
     QTemporaryDir folder;
@@ -430,6 +441,121 @@ void TestCaptureCommands::captureThroughSimulatedMicroscope()
     QCOMPARE(photo.size(), QSize(1280, 1024));
     QVERIFY(qAbs(photo.dotsPerMeterX() / double(screenDpm) - 40.0) < 0.4);
     QCOMPARE(GlobelSettings::instance()->systemMagnification, 40.0f);
+}
+
+void TestCaptureCommands::fullScreenInAndOut()
+{
+    LiveWindow live;
+    live.window.show();
+    FrameLabel *view = live.window.form()->frameLabel;
+    QTest::mouseDClick(view, Qt::LeftButton);
+    QVERIFY(live.window.form()->actionFullscreen_mode->isChecked());
+    QTRY_VERIFY(view->isFullScreen());
+    QVERIFY(view->isWindow());
+
+    QTest::keyClick(view, Qt::Key_Escape);
+    QVERIFY(!live.window.form()->actionFullscreen_mode->isChecked());
+    QVERIFY(!view->isWindow());
+    QVERIFY(view->frame().isNull()); // the next frame refills it
+    QTest::keyClick(view, Qt::Key_Escape); // not full screen: nothing
+    QVERIFY(!live.window.form()->actionFullscreen_mode->isChecked());
+}
+
+void TestCaptureCommands::folderChoice_data()
+{
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("cancel keeps the folder") << false;
+    QTest::newRow("a chosen folder is stored") << true;
+}
+
+void TestCaptureCommands::folderChoice()
+{
+    QFETCH(bool, choose);
+    MainWindow window;
+    const QString before = GlobelSettings::instance()->photoDir;
+    const QString chosen = folder.filePath(QStringLiteral("chosen"));
+    QDir().mkpath(chosen);
+    DialogAnswerer<QFileDialog> answerer([&](QFileDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Photo"));
+        if (choose) {
+            dialog->setDirectory(folder.path());
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("chosen"));
+            static_cast<QDialog *>(dialog)->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    window.form()->actionPhotos_Directory->trigger();
+    QCOMPARE(answerer.answered, 1);
+    QCOMPARE(QDir(GlobelSettings::instance()->photoDir).absolutePath(),
+             QDir(choose ? chosen : before).absolutePath());
+    GlobelSettings::instance()->photoDir = before;
+}
+
+void TestCaptureCommands::aboutBox()
+{
+    MainWindow window;
+    MessageBoxAnswerer answerer;
+    window.form()->actionAbout_us->trigger();
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("About us...")});
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("<h4>Orvelle Plus</h4><p>Version 1.0</p>")});
+}
+
+void TestCaptureCommands::copyFileKeepsExisting()
+{
+    QTemporaryDir from;
+    QTemporaryDir to;
+    QFile source(from.filePath(QStringLiteral("a.jpg")));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("new");
+    source.close();
+    QVERIFY(CopyFile(source.fileName(), to.path()));
+    QFile existing(to.filePath(QStringLiteral("a.jpg")));
+    QVERIFY(existing.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    existing.write("old");
+    existing.close();
+    QVERIFY(!CopyFile(source.fileName(), to.path()));
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("old"));
+}
+
+void TestCaptureCommands::importAddsCopiesToGallery()
+{
+    MainWindow window;
+    QAction *import = window.findChild<QAction *>(QStringLiteral("actionImport"));
+    QVERIFY(import);
+    QCOMPARE(import->text(), QStringLiteral("Import..."));
+    QVERIFY(window.form()->menuFile->actions().contains(import));
+
+    QTemporaryDir elsewhere;
+    const QString picture = elsewhere.filePath(QStringLiteral("slide.jpg"));
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(image.save(picture));
+    DialogAnswerer<QFileDialog> answerer([&](QFileDialog *dialog) {
+        dialog->setDirectory(elsewhere.path());
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("slide.jpg"));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    import->trigger();
+    QCOMPARE(answerer.answered, 1);
+    const QString copy = photos.filePath(QStringLiteral("slide.jpg"));
+    QVERIFY(QFileInfo::exists(copy));
+    QCOMPARE(window.form()->PhotolistView->count(), 1);
+    QCOMPARE(window.form()->PhotolistView->pathAt(0), copy);
+}
+
+void TestCaptureCommands::timerDialogCapturesThroughWindow()
+{
+    LiveWindow live;
+    live.window.form()->actionTimer->trigger();
+    MyTimer *timer = live.window.findChild<MyTimer *>();
+    QVERIFY(timer);
+    QVERIFY(timer->isModal());
+    QVERIFY(timer->isVisible());
+    emit timer->doCapture();
+    QCOMPARE(live.window.form()->PhotolistView->count(), 1);
+    timer->close();
 }
 
 ORVELLE_TEST_MAIN(TestCaptureCommands)
