@@ -1,0 +1,603 @@
+#include "app/startup.h"
+#include "dialoganswerer.h"
+#include "gallery/photo.h"
+#include "gallery/photoview.h"
+#include "messageboxanswerer.h"
+#include "player/player.h"
+#include "testharness.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRandomGenerator>
+#include <QSplashScreen>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+namespace {
+QString makePicture(const QString &path, QSize size = QSize(288, 216), QColor colour = Qt::red)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(path);
+    return path;
+}
+
+QByteArray text(const QString &s)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << s;
+    return bytes;
+}
+
+// Chooses the entry with `label` in the next context menu, recording all
+// entries it offered.
+class MenuChooser
+{
+public:
+    explicit MenuChooser(const QString &label)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, label] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            timer.stop();
+            for (QAction *action : menu->actions())
+                offered << action->text();
+            for (QAction *action : menu->actions()) {
+                if (action->text() == label) {
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            }
+            menu->close();
+        });
+        timer.start(20);
+    }
+    QStringList offered;
+    QTimer timer;
+};
+
+// The view's member `model` hides the base's accessor.
+QAbstractItemModel *modelOf(PhotoView &view)
+{
+    return view.QListView::model();
+}
+
+long peakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+} // namespace
+
+class TestPhotoView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void firstRunIsEmpty();
+    void listFileBytes();
+    void loadDropsVanishedFilesWithProgress_data();
+    void loadDropsVanishedFilesWithProgress();
+    void unwritableListWarns();
+    void thumbnails();
+    void videoPosterRule();
+    void brokenPicturesGiveEmptyIcons_data();
+    void brokenPicturesGiveEmptyIcons();
+    void hoverSignals();
+    void doubleClickOpensPlayerEachTime();
+    void deleteKeyRemovesSelection_data();
+    void deleteKeyRemovesSelection();
+    void contextMenuEntries_data();
+    void contextMenuEntries();
+    void contextDeleteRemovesFileAndThumbnail();
+    void contextDeleteAll();
+    void saveAs_data();
+    void saveAs();
+    void copyPutsPictureOnClipboard();
+    void selectionCaptionAndLens();
+    void malformedListFiles();
+    void hugeStringLengthStaysSmall();
+
+private:
+    std::unique_ptr<PhotoView> view(const QString &name = QStringLiteral("PhotolistView"));
+    QTemporaryDir dir;
+};
+
+void TestPhotoView::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle Pro"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvelle Pro"));
+}
+
+void TestPhotoView::init()
+{
+    QDir(PhotoView::dataFolder()).removeRecursively();
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+}
+
+std::unique_ptr<PhotoView> TestPhotoView::view(const QString &name)
+{
+    auto v = std::make_unique<PhotoView>();
+    v->setObjectName(name);
+    v->resize(180, 600);
+    return v;
+}
+
+void TestPhotoView::firstRunIsEmpty()
+{
+    auto v = view();
+    QVERIFY(v->loadData());
+    QVERIFY(v->isEmpty());
+}
+
+void TestPhotoView::listFileBytes()
+{
+    const QString a = makePicture(dir.filePath(QStringLiteral("a.jpg")));
+    const QString b = makePicture(dir.filePath(QStringLiteral("b.jpg")));
+    const QString c = makePicture(dir.filePath(QStringLiteral("c.jpg")));
+    {
+        auto v = view();
+        v->new_file(a);
+        v->new_file(b);
+        v->new_file(c);
+        QFile::remove(b); // deleted outside the program
+    }
+    QFile list(PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QByteArray null = QByteArray::fromHex("ffffffff");
+    const QByteArray expected = QByteArray::fromHex("00000003") + text(a) + null + text(c) + null;
+    QCOMPARE(list.readAll().toHex(), expected.toHex());
+}
+
+void TestPhotoView::loadDropsVanishedFilesWithProgress_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QStringList>("percentages");
+    QTest::newRow("count 3, two records") << 3 << 2 << QStringList{"33%", "66%"};
+    QTest::newRow("four of four") << 4 << 4 << QStringList{"25%", "50%", "75%", "100%"};
+    QTest::newRow("count 0 with records") << 0 << 2 << QStringList{"100%", "100%"};
+    QTest::newRow("negative count") << -5 << 1 << QStringList{"0%"};
+}
+
+void TestPhotoView::loadDropsVanishedFilesWithProgress()
+{
+    QFETCH(int, count);
+    QFETCH(int, records);
+    QFETCH(QStringList, percentages);
+    QDir().mkpath(PhotoView::dataFolder());
+    QFile list(PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    QDataStream out(&list);
+    out << qint32(count);
+    QStringList names;
+    for (int i = 0; i < records; ++i) {
+        names << QStringLiteral("p%1.jpg").arg(i);
+        out << makePicture(dir.filePath(names.last())) << QString();
+    }
+    out << dir.filePath(QStringLiteral("gone.jpg")) << QString(); // a vanished file
+    list.close();
+
+    QSplashScreen screen;
+    splash = &screen;
+    QSignalSpy messages(&screen, SIGNAL(messageChanged(const QString &)));
+    auto v = view();
+    v->loadData();
+    splash = nullptr;
+
+    QCOMPARE(v->count(), records);
+    QCOMPARE(messages.count(), records);
+    for (int i = 0; i < records; ++i)
+        QCOMPARE(messages.at(i).at(0).toString(),
+                 QStringLiteral("Loading...") + names.at(i) + QStringLiteral("  :  ") + percentages.at(i));
+}
+
+void TestPhotoView::unwritableListWarns()
+{
+    const QString a = makePicture(dir.filePath(QStringLiteral("a.jpg")));
+    // A name whose folder does not exist: the list cannot be written.
+    auto v = view(QStringLiteral("missing/sub/PhotolistView"));
+    v->new_file(a);
+    MessageBoxAnswerer answerer;
+    QVERIFY(!v->saveData());
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY(answerer.texts.first().startsWith(
+        QStringLiteral("Cannot write file %1/missing/sub/PhotolistView.db: ").arg(PhotoView::dataFolder())));
+    v->setObjectName(QStringLiteral("PhotolistView-unused")); // its destructor saves again
+}
+
+void TestPhotoView::thumbnails()
+{
+    const QString photo = makePicture(dir.filePath(QStringLiteral("sample.jpg")), QSize(1000, 500));
+    auto v = view();
+    v->new_file(photo);
+    const QString thumbnail = PhotoView::dataFolder() + QStringLiteral("/sample.jpg");
+    QVERIFY(QFileInfo::exists(thumbnail));
+    QCOMPARE(QImage(thumbnail).size(), QSize(144, 72));
+
+    // Another folder, same file name: the cached thumbnail is shared.
+    QDir().mkpath(dir.filePath(QStringLiteral("other")));
+    const QString other = makePicture(dir.filePath(QStringLiteral("other/sample.jpg")), QSize(200, 200),
+                                      Qt::blue);
+    v->new_file(other);
+    QCOMPARE(QImage(thumbnail).size(), QSize(144, 72));
+    QCOMPARE(v->count(), 2);
+    QCOMPARE(modelOf(*v)->index(1, 0).data(Qt::ToolTipRole).toString(), other);
+    QCOMPARE(modelOf(*v)->index(1, 0).data(Qt::DisplayRole).toString(), QStringLiteral("sample.jpg"));
+}
+
+void TestPhotoView::videoPosterRule()
+{
+    const QString video = dir.filePath(QStringLiteral("250314090503007.mp4"));
+    QFile(video).open(QIODevice::WriteOnly);
+    makePicture(dir.filePath(QStringLiteral("250314090503007.jpg")));
+    const QString lonely = dir.filePath(QStringLiteral("250314090503008.mp4"));
+    QFile(lonely).open(QIODevice::WriteOnly);
+
+    auto v = view(QStringLiteral("VideolistView"));
+    v->new_file(video);
+    v->new_file(lonely);
+    QVERIFY(QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/250314090503007.jpg")));
+    QVERIFY(!qvariant_cast<QIcon>(modelOf(*v)->index(0, 0).data(Qt::DecorationRole)).availableSizes().isEmpty());
+    QVERIFY(qvariant_cast<QIcon>(modelOf(*v)->index(1, 0).data(Qt::DecorationRole)).availableSizes().isEmpty());
+    QCOMPARE(modelOf(*v)->index(0, 0).data(Qt::DisplayRole).toString(),
+             QStringLiteral("250314090503007.mp4"));
+}
+
+void TestPhotoView::brokenPicturesGiveEmptyIcons_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    QTest::newRow("zero bytes") << QByteArray();
+    QTest::newRow("text named .jpg") << QByteArray("this is not a picture\n");
+    QTest::newRow("truncated JPEG") << jpeg.left(jpeg.size() / 3);
+    // The frame header declares 65000 x 65000: decoding would need 16 GB.
+    QByteArray huge = jpeg;
+    const int sof = huge.indexOf(QByteArray::fromHex("ffc0"));
+    huge[sof + 5] = char(0xfd);
+    huge[sof + 6] = char(0xe8);
+    huge[sof + 7] = char(0xfd);
+    huge[sof + 8] = char(0xe8);
+    QTest::newRow("header claims 65000x65000") << huge;
+}
+
+void TestPhotoView::brokenPicturesGiveEmptyIcons()
+{
+    QFETCH(QByteArray, content);
+    const QString path = dir.filePath(QStringLiteral("broken.jpg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    auto v = view();
+    v->new_file(path);
+    QCOMPARE(v->count(), 1);
+    QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/broken.jpg")));
+}
+
+void TestPhotoView::hoverSignals()
+{
+    auto v = view();
+    v->new_file(makePicture(dir.filePath(QStringLiteral("h.jpg"))));
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    QSignalSpy in(v.get(), SIGNAL(mouseInItem(const QString &)));
+    QSignalSpy out(v.get(), SIGNAL(mouseOutItem()));
+    const QPoint onItem = v->visualRect(modelOf(*v)->index(0, 0)).center();
+    for (int i = 0; i < 2; ++i) {
+        QMouseEvent move(QEvent::MouseMove, onItem, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(v->viewport(), &move);
+    }
+    QCOMPARE(in.count(), 2); // on every move
+    QCOMPARE(in.at(0).at(0).toString(), dir.filePath(QStringLiteral("h.jpg")));
+    QMouseEvent empty(QEvent::MouseMove, QPoint(170, 590), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(v->viewport(), &empty);
+    QCOMPARE(out.count(), 1);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(v.get(), &leave);
+    QCOMPARE(out.count(), 2);
+}
+
+void TestPhotoView::doubleClickOpensPlayerEachTime()
+{
+    auto v = view(QStringLiteral("VideolistView"));
+    v->show();
+    const QString video = dir.filePath(QStringLiteral("clip.mp4"));
+    QFile(video).open(QIODevice::WriteOnly);
+    makePicture(dir.filePath(QStringLiteral("clip.jpg")));
+    v->new_file(video);
+    v->setCurrentIndex(modelOf(*v)->index(0, 0));
+    // Double-clicking empty space opens the current item.
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(170, 590));
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(170, 590));
+    const QList<Player *> players = v->findChildren<Player *>();
+    QCOMPARE(players.size(), 2);
+    QCOMPARE(players.first()->isWindow(), true);
+    for (Player *player : players)
+        player->mediaPlayer()->stop();
+}
+
+void TestPhotoView::deleteKeyRemovesSelection_data()
+{
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("three of five") << QList<int>{0, 2, 4} << int(Qt::Key_Delete)
+                                   << QStringList{"1.jpg", "3.jpg"};
+    QTest::newRow("backspace, unordered selection") << QList<int>{3, 1} << int(Qt::Key_Backspace)
+                                                    << QStringList{"0.jpg", "2.jpg", "4.jpg"};
+    QTest::newRow("all of them") << QList<int>{0, 1, 2, 3, 4} << int(Qt::Key_Delete) << QStringList();
+}
+
+void TestPhotoView::deleteKeyRemovesSelection()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(int, key);
+    QFETCH(QStringList, left);
+    auto v = view();
+    for (int i = 0; i < 5; ++i)
+        v->new_file(makePicture(dir.filePath(QStringLiteral("%1.jpg").arg(i))));
+    for (int row : selected)
+        v->selectionModel()->select(modelOf(*v)->index(row, 0), QItemSelectionModel::Select);
+    QSignalSpy pressed(v.get(), SIGNAL(photoViewDeletePressed()));
+    MessageBoxAnswerer answerer;
+    QTest::keyClick(v.get(), Qt::Key(key));
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("Remove Pictures")});
+    QCOMPARE(pressed.count(), 1);
+    QStringList names;
+    for (int row = 0; row < v->count(); ++row) {
+        names << QFileInfo(v->pathAt(row)).fileName();
+        QCOMPARE(modelOf(*v)->index(row, 0).data(Qt::ToolTipRole).toString(), v->pathAt(row));
+    }
+    QCOMPARE(names, left);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("%1.jpg").arg(i)))); // files stay
+}
+
+void TestPhotoView::contextMenuEntries_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("photo view") << "PhotolistView"
+                                << QStringList{"Open", "Save as", "Save All", "Copy", "Delete", "Delete All"};
+    QTest::newRow("video view has no Copy") << "VideolistView"
+                                            << QStringList{"Open", "Save as", "Save All", "Delete", "Delete All"};
+}
+
+void TestPhotoView::contextMenuEntries()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, entries);
+    auto v = view(name);
+    v->show();
+    v->new_file(makePicture(dir.filePath(QStringLiteral("m.jpg"))));
+    v->setCurrentIndex(modelOf(*v)->index(0, 0));
+    MenuChooser chooser(QStringLiteral("Delete"));
+    // On empty space: the full menu, but Delete finds no item and does nothing.
+    v->ShowContextMenu(QPoint(170, 590));
+    QCOMPARE(chooser.offered, entries);
+    QCOMPARE(v->count(), 1);
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("m.jpg"))));
+}
+
+void TestPhotoView::contextDeleteRemovesFileAndThumbnail()
+{
+    auto v = view(QStringLiteral("VideolistView"));
+    v->show();
+    const QString video = dir.filePath(QStringLiteral("v1.mp4"));
+    QFile(video).open(QIODevice::WriteOnly);
+    const QString poster = makePicture(dir.filePath(QStringLiteral("v1.jpg")));
+    const QString photo = makePicture(dir.filePath(QStringLiteral("keep.jpg")));
+    v->new_file(photo);
+    v->new_file(video);
+    const QModelIndex target = modelOf(*v)->index(1, 0);
+    v->setCurrentIndex(target);
+    MenuChooser chooser(QStringLiteral("Delete"));
+    v->ShowContextMenu(v->visualRect(target).center());
+    QCOMPARE(v->count(), 1);
+    QCOMPARE(v->pathAt(0), photo);
+    QVERIFY(!QFileInfo::exists(video));
+    // The poster and its thumbnail (named after the poster) stay.
+    QVERIFY(QFileInfo::exists(poster));
+    QVERIFY(QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/v1.jpg")));
+}
+
+void TestPhotoView::contextDeleteAll()
+{
+    auto v = view();
+    v->show();
+    QStringList files;
+    for (int i = 0; i < 3; ++i)
+        files << makePicture(dir.filePath(QStringLiteral("d%1.jpg").arg(i)));
+    for (const QString &file : files)
+        v->new_file(file);
+    v->setCurrentIndex(modelOf(*v)->index(0, 0));
+    MenuChooser chooser(QStringLiteral("Delete All"));
+    v->ShowContextMenu(QPoint(170, 590));
+    QCOMPARE(v->count(), 0);
+    QCOMPARE(modelOf(*v)->rowCount(), 0);
+    for (const QString &file : files) {
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QLatin1Char('/') + QFileInfo(file).fileName()));
+    }
+}
+
+void TestPhotoView::saveAs_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("byteCopy");
+    QTest::newRow("same extension copies byte for byte") << "copy.jpg" << true;
+    QTest::newRow("png re-encodes") << "copy.png" << false;
+    QTest::newRow("tif re-encodes") << "copy.tif" << false;
+}
+
+void TestPhotoView::saveAs()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, byteCopy);
+    const QString source = makePicture(dir.filePath(QStringLiteral("src.jpg")), QSize(64, 48));
+    auto v = view();
+    v->show();
+    v->new_file(source);
+    const QModelIndex target = modelOf(*v)->index(0, 0);
+    v->setCurrentIndex(target);
+    QTemporaryDir out;
+    DialogAnswerer<QFileDialog> answerer([&](QFileDialog *dialog) {
+        dialog->setDirectory(out.path());
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    MenuChooser chooser(QStringLiteral("Save as"));
+    v->ShowContextMenu(v->visualRect(target).center());
+    QTRY_COMPARE(answerer.answered, 1);
+    const QString saved = out.filePath(name);
+    QVERIFY(QFileInfo::exists(saved));
+    QFile a(source), b(saved);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(a.readAll() == b.readAll(), byteCopy);
+    QCOMPARE(QImage(saved).size(), QSize(64, 48));
+}
+
+void TestPhotoView::copyPutsPictureOnClipboard()
+{
+    const QString source = makePicture(dir.filePath(QStringLiteral("clip.png")), QSize(30, 20), Qt::blue);
+    auto v = view();
+    v->show();
+    v->new_file(source);
+    const QModelIndex target = modelOf(*v)->index(0, 0);
+    v->setCurrentIndex(target);
+    MenuChooser chooser(QStringLiteral("Copy"));
+    v->ShowContextMenu(v->visualRect(target).center());
+    const QImage copied = QApplication::clipboard()->image();
+    QCOMPARE(copied.size(), QSize(30, 20));
+    QCOMPARE(copied.pixel(5, 5), QColor(Qt::blue).rgb());
+}
+
+void TestPhotoView::selectionCaptionAndLens()
+{
+    auto v = view();
+    for (int i = 0; i < 3; ++i)
+        v->new_file(makePicture(dir.filePath(QStringLiteral("s%1.jpg").arg(i))));
+    QVERIFY(v->get_selected_caption().isNull());
+    v->selectionModel()->select(modelOf(*v)->index(0, 0), QItemSelectionModel::Select);
+    v->selectionModel()->select(modelOf(*v)->index(2, 0), QItemSelectionModel::Select);
+    v->add_caption_to_selected(QStringLiteral("same"));
+    QCOMPARE(v->get_selected_caption(), QStringLiteral("same"));
+    QVERIFY(v->photoAt(1)->get_caption().isNull());
+    v->photoAt(2)->set_caption(QStringLiteral("other"));
+    QCOMPARE(v->get_selected_caption(), QStringLiteral("[Multiple values]"));
+
+    v->set_lens_data_for_selected(QStringLiteral("10x"), Qt::Checked, 0.25, Qt::Checked, 5,
+                                  Qt::Unchecked, 7, Qt::PartiallyChecked);
+    LENS_DATA lens;
+    v->photoAt(0)->get_lens_data(lens);
+    QCOMPARE(lens.name, QStringLiteral("10x"));
+    QVERIFY(lens.nameSet && lens.value1Set && !lens.value2Set && !lens.value3Set);
+    QCOMPARE(lens.value1, 0.25);
+    QVERIFY(v->get_tag_list().isEmpty());
+    QVERIFY(v->get_selected_tag_list().isEmpty());
+}
+
+void TestPhotoView::malformedListFiles()
+{
+    // Mutations of a good list: whatever the damage, loading keeps what it
+    // can, never crashes, and lists only files that exist.
+    QStringList files;
+    for (int i = 0; i < 4; ++i)
+        files << makePicture(dir.filePath(QStringLiteral("f%1.jpg").arg(i)), QSize(16, 16));
+    QByteArray good;
+    {
+        QDataStream out(&good, QIODevice::WriteOnly);
+        out << qint32(files.size());
+        for (const QString &file : files)
+            out << file << QString();
+    }
+    const QString listPath = PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db");
+    QDir().mkpath(PhotoView::dataFolder());
+    QRandomGenerator random(20261215);
+    auto load = [&](const QByteArray &bytes) {
+        QFile list(listPath);
+        if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return -1;
+        list.write(bytes);
+        list.close();
+        auto v = view();
+        v->loadData();
+        for (int row = 0; row < v->count(); ++row) {
+            if (!QFileInfo::exists(v->pathAt(row)))
+                return -2;
+        }
+        const int loaded = v->count();
+        v->setObjectName(QStringLiteral("scratch")); // its destructor saves elsewhere
+        return loaded;
+    };
+
+    QCOMPARE(load(good), 4);
+    QCOMPARE(load(good.left(good.size() - 3)), 4); // the last caption cut short
+    QCOMPARE(load(QByteArray()), 0);
+    QCOMPARE(load(good.left(2)), 0);
+    QByteArray odd = good;
+    odd[7] = char(odd[7] + 1); // odd byte length of the first path
+    QVERIFY(load(odd) >= 0);
+    for (int round = 0; round < 400; ++round) {
+        QByteArray bytes = good;
+        const int edits = 1 + random.bounded(6);
+        for (int e = 0; e < edits; ++e) {
+            const int at = random.bounded(bytes.size());
+            switch (random.bounded(4)) {
+            case 0:
+                bytes[at] = char(random.bounded(256));
+                break;
+            case 1:
+                bytes.truncate(at);
+                break;
+            case 2:
+                bytes.insert(at, QByteArray::fromHex("fffffff0"));
+                break;
+            default:
+                bytes.remove(at, 1 + random.bounded(8));
+                break;
+            }
+            if (bytes.isEmpty())
+                break;
+        }
+        const int loaded = load(bytes);
+        QVERIFY2(loaded >= 0 && loaded <= 4 + edits, qPrintable(bytes.toHex()));
+    }
+}
+
+void TestPhotoView::hugeStringLengthStaysSmall()
+{
+    // A path length of almost 4 GB in a file of a few bytes must not make
+    // the reader reserve that much.
+    QDir().mkpath(PhotoView::dataFolder());
+    QFile list(PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(QByteArray::fromHex("00000001" "fffffff0") + QByteArray(64, 'x'));
+    list.close();
+    const long before = peakResidentKb();
+    auto v = view();
+    QVERIFY(v->loadData());
+    QCOMPARE(v->count(), 0);
+    QVERIFY2(peakResidentKb() - before < 64 * 1024, qPrintable(QString::number(peakResidentKb() - before)));
+}
+
+ORVELLE_TEST_MAIN(TestPhotoView)
+#include "tst_photoview.moc"
