@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "photo.h"
 #include "player/player.h"
+#include "thumbnailicon.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -140,13 +141,13 @@ void PhotoView::retranslateUi()
 
 // Entries
 
-void PhotoView::makeThumbnail(const QString &source, const QString &thumbnail) const
+bool PhotoView::makeThumbnail(const QString &source, const QString &thumbnail) const
 {
     const QImage picture = readPicture(source, ThumbnailWidth);
     if (picture.isNull())
-        return;
+        return false;
     QDir().mkpath(dataFolder());
-    picture.scaledToWidth(ThumbnailWidth, Qt::FastTransformation).save(thumbnail);
+    return picture.scaledToWidth(ThumbnailWidth, Qt::FastTransformation).save(thumbnail);
 }
 
 bool PhotoView::appendIcon(Photo *photo)
@@ -154,10 +155,12 @@ bool PhotoView::appendIcon(Photo *photo)
     std::unique_ptr<Photo> owned(photo);
     const QString path = owned->get_fullpath();
     const QString thumbnail = thumbnailPath(path);
-    if (!QFileInfo::exists(thumbnail))
-        makeThumbnail(pictureFor(path), thumbnail);
+    bool cached = QFileInfo::exists(thumbnail);
+    if (!cached)
+        cached = makeThumbnail(pictureFor(path), thumbnail);
 
-    auto *item = new QStandardItem(QIcon(thumbnail), strippedName(path));
+    auto *item = new QStandardItem(cached ? ThumbnailIcon::icon(thumbnail) : QIcon(),
+                                   strippedName(path));
     item->setData(path, Qt::ToolTipRole);
     model->appendRow(item);
     photos.push_back(std::move(owned));

@@ -89,7 +89,7 @@ protected:
 
 private:
     QList<Photo *> selectedPhotos() const;
-    void makeThumbnail(const QString &source, const QString &thumbnail) const;
+    bool makeThumbnail(const QString &source, const QString &thumbnail) const;
     void openPreview(int row);
     void deleteItem(const QModelIndex &target);
     void deleteAll();

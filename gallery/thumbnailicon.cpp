@@ -1,0 +1,68 @@
+#include "thumbnailicon.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+
+namespace {
+constexpr int Side = 144;
+} // namespace
+
+ThumbnailIcon::ThumbnailIcon(const QString &fileName)
+    : m_fileName(fileName)
+{
+}
+
+QIcon ThumbnailIcon::icon(const QString &fileName)
+{
+    return QIcon(new ThumbnailIcon(fileName));
+}
+
+QPixmap ThumbnailIcon::thumbnail() const
+{
+    const QString cacheKey = QStringLiteral("orvelle-thumbnail:") + m_fileName;
+    QPixmap pixmap;
+    if (!QPixmapCache::find(cacheKey, &pixmap)) {
+        pixmap.load(m_fileName);
+        QPixmapCache::insert(cacheKey, pixmap);
+    }
+    return pixmap;
+}
+
+void ThumbnailIcon::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
+{
+    const QPixmap scaled = pixmap(rect.size(), mode, state);
+    if (scaled.isNull())
+        return;
+    const QPoint at(rect.x() + (rect.width() - scaled.width()) / 2,
+                    rect.y() + (rect.height() - scaled.height()) / 2);
+    painter->drawPixmap(at, scaled);
+}
+
+QPixmap ThumbnailIcon::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
+{
+    const QPixmap full = thumbnail();
+    if (full.isNull() || (full.width() <= size.width() && full.height() <= size.height()))
+        return full;
+    return full.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QSize ThumbnailIcon::actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state)
+{
+    return pixmap(size, mode, state).size();
+}
+
+QList<QSize> ThumbnailIcon::availableSizes(QIcon::Mode, QIcon::State) const
+{
+    return {QSize(Side, Side)};
+}
+
+QIconEngine *ThumbnailIcon::clone() const
+{
+    return new ThumbnailIcon(m_fileName);
+}
+
+QString ThumbnailIcon::key() const
+{
+    return QStringLiteral("ThumbnailIcon");
+}
