@@ -1,0 +1,34 @@
+#include "commands.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+
+AddCommand::AddCommand(QGraphicsItem *item, QGraphicsScene *scene, QUndoCommand *parent)
+    : QUndoCommand(parent)
+    , item(item)
+    , scene(scene)
+    , initialPosition(item->pos())
+{
+}
+
+AddCommand::~AddCommand()
+{
+    if (!item->scene())
+        delete item;
+}
+
+void AddCommand::undo()
+{
+    if (item->scene() == scene)
+        scene->removeItem(item);
+    scene->update();
+}
+
+void AddCommand::redo()
+{
+    if (!item->scene())
+        scene->addItem(item);
+    item->setPos(initialPosition);
+    scene->clearSelection();
+    scene->update();
+}

@@ -1,0 +1,37 @@
+#ifndef MEASUREABSTRACT_H
+#define MEASUREABSTRACT_H
+
+#include <QString>
+
+struct DrawingProperty;
+
+// Unit names, indexed by DrawingProperty::unit.
+extern const char *const str_units[4];
+
+// The measuring state of one picture: its magnification and pixels per
+// metre, and the conversion of pixel distances into the chosen unit.
+class MeasureAbstract
+{
+public:
+    explicit MeasureAbstract(DrawingProperty *measureProperty);
+
+    // Pixels per metre of an object shown at magnification 1 on a screen of
+    // `dpi` dots per inch.
+    static float basePixelsPerMetre(int dpi);
+
+    // Takes the picture's logical DPI and its stored dots per metre.
+    void loadPicture(int logicalDpi, int dotsPerMeterX);
+    void setMagnification(double m);
+
+    // `pixels` in the current unit.
+    double toUnit(double pixels) const;
+    QString distance2String(double value) const;
+    QString unitName() const;
+
+    double magnification;
+    int dpi = 96;
+    float pixelsPerMetre = 3780.0f;
+    DrawingProperty *measureProperty;
+};
+
+#endif // MEASUREABSTRACT_H

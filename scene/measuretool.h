@@ -1,0 +1,87 @@
+#ifndef MEASURETOOL_H
+#define MEASURETOOL_H
+
+#include <QPointF>
+
+#include <memory>
+
+class DiagramScene;
+class MeasureAngle;
+class MeasureLine;
+class QGraphicsLineItem;
+
+// Turns the mouse events of a measuring mode into one measurement item.
+// The scene holds one tool per kind; "ending all tools" deletes them all,
+// the running one included, which must then touch none of its members.
+class MeasureTool
+{
+public:
+    virtual ~MeasureTool();
+    virtual void ReleaseMe();
+    virtual void mouseMove(DiagramScene *scene, QPointF pos, Qt::MouseButton button) = 0;
+    virtual void mousePressed(DiagramScene *scene, QPointF pos, Qt::MouseButton button) = 0;
+    virtual void mouseReleased(DiagramScene *scene, QPointF pos, Qt::MouseButton button) = 0;
+
+protected:
+    std::unique_ptr<QPointF> startPoint;
+};
+
+// A straight line; a calibration line is drawn by one that does not record.
+class MeasureTool_Line : public MeasureTool
+{
+public:
+    explicit MeasureTool_Line(bool recordOnRelease = true);
+    void mouseMove(DiagramScene *scene, QPointF pos, Qt::MouseButton button) override;
+    void mousePressed(DiagramScene *scene, QPointF pos, Qt::MouseButton button) override;
+    void mouseReleased(DiagramScene *scene, QPointF pos, Qt::MouseButton button) override;
+
+    MeasureLine *item = nullptr;
+    bool recordOnRelease;
+};
+
+// A chain of segments, each joined to the end of the one before.
+class MeasureTool_PolyLine : public MeasureTool
+{
+public:
+    ~MeasureTool_PolyLine() override;
+    void mouseMove(DiagramScene *scene, QPointF pos, Qt::MouseButton button) override;
+    void mousePressed(DiagramScene *scene, QPointF pos, Qt::MouseButton button) override;
+    void mouseReleased(DiagramScene *scene, QPointF pos, Qt::MouseButton button) override;
+
+    std::unique_ptr<QPointF> lastPoint;
+    MeasureLine *item = nullptr;
+};
+
+// A circle through the two ends of a diameter.
+class MeasureTool_Circle : public MeasureTool
+{
+public:
+    void mouseMove(DiagramScene *scene, QPointF pos, Qt::MouseButton button) override;
+    void mousePressed(DiagramScene *scene, QPointF pos, Qt::MouseButton button) override;
+    void mouseReleased(DiagramScene *scene, QPointF pos, Qt::MouseButton button) override;
+    virtual QGraphicsLineItem *CreateItem(DiagramScene *scene);
+
+    QGraphicsLineItem *item = nullptr;
+};
+
+// A circle from its centre to its rim.
+class MeasureTool_HalfCircle : public MeasureTool_Circle
+{
+public:
+    QGraphicsLineItem *CreateItem(DiagramScene *scene) override;
+};
+
+// An angle: vertex and first arm by a drag, second arm by a click.
+class MeasureTool_Angle : public MeasureTool
+{
+public:
+    void mouseMove(DiagramScene *scene, QPointF pos, Qt::MouseButton button) override;
+    void mousePressed(DiagramScene *scene, QPointF pos, Qt::MouseButton button) override;
+    void mouseReleased(DiagramScene *scene, QPointF pos, Qt::MouseButton button) override;
+
+    int state = 0;
+    QPointF cornerPoint;
+    MeasureAngle *item = nullptr;
+};
+
+#endif // MEASURETOOL_H
