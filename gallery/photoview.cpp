@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "photo.h"
 #include "player/player.h"
+#include "preview/previewwindow.h"
 #include "thumbnailicon.h"
 
 #include <QApplication>
@@ -222,15 +223,23 @@ void PhotoView::OpenItem(const QModelIndex &index)
 
 void PhotoView::openPreview(int row)
 {
-    // The preview window comes with the annotation part of the program; the
-    // map is kept so that a photo already open is shown instead of a second
-    // window.
     const QString key = pathAt(row);
-    qDebug() << "Preview of" << key << "is not available in this build.";
+    if (PreviewWindow *open = previews.value(key)) {
+        if (QWidget *active = QApplication::activeWindow())
+            active->showMinimized();
+        open->showMaximized();
+        return;
+    }
+    auto *window = new PreviewWindow(nullptr, photos, row, previews);
+    window->showNormal();
+    previews.insert(key, window);
 }
 
 void PhotoView::closePreviews()
 {
+    const QList<PreviewWindow *> windows = previews.values();
+    for (PreviewWindow *window : windows)
+        delete window;
 }
 
 // Events

@@ -1,0 +1,751 @@
+#include "previewwindow.h"
+
+#include "app/globelsettings.h"
+#include "gallery/photo.h"
+#include "penstyleaction.h"
+#include "penwidthaction.h"
+#include "scene/diagramscene.h"
+#include "scene/measureabstract.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QUrl>
+
+#include <cmath>
+
+PreviewWindow::PreviewWindow(QWidget *parent, const PhotoList &photoList, int index,
+                             PreviewMap &previewMap)
+    : photos(&photoList)
+    , current(index)
+    , previews(&previewMap)
+{
+    const QString file = index >= 0 && size_t(index) < photoList.size()
+                             ? photoList[size_t(index)]->get_fullpath()
+                             : QString();
+    CommonInit(parent, file);
+}
+
+PreviewWindow::PreviewWindow(QWidget *parent, const QString &file)
+{
+    CommonInit(parent, file);
+}
+
+PreviewWindow::~PreviewWindow()
+{
+    // The history goes before the scene: its commands look at their items,
+    // which the scene deletes with itself.
+    delete undoStack;
+    undoStack = nullptr;
+}
+
+bool PreviewWindow::loadPicture(const QString &file, QPixmap &pixmap, QImage &image)
+{
+    QImageReader reader(file);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 > MaxDecodedBytes) {
+        QMessageBox::warning(this, tr("Image Preview"),
+                             tr("The picture %1 is too large to open (%2 × %3 pixels).")
+                                 .arg(file)
+                                 .arg(size.width())
+                                 .arg(size.height()));
+        image = QImage();
+    } else {
+        image = reader.read();
+    }
+    pixmap = QPixmap::fromImage(image);
+    return !image.isNull();
+}
+
+void PreviewWindow::CommonInit(QWidget *parent, const QString &file)
+{
+    undoStack = new QUndoStack(this);
+    lineProperty.pen.setColor(Qt::green);
+    measureProperty.pen.setColor(Qt::red);
+    measureProperty.textColor = Qt::blue;
+    noteProperty.textColor = Qt::black;
+    setParent(parent, windowFlags() | Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose);
+    path = file;
+
+    QPixmap pixmap;
+    QImage image;
+    loadPicture(path, pixmap, image);
+    const int dpi = pixmap.isNull() ? QPixmap(1, 1).logicalDpiX() : pixmap.logicalDpiX();
+
+    scene = new DiagramScene(lineProperty, noteProperty, measureProperty, this, undoStack);
+    scene->measure->loadPicture(dpi, image.isNull() ? 0 : image.dotsPerMeterX());
+    showPicture(pixmap);
+    connect(scene, SIGNAL(textInserted(QGraphicsTextItem *)), this,
+            SLOT(textInserted(QGraphicsTextItem *)));
+
+    createToolbars();
+
+    view = new QGraphicsView(scene);
+    auto *central = new QWidget;
+    auto *layout = new QHBoxLayout(central);
+    layout->addWidget(view);
+    setCentralWidget(central);
+    retranslateUi();
+}
+
+void PreviewWindow::showPicture(const QPixmap &pixmap)
+{
+    scene->setSceneRect(0, 0, pixmap.width(), pixmap.height());
+    scene->addPixmap(pixmap)->setPos(0, 0);
+}
+
+void PreviewWindow::retranslateUi()
+{
+    setWindowTitle(tr("Image Preview"));
+    scaleSlider->setToolTip(tr("Adjust Preview size"));
+}
+
+// Toolbars and menus
+
+QAction *PreviewWindow::insertActiontoMenu(int data, const QString &text, QActionGroup *group,
+                                           QMenu *menu, bool checkable, const char *slot)
+{
+    QAction *action = menu->addAction(text);
+    if (group)
+        group->addAction(action);
+    action->setCheckable(checkable);
+    action->setData(data);
+    if (slot)
+        connect(action, SIGNAL(triggered()), this, slot);
+    return action;
+}
+
+QIcon PreviewWindow::createColorIcon(const QColor &color)
+{
+    QPixmap pixmap(20, 20);
+    pixmap.fill(color);
+    return QIcon(pixmap);
+}
+
+QIcon PreviewWindow::createColorToolButtonIcon(const QString &imageFile, const QColor &color)
+{
+    QPixmap pixmap(50, 80);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QPixmap image(imageFile);
+    painter.drawPixmap(QRect(0, 0, 50, 60), image, QRect(0, 0, 42, 42));
+    painter.fillRect(QRect(0, 60, 50, 20), color);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QMenu *PreviewWindow::createDrawingToolMenu(const char *)
+{
+    auto *menu = new QMenu(this);
+    drawToolGroup = new QActionGroup(this);
+    const struct
+    {
+        const char *text;
+        const char *icon;
+        int mode;
+    } entries[] = {{QT_TR_NOOP("Line"), ":/images/linepointer.png", DiagramScene::DrawLine},
+                   {QT_TR_NOOP("Arrow"), ":/images/arrow.png", DiagramScene::DrawArrow},
+                   {QT_TR_NOOP("Freehand"), ":/images/curve.png", DiagramScene::DrawFreehand},
+                   {QT_TR_NOOP("Rectangle"), ":/images/rect.png", DiagramScene::DrawRectangle}};
+    for (const auto &entry : entries) {
+        QAction *action = insertActiontoMenu(entry.mode, tr(entry.text), drawToolGroup, menu, true, nullptr);
+        action->setIcon(QIcon(QLatin1String(entry.icon)));
+    }
+    connect(drawToolGroup, SIGNAL(triggered(QAction *)), this, SLOT(DrawToolChanged(QAction *)));
+    return menu;
+}
+
+QMenu *PreviewWindow::createMeasureToolMenu(const char *)
+{
+    auto *menu = new QMenu(this);
+    measureToolGroup = new QActionGroup(this);
+    const struct
+    {
+        const char *text;
+        const char *icon;
+        int mode;
+    } entries[] = {
+        {QT_TR_NOOP("Any Angle Line"), ":/images/ruler.png", DiagramScene::MeasureAnyLine},
+        {QT_TR_NOOP("Continuous Line"), ":/images/lines.png", DiagramScene::MeasureContinuousLine},
+        {QT_TR_NOOP("Radius Circle"), ":/images/halfcircle.png", DiagramScene::MeasureRadiusCircle},
+        {QT_TR_NOOP("Diameter Circle"), ":/images/circle.png", DiagramScene::MeasureDiameterCircle},
+        {QT_TR_NOOP("Three Points Angle"), ":/images/angle.png", DiagramScene::MeasureThreePointAngle}};
+    for (const auto &entry : entries) {
+        QAction *action = insertActiontoMenu(entry.mode, tr(entry.text), measureToolGroup, menu, true,
+                                             nullptr);
+        action->setIcon(QIcon(QLatin1String(entry.icon)));
+    }
+    connect(measureToolGroup, SIGNAL(triggered(QAction *)), this, SLOT(MeasureToolChanged(QAction *)));
+    return menu;
+}
+
+QMenu *PreviewWindow::createRulerMenue(const char *slot)
+{
+    auto *menu = new QMenu(this);
+    QAction *calibration = insertActiontoMenu(5, tr("Calibration"), nullptr, menu, false, slot);
+    calibration->setIcon(QIcon(QStringLiteral(":/new/res/32/kruler2.png")));
+    menu->addSeparator();
+    QMenu *set = menu->addMenu(tr("Set Magnification"));
+    insertActiontoMenu(0, tr("Set Picture Magnification"), nullptr, set, false, slot);
+    insertActiontoMenu(1, tr("Set Capture Magnification"), nullptr, set, false, slot);
+    QMenu *reset = menu->addMenu(tr("Reset Magnification"));
+    insertActiontoMenu(2, tr("Reset Picture Magnification"), nullptr, reset, false, slot);
+    insertActiontoMenu(3, tr("Reset Capture Magnification"), nullptr, reset, false, slot);
+    return menu;
+}
+
+QMenu *PreviewWindow::createLineMenu(DrawingProperty *property)
+{
+    auto *menu = new QMenu(tr("Line Properties"), this);
+    const QVariant address = qlonglong(reinterpret_cast<quintptr>(property));
+    auto *style = new PenStyleAction(SLOT(penStyleChanged(int)), this);
+    style->setData(address);
+    style->comboBox()->blockSignals(true);
+    style->comboBox()->setCurrentIndex(qMax(0, int(property->pen.style()) - 1));
+    style->comboBox()->blockSignals(false);
+    menu->addAction(style);
+    auto *width = new PenWidthAction(property->pen.width(), SLOT(penWidthChanged(int)), this);
+    width->setData(address);
+    menu->addAction(width);
+    QAction *color = menu->addAction(createColorIcon(property->pen.color()), tr("Line Color"));
+    color->setData(address);
+    connect(color, SIGNAL(triggered()), this, SLOT(lineColorChange()));
+    return menu;
+}
+
+QMenu *PreviewWindow::createTextMenu(DrawingProperty *property)
+{
+    auto *menu = new QMenu(tr("Text Properties"), this);
+    const QVariant address = qlonglong(reinterpret_cast<quintptr>(property));
+    QAction *font = menu->addAction(QIcon(QStringLiteral(":/images/text_size.png")), tr("Choose Font"));
+    font->setData(address);
+    connect(font, SIGNAL(triggered()), this, SLOT(handleFontChange()));
+    QAction *color = menu->addAction(createColorIcon(property->textColor), tr("Text Color"));
+    color->setData(address);
+    connect(color, SIGNAL(triggered()), this, SLOT(textColorChange()));
+    return menu;
+}
+
+QMenu *PreviewWindow::createUnitMenu(const char *slot)
+{
+    auto *menu = new QMenu(tr("Set Units"), this);
+    unitGroup = new QActionGroup(this);
+    unitGroup->setExclusive(true);
+    insertActiontoMenu(0, tr("mm"), unitGroup, menu, true, nullptr)->setChecked(true);
+    insertActiontoMenu(1, tr("cm"), unitGroup, menu, true, nullptr);
+    insertActiontoMenu(2, tr("pixel"), unitGroup, menu, true, nullptr);
+    insertActiontoMenu(3, tr("inch"), unitGroup, menu, true, nullptr);
+    connect(unitGroup, SIGNAL(triggered(QAction *)), this, slot);
+    return menu;
+}
+
+void PreviewWindow::createToolbars()
+{
+    toolsBar = new QToolBar(tr("Tools"), this);
+    toolsBar->setIconSize(QSize(32, 32));
+    auto addTool = [this](const char *icon, const QString &text, const char *slot) {
+        QAction *action = toolsBar->addAction(QIcon(QLatin1String(icon)), text);
+        connect(action, SIGNAL(triggered()), this, slot);
+        return action;
+    };
+    addTool(":/new/res/32/save.png", tr("Save"), SLOT(saveJPG()));
+    addTool(":/new/res/32/file_copy.png", tr("Copy to clipboard"), SLOT(copyToClip()));
+    addTool(":/new/res/32/restore.png", tr("Copy file"), SLOT(copyFileUrl()));
+    addTool(":/new/res/32/back.png", tr("Previous"), SLOT(priorPic()));
+    addTool(":/new/res/32/forward.png", tr("Next"), SLOT(nextPic()));
+    QAction *undo = undoStack->createUndoAction(this, tr("Undo"));
+    undo->setIcon(QIcon(QStringLiteral(":/new/res/32/undo.png")));
+    toolsBar->addAction(undo);
+    QAction *redo = undoStack->createRedoAction(this, tr("Redo"));
+    redo->setIcon(QIcon(QStringLiteral(":/new/res/32/redo.png")));
+    toolsBar->addAction(redo);
+
+    drawButton = new QToolButton;
+    QMenu *drawMenu = createDrawingToolMenu(SLOT(DrawToolChanged(QAction *)));
+    drawMenu->addSeparator();
+    drawMenu->addMenu(createLineMenu(&lineProperty));
+    drawButton->setMenu(drawMenu);
+    drawButton->setPopupMode(QToolButton::MenuButtonPopup);
+    drawButton->setCheckable(true);
+    auto *drawDefault = new QAction(QIcon(QStringLiteral(":/new/res/32/pencil.png")), tr("Drawing"), this);
+    drawButton->setDefaultAction(drawDefault);
+    QAction *firstDraw = drawToolGroup->actions().first();
+    firstDraw->setChecked(true);
+    drawDefault->setData(firstDraw->data());
+    DrawToolChanged(firstDraw);
+
+    noteButton = new QToolButton;
+    noteButton->setIcon(QIcon(QStringLiteral(":/images/text.png")));
+    noteButton->setText(tr("Note"));
+    noteButton->setToolTip(tr("Note"));
+    noteButton->setPopupMode(QToolButton::MenuButtonPopup);
+    noteButton->setMenu(createTextMenu(&noteProperty));
+
+    measureButton = new QToolButton;
+    QMenu *measureMenu = createMeasureToolMenu(SLOT(MeasureToolChanged(QAction *)));
+    measureMenu->addSeparator();
+    measureMenu->addMenu(createLineMenu(&measureProperty));
+    measureMenu->addMenu(createTextMenu(&measureProperty));
+    measureMenu->addMenu(createUnitMenu(SLOT(unitChanged(QAction *))));
+    auto *measureDefault = new QAction(QIcon(QStringLiteral(":/new/res/32/kruler.png")),
+                                       tr("Measurement"), this);
+    measureButton->setDefaultAction(measureDefault);
+    QAction *firstMeasure = measureToolGroup->actions().first();
+    firstMeasure->setChecked(true);
+    measureDefault->setData(firstMeasure->data());
+    measureButton->setMenu(measureMenu);
+    measureButton->setPopupMode(QToolButton::MenuButtonPopup);
+    measureButton->setCheckable(true);
+    MeasureToolChanged(firstMeasure);
+
+    calibrateButton = new QToolButton;
+    calibrateButton->setCheckable(true);
+    calibrateButton->setPopupMode(QToolButton::MenuButtonPopup);
+    QMenu *rulerMenu = createRulerMenue(SLOT(AdjustMag()));
+    calibrateButton->setMenu(rulerMenu);
+    calibrateButton->setDefaultAction(rulerMenu->actions().first());
+
+    editBar = new QToolBar(tr("Edit"), this);
+    editBar->setIconSize(QSize(32, 32));
+    editBar->addWidget(drawButton);
+    editBar->addWidget(noteButton);
+    editBar->addWidget(measureButton);
+    editBar->addWidget(calibrateButton);
+    editBar->addSeparator();
+    toolGroup = new QButtonGroup(this);
+    toolGroup->addButton(drawButton, 0);
+    toolGroup->addButton(measureButton, 1);
+    toolGroup->addButton(noteButton, 2);
+    toolGroup->addButton(calibrateButton, 3);
+    connect(toolGroup, SIGNAL(buttonClicked(int)), this, SLOT(editToolsGroupClicked(int)));
+
+    scaleSlider = new QSlider(Qt::Horizontal);
+    scaleSlider->setFixedWidth(150);
+    scaleSlider->setToolTip(tr("Adjust Preview size"));
+    scaleSlider->setRange(1, 300);
+    scaleSlider->setValue(100);
+    connect(scaleSlider, SIGNAL(valueChanged(int)), this, SLOT(setScaleValue(int)));
+
+    magLabel = new QLabel(tr("Magnification: "));
+    magEdit = new QLineEdit;
+    magEdit->setObjectName(QStringLiteral("magEdit"));
+    magEdit->setFixedWidth(88);
+    magLabel->setBuddy(magEdit);
+    connect(magEdit, SIGNAL(textChanged(const QString &)), this,
+            SLOT(doChangeMagnification(const QString &)));
+    connect(GlobelSettings::instance(), SIGNAL(MagnificationChanged(float)), this,
+            SLOT(SysMagnificationChanged(float)));
+    connect(scene, SIGNAL(localMagnificationChanged(float)), this, SLOT(MagnificationChanged(float)));
+    const float stored = float(scene->measure->magnification);
+    magEdit->setText(stored < 1 ? tr("None") : QString::number(double(stored), 'f', 3));
+
+    auto *spacer = new QWidget;
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    editBar->addWidget(spacer);
+    editBar->addWidget(magLabel);
+    editBar->addWidget(magEdit);
+
+    addToolBar(toolsBar);
+    addToolBar(editBar);
+
+    scaleLabel = new QLabel(QStringLiteral(" 100% "));
+    scaleLabel->setBuddy(scaleSlider);
+    auto *statusSpacer = new QWidget;
+    statusSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    statusBar()->addWidget(statusSpacer, 1);
+    statusBar()->addWidget(scaleSlider);
+    statusBar()->addWidget(scaleLabel);
+}
+
+// Slots of the tool menus
+
+void PreviewWindow::markChosen(QToolButton *button)
+{
+    for (QAction *action : button->menu()->actions()) {
+        QFont font = action->font();
+        font.setWeight(action->isChecked() ? 75 : 50);
+        action->setFont(font);
+    }
+}
+
+void PreviewWindow::DrawToolChanged(QAction *action)
+{
+    drawButton->defaultAction()->setData(action->data());
+    markChosen(drawButton);
+    editToolsGroupClicked(0);
+}
+
+void PreviewWindow::MeasureToolChanged(QAction *action)
+{
+    measureButton->defaultAction()->setData(action->data());
+    markChosen(measureButton);
+    editToolsGroupClicked(1);
+}
+
+void PreviewWindow::editToolsGroupClicked(int id)
+{
+    switch (id) {
+    case 0:
+        scene->setMode(DiagramScene::Mode(drawButton->defaultAction()->data().toInt()));
+        break;
+    case 1:
+        scene->setMode(DiagramScene::Mode(measureButton->defaultAction()->data().toInt()));
+        break;
+    case 2:
+        scene->setMode(DiagramScene::InsertNote);
+        break;
+    default:
+        scene->setMode(DiagramScene::Calibrate);
+        break;
+    }
+}
+
+void PreviewWindow::unitChanged(QAction *action)
+{
+    measureProperty.unit = action->data().toInt();
+}
+
+DrawingProperty *PreviewWindow::propertyOf(QObject *source) const
+{
+    auto *action = qobject_cast<QAction *>(source);
+    if (!action)
+        return nullptr;
+    const quintptr address = quintptr(action->data().toLongLong());
+    for (const DrawingProperty *property : {&lineProperty, &measureProperty, &noteProperty}) {
+        if (reinterpret_cast<quintptr>(property) == address)
+            return const_cast<DrawingProperty *>(property);
+    }
+    return nullptr;
+}
+
+void PreviewWindow::lineColorChange()
+{
+    DrawingProperty *property = propertyOf(sender());
+    if (!property)
+        return;
+    const QColor color = QColorDialog::getColor(property->pen.color(), this, QString());
+    if (!color.isValid())
+        return;
+    property->pen.setColor(color);
+    qobject_cast<QAction *>(sender())->setIcon(createColorIcon(color));
+}
+
+void PreviewWindow::textColorChange()
+{
+    DrawingProperty *property = propertyOf(sender());
+    if (!property)
+        return;
+    const QColor color = QColorDialog::getColor(property->textColor, this, QString());
+    if (!color.isValid())
+        return;
+    property->textColor = color;
+    qobject_cast<QAction *>(sender())->setIcon(createColorIcon(color));
+}
+
+void PreviewWindow::handleFontChange()
+{
+    DrawingProperty *property = propertyOf(sender());
+    if (!property)
+        return;
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, property->font, this, QString());
+    if (!ok)
+        return;
+    property->font = font;
+    qobject_cast<QAction *>(sender())->setFont(font);
+}
+
+void PreviewWindow::penStyleChanged(int index)
+{
+    if (DrawingProperty *property = propertyOf(sender()))
+        property->setPenStyle(index + 1);
+}
+
+void PreviewWindow::penWidthChanged(int width)
+{
+    if (DrawingProperty *property = propertyOf(sender()))
+        property->pen.setWidth(width);
+}
+
+void PreviewWindow::setScaleValue(int value)
+{
+    const QTransform old = view->transform();
+    QTransform transform;
+    transform.translate(old.dx(), old.dy());
+    transform.scale(value / 100.0, value / 100.0);
+    view->setTransform(transform);
+    scaleLabel->setText(QStringLiteral(" %1% ").arg(value));
+}
+
+void PreviewWindow::AdjustMag()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    const int command = action ? action->data().toInt() : -1;
+    GlobelSettings *settings = GlobelSettings::instance();
+    const QString prompt = tr("Input accurate magnification; otherwise measurement value will not be "
+                              "correct!\n\n Set magnification:(1.00~9999.99)");
+    bool ok = false;
+    switch (command) {
+    case 0: {
+        const double value = QInputDialog::getDouble(this, tr("Set Picture Maginification"), prompt,
+                                                     1, 1, 9999.99, 2, &ok);
+        if (!ok)
+            return;
+        scene->setMagnification(value);
+        MagnificationChanged(float(value));
+        scene->update();
+        break;
+    }
+    case 1: {
+        const double value = QInputDialog::getDouble(this, tr("Set Capture Maginification"), prompt,
+                                                     1, 1, 9999.99, 2, &ok);
+        if (!ok)
+            return;
+        settings->systemMagnification = float(value);
+        emit settings->MagnificationChanged(float(value));
+        break;
+    }
+    case 2:
+        scene->setMagnification(0.9);
+        MagnificationChanged(0.9f);
+        scene->update();
+        break;
+    case 3:
+        settings->systemMagnification = 0.5f;
+        emit settings->MagnificationChanged(0.5f);
+        break;
+    case 5:
+        scene->setMode(DiagramScene::Calibrate);
+        break;
+    default:
+        break;
+    }
+}
+
+void PreviewWindow::textInserted(QGraphicsTextItem *)
+{
+}
+
+// Magnification
+
+void PreviewWindow::MagnificationChanged(float mag)
+{
+    magEdit->setText(mag < 1 ? tr("None") : QString::number(double(mag), 'f', 3));
+    scene->update();
+}
+
+void PreviewWindow::doChangeMagnification(const QString &text)
+{
+    const float value = text.toFloat();
+    if (!(value >= 1) || !std::isfinite(value))
+        return;
+    scene->setMagnification(double(value));
+    scene->update();
+}
+
+void PreviewWindow::SysMagnificationChanged(float)
+{
+}
+
+// Stepping and closing
+
+void PreviewWindow::priorPic()
+{
+    if (!photos || current <= 0 || size_t(current) >= photos->size())
+        return;
+    if (NewPicture((*photos)[size_t(current - 1)]->get_fullpath()))
+        --current;
+}
+
+void PreviewWindow::nextPic()
+{
+    if (!photos || current < 0 || current >= int(photos->size()) - 1)
+        return;
+    if (NewPicture((*photos)[size_t(current + 1)]->get_fullpath()))
+        ++current;
+}
+
+int PreviewWindow::askToSave()
+{
+    return QMessageBox::warning(nullptr, tr("Kestrane Pro"),
+                                tr("The Image has been modified.\nDo you want to save the changes?"),
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                QMessageBox::Save);
+}
+
+bool PreviewWindow::NewPicture(const QString &newPath)
+{
+    if (!QFileInfo::exists(newPath))
+        return false;
+    if (scene->items().size() > 1) {
+        const int answer = askToSave();
+        if (answer == QMessageBox::Save) {
+            saveJPG();
+            return false;
+        }
+        if (answer != QMessageBox::Discard)
+            return false;
+    }
+    undoStack->clear();
+    if (previews) {
+        previews->remove(path);
+        previews->insert(newPath, this);
+    }
+    path = newPath;
+
+    QPixmap pixmap;
+    QImage image;
+    loadPicture(path, pixmap, image);
+    const int dpi = pixmap.isNull() ? QPixmap(1, 1).logicalDpiX() : pixmap.logicalDpiX();
+    scene->measure->loadPicture(dpi, image.isNull() ? 0 : image.dotsPerMeterX());
+    MagnificationChanged(float(scene->measure->magnification));
+    scene->clearForNewPicture();
+    showPicture(pixmap);
+    return true;
+}
+
+void PreviewWindow::writeBackResolution()
+{
+    const QList<QGraphicsItem *> items = scene->items(Qt::AscendingOrder);
+    auto *picture = items.isEmpty() ? nullptr : qgraphicsitem_cast<QGraphicsPixmapItem *>(items.first());
+    if (!picture || picture->pixmap().isNull())
+        return;
+    QImage image = picture->pixmap().toImage();
+    const float pixelsPerMetre = scene->measure->pixelsPerMetre;
+    if (float(image.dotsPerMeterX()) == pixelsPerMetre)
+        return;
+    image.setDotsPerMeterX(int(pixelsPerMetre));
+    image.setDotsPerMeterY(int(pixelsPerMetre));
+    // The user's photo is replaced only once the new one is completely
+    // written, in its own format and at a high quality.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    QImageWriter writer(&file, QFileInfo(path).suffix().toLatin1());
+    writer.setQuality(95);
+    if (writer.write(image))
+        file.commit();
+    else
+        file.cancelWriting();
+}
+
+void PreviewWindow::closeEvent(QCloseEvent *event)
+{
+    writeBackResolution();
+    if (scene->items().size() > 1) {
+        const int answer = askToSave();
+        if (answer == QMessageBox::Save) {
+            saveJPG();
+        } else if (answer != QMessageBox::Discard) {
+            event->ignore();
+            return;
+        }
+    }
+    if (previews)
+        previews->remove(path);
+    event->accept();
+}
+
+void PreviewWindow::deleteItem()
+{
+    if (scene->items().size() <= 1)
+        return;
+    QGraphicsItem *top = scene->items(Qt::DescendingOrder).first();
+    scene->removeItem(top);
+    delete top;
+}
+
+// Export
+
+QImage PreviewWindow::renderScene() const
+{
+    const QRectF rect = scene->sceneRect();
+    QImage image(int(rect.width()), int(rect.height()), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene->render(&painter, QRectF(image.rect()), rect, Qt::KeepAspectRatio);
+    return image;
+}
+
+void PreviewWindow::saveJPG()
+{
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save image..."), QString(),
+                                                      QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
+    if (name.isEmpty())
+        return;
+    renderScene().save(name);
+}
+
+void PreviewWindow::savePNG()
+{
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save a PNG image..."),
+                                                      QString(), QStringLiteral("Images (*.png)"));
+    if (name.isEmpty())
+        return;
+    renderScene().save(name);
+}
+
+void PreviewWindow::savePDF()
+{
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save a PDF image..."),
+                                                      QString(), QStringLiteral("PDF files (*.pdf)"));
+    if (name.isEmpty())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A3));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(name);
+    QPainter painter(&printer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene->render(&painter, QRectF(printer.pageRect(QPrinter::DevicePixel)), scene->sceneRect(),
+                  Qt::KeepAspectRatio);
+    painter.end();
+}
+
+void PreviewWindow::saveSVG()
+{
+}
+
+void PreviewWindow::copyToClip()
+{
+    QApplication::clipboard()->setImage(renderScene(), QClipboard::Clipboard);
+}
+
+void PreviewWindow::copyFileUrl()
+{
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(path)});
+    QApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}

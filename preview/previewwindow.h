@@ -1,0 +1,141 @@
+#ifndef PREVIEWWINDOW_H
+#define PREVIEWWINDOW_H
+
+#include "scene/drawingproperty.h"
+
+#include <QMainWindow>
+#include <QMap>
+
+#include <memory>
+#include <vector>
+
+class DiagramScene;
+class Photo;
+class QAbstractButton;
+class QActionGroup;
+class QButtonGroup;
+class QGraphicsTextItem;
+class QGraphicsView;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSlider;
+class QToolBar;
+class QToolButton;
+class QUndoStack;
+
+// One photo of the gallery, opened for annotation and measurement.
+class PreviewWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    using PhotoList = std::vector<std::unique_ptr<Photo>>;
+    using PreviewMap = QMap<QString, PreviewWindow *>;
+
+    PreviewWindow(QWidget *parent, const PhotoList &photos, int index, PreviewMap &previews);
+    PreviewWindow(QWidget *parent, const QString &path);
+    ~PreviewWindow() override;
+
+    bool NewPicture(const QString &newPath);
+    QIcon createColorToolButtonIcon(const QString &imageFile, const QColor &color);
+    static QIcon createColorIcon(const QColor &color);
+    void retranslateUi();
+
+    // The scene rendered at the picture's full size.
+    QImage renderScene() const;
+
+    QString currentPath() const { return path; }
+    int currentRow() const { return current; }
+    DiagramScene *diagramScene() const { return scene; }
+    QGraphicsView *graphicsView() const { return view; }
+    QUndoStack *history() const { return undoStack; }
+    QLineEdit *magnificationEdit() const { return magEdit; }
+    QSlider *zoomSlider() const { return scaleSlider; }
+    QLabel *zoomLabel() const { return scaleLabel; }
+    QToolButton *drawingButton() const { return drawButton; }
+    QToolButton *measuringButton() const { return measureButton; }
+    QToolButton *calibrationButton() const { return calibrateButton; }
+    QToolButton *notesButton() const { return noteButton; }
+
+    // Pictures whose decoded size would exceed this are refused.
+    static constexpr qint64 MaxDecodedBytes = 512LL * 1024 * 1024;
+
+    DrawingProperty lineProperty;
+    DrawingProperty measureProperty;
+    DrawingProperty noteProperty;
+
+public slots:
+    void deleteItem();
+    void editToolsGroupClicked(int id);
+    void textInserted(QGraphicsTextItem *item);
+    void textColorChange();
+    void DrawToolChanged(QAction *action);
+    void MeasureToolChanged(QAction *action);
+    void lineColorChange();
+    void handleFontChange();
+    void penWidthChanged(int w);
+    void unitChanged(QAction *action);
+    void penStyleChanged(int style);
+    void setScaleValue(int value);
+    void savePNG();
+    void savePDF();
+    void saveSVG();
+    void saveJPG();
+    void copyToClip();
+    void copyFileUrl();
+    void priorPic();
+    void nextPic();
+    void doChangeMagnification(const QString &text);
+    void SysMagnificationChanged(float mag);
+    void MagnificationChanged(float mag);
+    void AdjustMag();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void CommonInit(QWidget *parent, const QString &path);
+    void createActions() {}
+    void createMenus() {}
+    void createToolbars();
+    QMenu *createDrawingToolMenu(const char *slot);
+    QMenu *createMeasureToolMenu(const char *slot);
+    QMenu *createRulerMenue(const char *slot);
+    QMenu *createLineMenu(DrawingProperty *property);
+    QMenu *createTextMenu(DrawingProperty *property);
+    QMenu *createUnitMenu(const char *slot);
+    QAction *insertActiontoMenu(int data, const QString &text, QActionGroup *group, QMenu *menu,
+                                bool checkable, const char *slot);
+    bool loadPicture(const QString &file, QPixmap &pixmap, QImage &image);
+    void showPicture(const QPixmap &pixmap);
+    int askToSave();
+    void writeBackResolution();
+    DrawingProperty *propertyOf(QObject *sender) const;
+    void markChosen(QToolButton *button);
+
+    QString path;
+    DiagramScene *scene = nullptr;
+    QGraphicsView *view = nullptr;
+    QUndoStack *undoStack = nullptr;
+    const PhotoList *photos = nullptr;
+    int current = -1;
+    PreviewMap *previews = nullptr;
+
+    QToolBar *toolsBar = nullptr;
+    QToolBar *editBar = nullptr;
+    QToolButton *drawButton = nullptr;
+    QToolButton *noteButton = nullptr;
+    QToolButton *measureButton = nullptr;
+    QToolButton *calibrateButton = nullptr;
+    QButtonGroup *toolGroup = nullptr;
+    QActionGroup *drawToolGroup = nullptr;
+    QActionGroup *measureToolGroup = nullptr;
+    QActionGroup *unitGroup = nullptr;
+    QSlider *scaleSlider = nullptr;
+    QLabel *scaleLabel = nullptr;
+    QLabel *magLabel = nullptr;
+    QLineEdit *magEdit = nullptr;
+};
+
+#endif // PREVIEWWINDOW_H
