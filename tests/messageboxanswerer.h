@@ -8,20 +8,21 @@
 #include <QStringList>
 #include <QTimer>
 
-// Answers every message box that opens while it lives, with the box's
-// default button, and keeps the titles and texts it saw.
+// Answers every message box that opens while it lives, with `answer` (the
+// box's default button unless given), and keeps the titles and texts it saw.
 class MessageBoxAnswerer : public QObject
 {
 public:
-    MessageBoxAnswerer()
+    explicit MessageBoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::NoButton)
     {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
+        connect(&m_timer, &QTimer::timeout, this, [this, answer] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
             titles << box->windowTitle();
             texts << box->text();
-            QAbstractButton *button = box->defaultButton();
+            QAbstractButton *button = answer != QMessageBox::NoButton ? box->button(answer)
+                                                                      : box->defaultButton();
             if (!button && !box->buttons().isEmpty())
                 button = box->buttons().first();
             if (button)

@@ -1,0 +1,507 @@
+#include "app/globelsettings.h"
+#include "dialoganswerer.h"
+#include "gallery/photo.h"
+#include "gallery/photoview.h"
+#include "messageboxanswerer.h"
+#include "preview/penstyleaction.h"
+#include "preview/penwidthaction.h"
+#include "preview/previewwindow.h"
+#include "scene/diagramscene.h"
+#include "scene/measureabstract.h"
+#include "testharness.h"
+
+#include <QAbstractItemModel>
+#include <QBuffer>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGraphicsRectItem>
+#include <QGraphicsView>
+#include <QImageReader>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
+
+namespace {
+// A photo as the capture writes it: JPEG with the magnification in its
+// resolution at the screen's dots per inch.
+QString makePhoto(const QString &path, QSize size, double magnification, QColor colour = Qt::gray)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    const float base = MeasureAbstract::basePixelsPerMetre(QPixmap(1, 1).logicalDpiX());
+    const int dpm = int(float(base * magnification) + 0.5f);
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    image.save(path, nullptr, 95);
+    return path;
+}
+
+void addRectangle(PreviewWindow &window)
+{
+    window.diagramScene()->addRect(10, 10, 40, 30, QPen(Qt::red));
+}
+
+QAction *actionNamed(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu())
+            if (QAction *inner = actionNamed(action->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+
+void answerFileDialog(DialogAnswerer<QFileDialog> **answerer, const QString &folder, const QString &name)
+{
+    *answerer = new DialogAnswerer<QFileDialog>([folder, name](QFileDialog *dialog) {
+        dialog->setDirectory(folder);
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
+} // namespace
+
+class TestPreviewWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void opensWithItsMagnification();
+    void typedMagnification_data();
+    void typedMagnification();
+    void closeWritesResolutionBackEvenWhenCancelled();
+    void closeWithoutAnnotationsAsksNothing();
+    void steppingAtBothEnds();
+    void steppingWithAnnotations();
+    void steppingRekeysPreviews();
+    void newPictureMode();
+    void penStyleAndWidthEditTheirRecord();
+    void cancelledColourChangesNothing();
+    void zoom();
+    void magnificationCommands();
+    void exportsAtFullSize_data();
+    void exportsAtFullSize();
+    void pdfIsOneA3Page();
+    void clipboard();
+    void brokenPictures_data();
+    void brokenPictures();
+    void galleryOpensOnce();
+
+private:
+    QTemporaryDir dir;
+    PreviewWindow::PhotoList photos;
+    PreviewWindow::PreviewMap previews;
+};
+
+void TestPreviewWindow::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle Pro"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvelle Pro"));
+}
+
+void TestPreviewWindow::init()
+{
+    photos.clear();
+    previews.clear();
+    for (int i = 0; i < 3; ++i) {
+        const QSize size = i == 2 ? QSize(640, 480) : QSize(1280, 1024);
+        photos.push_back(std::make_unique<Photo>(
+            makePhoto(dir.filePath(QStringLiteral("p%1.jpg").arg(i)), size, i == 0 ? 20 : 0)));
+    }
+}
+
+void TestPreviewWindow::opensWithItsMagnification()
+{
+    PreviewWindow window(nullptr, photos, 0, previews);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Image Preview"));
+    QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("20.000"));
+    QCOMPARE(window.diagramScene()->sceneRect(), QRectF(0, 0, 1280, 1024));
+    QCOMPARE(window.diagramScene()->measure->magnification, 20.0); // the field's text applied
+    QCOMPARE(window.currentPath(), photos[0]->get_fullpath());
+
+    PreviewWindow none(nullptr, photos, 1, previews);
+    QCOMPARE(none.magnificationEdit()->text(), QStringLiteral("None"));
+    QCOMPARE(none.diagramScene()->measure->magnification, 0.0);
+}
+
+void TestPreviewWindow::typedMagnification_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("magnification");
+    QTest::newRow("20 is applied") << "20" << 20.0;
+    QTest::newRow("0.5 changes nothing") << "0.5" << 0.0;
+    QTest::newRow("letters change nothing") << "abc" << 0.0;
+    QTest::newRow("inf changes nothing") << "inf" << 0.0;
+}
+
+void TestPreviewWindow::typedMagnification()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, magnification);
+    PreviewWindow window(nullptr, photos, 1, previews);
+    const float before = window.diagramScene()->measure->pixelsPerMetre;
+    window.magnificationEdit()->setText(typed);
+    MeasureAbstract *measure = window.diagramScene()->measure;
+    QCOMPARE(measure->magnification, magnification);
+    if (magnification >= 1)
+        QCOMPARE(measure->pixelsPerMetre,
+                 float(double(MeasureAbstract::basePixelsPerMetre(measure->dpi)) * magnification));
+    else
+        QCOMPARE(measure->pixelsPerMetre, before);
+}
+
+void TestPreviewWindow::closeWritesResolutionBackEvenWhenCancelled()
+{
+    const QString file = photos[1]->get_fullpath();
+    auto *window = new PreviewWindow(nullptr, photos, 1, previews);
+    previews.insert(file, window);
+    window->show();
+    window->magnificationEdit()->setText(QStringLiteral("12"));
+    addRectangle(*window);
+    {
+        MessageBoxAnswerer cancel(QMessageBox::Cancel);
+        window->close();
+        QCOMPARE(cancel.titles, QStringList{QStringLiteral("Kestrane Pro")});
+    }
+    QVERIFY(window->isVisible()); // cancelled: still open and registered
+    QVERIFY(previews.contains(file));
+    const int expected = int(window->diagramScene()->measure->pixelsPerMetre);
+    // JPEG keeps whole dots per inch: within one inch's worth of rounding.
+    QVERIFY(qAbs(QImage(file).dotsPerMeterX() - expected) <= 20);
+    QCOMPARE(QImageReader(file).format(), QByteArray("jpeg"));
+
+    QPointer<PreviewWindow> watch(window);
+    MessageBoxAnswerer discard(QMessageBox::Discard);
+    window->close();
+    QVERIFY(!previews.contains(file));
+    QTRY_VERIFY(!watch); // deleted on close
+}
+
+void TestPreviewWindow::closeWithoutAnnotationsAsksNothing()
+{
+    auto *window = new PreviewWindow(nullptr, photos, 0, previews);
+    window->show();
+    MessageBoxAnswerer answerer;
+    window->close();
+    QCOMPARE(answerer.texts.size(), 0);
+}
+
+void TestPreviewWindow::steppingAtBothEnds()
+{
+    PreviewWindow first(nullptr, photos, 0, previews);
+    first.priorPic();
+    QCOMPARE(first.currentRow(), 0);
+    PreviewWindow last(nullptr, photos, 2, previews);
+    last.nextPic();
+    QCOMPARE(last.currentRow(), 2);
+    last.priorPic();
+    QCOMPARE(last.currentRow(), 1);
+    QCOMPARE(last.diagramScene()->sceneRect(), QRectF(0, 0, 1280, 1024));
+}
+
+void TestPreviewWindow::steppingWithAnnotations()
+{
+    PreviewWindow window(nullptr, photos, 1, previews);
+    addRectangle(window);
+    window.history()->push(new QUndoCommand(QStringLiteral("mark")));
+    QTemporaryDir out;
+    DialogAnswerer<QFileDialog> *files = nullptr;
+    answerFileDialog(&files, out.path(), QStringLiteral("saved.png"));
+    {
+        MessageBoxAnswerer save(QMessageBox::Save);
+        window.nextPic();
+        QCOMPARE(save.texts, QStringList{QStringLiteral("The Image has been modified.\nDo you want to save the changes?")});
+    }
+    QTRY_COMPARE(files->answered, 1);
+    delete files;
+    QCOMPARE(window.currentRow(), 1); // Save exports and stays
+    QCOMPARE(QImage(out.filePath(QStringLiteral("saved.png"))).size(), QSize(1280, 1024));
+    {
+        MessageBoxAnswerer discard(QMessageBox::Discard);
+        window.nextPic();
+        QCOMPARE(discard.texts.size(), 1); // asked again
+    }
+    QCOMPARE(window.currentRow(), 2);
+    QCOMPARE(window.diagramScene()->items().size(), 1);
+    QCOMPARE(window.history()->count(), 0);
+    QCOMPARE(window.diagramScene()->sceneRect(), QRectF(0, 0, 640, 480));
+    QCOMPARE(window.renderScene().size(), QSize(640, 480));
+}
+
+void TestPreviewWindow::steppingRekeysPreviews()
+{
+    auto *window = new PreviewWindow(nullptr, photos, 0, previews);
+    previews.insert(photos[0]->get_fullpath(), window);
+    window->nextPic();
+    QVERIFY(!previews.contains(photos[0]->get_fullpath()));
+    QCOMPARE(previews.value(photos[1]->get_fullpath()), window);
+    QCOMPARE(window->magnificationEdit()->text(), QStringLiteral("None"));
+    delete window;
+}
+
+void TestPreviewWindow::newPictureMode()
+{
+    PreviewWindow window(nullptr, photos, 0, previews);
+    QCOMPARE(window.diagramScene()->currentMode(), DiagramScene::MeasureAnyLine);
+    QAction *line = actionNamed(window.drawingButton()->menu(), QStringLiteral("Line"));
+    QAction *anyAngle = actionNamed(window.measuringButton()->menu(), QStringLiteral("Any Angle Line"));
+    QVERIFY(line && line->isChecked() && line->font().weight() == 75);
+    QVERIFY(anyAngle && anyAngle->isChecked() && anyAngle->font().weight() == 75);
+    QCOMPARE(actionNamed(window.measuringButton()->menu(), QStringLiteral("Radius Circle"))->font().weight(), 50);
+
+    actionNamed(window.measuringButton()->menu(), QStringLiteral("Radius Circle"))->trigger();
+    QCOMPARE(window.diagramScene()->currentMode(), DiagramScene::MeasureRadiusCircle);
+    window.drawingButton()->click();
+    QCOMPARE(window.diagramScene()->currentMode(), DiagramScene::DrawLine);
+    window.measuringButton()->click();
+    QCOMPARE(window.diagramScene()->currentMode(), DiagramScene::MeasureRadiusCircle);
+    window.notesButton()->click();
+    QCOMPARE(window.diagramScene()->currentMode(), DiagramScene::InsertNote);
+    actionNamed(window.calibrationButton()->menu(), QStringLiteral("Calibration"))->trigger();
+    QCOMPARE(window.diagramScene()->currentMode(), DiagramScene::Calibrate);
+    actionNamed(window.measuringButton()->menu(), QStringLiteral("inch"))->trigger();
+    QCOMPARE(window.measureProperty.unit, 3);
+}
+
+void TestPreviewWindow::penStyleAndWidthEditTheirRecord()
+{
+    PreviewWindow window(nullptr, photos, 0, previews);
+    auto styleOf = [](QMenu *menu) {
+        for (QAction *action : menu->actions())
+            if (action->menu())
+                for (QAction *inner : action->menu()->actions())
+                    if (auto *style = qobject_cast<PenStyleAction *>(inner))
+                        return style;
+        return static_cast<PenStyleAction *>(nullptr);
+    };
+    auto widthOf = [](QMenu *menu) {
+        for (QAction *action : menu->actions())
+            if (action->menu())
+                for (QAction *inner : action->menu()->actions())
+                    if (auto *width = qobject_cast<PenWidthAction *>(inner))
+                        return width;
+        return static_cast<PenWidthAction *>(nullptr);
+    };
+    PenStyleAction *measureStyle = styleOf(window.measuringButton()->menu());
+    QVERIFY(measureStyle);
+    QCOMPARE(measureStyle->comboBox()->currentText(), QStringLiteral("Solid line"));
+    measureStyle->comboBox()->setCurrentIndex(2); // "Dot line"
+    QCOMPARE(window.measureProperty.pen.style(), Qt::DotLine);
+    QCOMPARE(window.lineProperty.pen.style(), Qt::SolidLine);
+
+    PenWidthAction *lineWidth = widthOf(window.drawingButton()->menu());
+    QVERIFY(lineWidth);
+    lineWidth->spinBox()->setValue(5);
+    QCOMPARE(window.lineProperty.pen.width(), 5);
+    QCOMPARE(window.measureProperty.pen.width(), 2);
+    lineWidth->spinBox()->setValue(12);
+    QCOMPARE(lineWidth->spinBox()->value(), 8);
+    lineWidth->spinBox()->setValue(0);
+    QCOMPARE(lineWidth->spinBox()->value(), 1);
+}
+
+void TestPreviewWindow::cancelledColourChangesNothing()
+{
+    PreviewWindow window(nullptr, photos, 0, previews);
+    window.show();
+    QAction *colour = actionNamed(window.drawingButton()->menu(), QStringLiteral("Line Color"));
+    QVERIFY(colour);
+    const QImage iconBefore = colour->icon().pixmap(20, 20).toImage();
+    {
+        DialogAnswerer<QColorDialog> cancel([](QColorDialog *dialog) { dialog->reject(); });
+        colour->trigger();
+        QCOMPARE(cancel.answered, 1);
+    }
+    QCOMPARE(window.lineProperty.pen.color(), QColor(Qt::green));
+    QCOMPARE(colour->icon().pixmap(20, 20).toImage(), iconBefore);
+    {
+        DialogAnswerer<QColorDialog> pick([](QColorDialog *dialog) {
+            dialog->setCurrentColor(Qt::magenta);
+            dialog->accept();
+        });
+        colour->trigger();
+    }
+    QCOMPARE(window.lineProperty.pen.color(), QColor(Qt::magenta));
+    QCOMPARE(colour->icon().pixmap(20, 20).toImage().pixelColor(10, 10), QColor(Qt::magenta));
+}
+
+void TestPreviewWindow::zoom()
+{
+    PreviewWindow window(nullptr, photos, 0, previews);
+    window.zoomSlider()->setValue(1);
+    QCOMPARE(window.graphicsView()->transform().m11(), 0.01);
+    QCOMPARE(window.zoomLabel()->text(), QStringLiteral(" 1% "));
+    window.zoomSlider()->setValue(150);
+    QCOMPARE(window.zoomLabel()->text(), QStringLiteral(" 150% "));
+    window.zoomSlider()->setValue(100);
+    QCOMPARE(window.graphicsView()->transform().m11(), 1.0);
+    QCOMPARE(window.graphicsView()->transform().m22(), 1.0);
+}
+
+void TestPreviewWindow::magnificationCommands()
+{
+    PreviewWindow window(nullptr, photos, 1, previews);
+    QMenu *menu = window.calibrationButton()->menu();
+    {
+        DialogAnswerer<QInputDialog> set([](QInputDialog *dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Set Picture Maginification"));
+            dialog->setDoubleValue(25);
+            dialog->accept();
+        });
+        actionNamed(menu, QStringLiteral("Set Picture Magnification"))->trigger();
+    }
+    QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("25.000"));
+    QCOMPARE(window.diagramScene()->measure->magnification, 25.0);
+
+    actionNamed(menu, QStringLiteral("Reset Picture Magnification"))->trigger();
+    QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("None"));
+    QCOMPARE(window.diagramScene()->measure->magnification, 0.9);
+    QCOMPARE(window.diagramScene()->measure->pixelsPerMetre,
+             MeasureAbstract::basePixelsPerMetre(window.diagramScene()->measure->dpi));
+
+    QSignalSpy system(GlobelSettings::instance(), SIGNAL(MagnificationChanged(float)));
+    {
+        DialogAnswerer<QInputDialog> set([](QInputDialog *dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Set Capture Maginification"));
+            dialog->setDoubleValue(7.5);
+            dialog->accept();
+        });
+        actionNamed(menu, QStringLiteral("Set Capture Magnification"))->trigger();
+    }
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, 7.5f);
+    actionNamed(menu, QStringLiteral("Reset Capture Magnification"))->trigger();
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, 0.5f);
+    QCOMPARE(system.count(), 2);
+    QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("None")); // the picture's own stays
+}
+
+void TestPreviewWindow::exportsAtFullSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("jpg") << "out.jpg" << QByteArray("jpeg");
+    QTest::newRow("png by its suffix") << "out.png" << QByteArray("png");
+    QTest::newRow("bmp") << "out.bmp" << QByteArray("bmp");
+    QTest::newRow("tif") << "out.tif" << QByteArray("tiff");
+}
+
+void TestPreviewWindow::exportsAtFullSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    PreviewWindow window(nullptr, photos, 0, previews);
+    window.zoomSlider()->setValue(25);
+    window.diagramScene()->addRect(100, 100, 200, 150, QPen(Qt::red, 4));
+    QTemporaryDir out;
+    DialogAnswerer<QFileDialog> *files = nullptr;
+    answerFileDialog(&files, out.path(), name);
+    window.saveJPG();
+    delete files;
+    const QString saved = out.filePath(name);
+    QCOMPARE(QImageReader(saved).format(), format);
+    const QImage image(saved);
+    QCOMPARE(image.size(), QSize(1280, 1024));
+    const QColor edge = image.pixelColor(100, 200);
+    QVERIFY2(edge.red() > 180 && edge.green() < 90, qPrintable(edge.name())); // the annotation is in it
+}
+
+void TestPreviewWindow::pdfIsOneA3Page()
+{
+    PreviewWindow window(nullptr, photos, 0, previews);
+    QTemporaryDir out;
+    DialogAnswerer<QFileDialog> *files = nullptr;
+    answerFileDialog(&files, out.path(), QStringLiteral("page.pdf"));
+    window.savePDF();
+    delete files;
+    QFile pdf(out.filePath(QStringLiteral("page.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    QVERIFY(bytes.contains("/MediaBox [0 0 842.000000 1191.000000]")); // A3 portrait, in points
+}
+
+void TestPreviewWindow::clipboard()
+{
+    PreviewWindow window(nullptr, photos, 2, previews);
+    window.copyToClip();
+    QCOMPARE(QApplication::clipboard()->image().size(), QSize(640, 480));
+    window.copyFileUrl();
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QCOMPARE(data->urls(), QList<QUrl>{QUrl::fromLocalFile(photos[2]->get_fullpath())});
+}
+
+void TestPreviewWindow::brokenPictures_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("warns");
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    QByteArray huge = jpeg;
+    const int sof = huge.indexOf(QByteArray::fromHex("ffc0"));
+    huge[sof + 5] = char(0xfd);
+    huge[sof + 6] = char(0xe8);
+    huge[sof + 7] = char(0xfd);
+    huge[sof + 8] = char(0xe8);
+    QTest::newRow("text") << QByteArray("not a picture") << false;
+    QTest::newRow("truncated") << jpeg.left(40) << false;
+    QTest::newRow("65000x65000 header") << huge << true;
+}
+
+void TestPreviewWindow::brokenPictures()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, warns);
+    const QString file = dir.filePath(QStringLiteral("broken.jpg"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(content);
+    out.close();
+    MessageBoxAnswerer answerer;
+    PreviewWindow window(nullptr, file);
+    QCOMPARE(answerer.texts.size(), warns ? 1 : 0);
+    if (warns)
+        QVERIFY(answerer.texts.first().contains(QLatin1String("65000")));
+    QVERIFY(window.diagramScene()->sceneRect().isEmpty());
+    QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("None"));
+    QVERIFY(window.renderScene().isNull());
+    window.nextPic(); // no gallery: nothing to step to
+}
+
+void TestPreviewWindow::galleryOpensOnce()
+{
+    PhotoView view;
+    view.setObjectName(QStringLiteral("PhotolistView"));
+    view.new_file(photos[0]->get_fullpath());
+    view.OpenItem(view.QListView::model()->index(0, 0));
+    QCOMPARE(view.previews.size(), 1);
+    PreviewWindow *window = view.previews.value(photos[0]->get_fullpath());
+    QVERIFY(window);
+    view.OpenItem(view.QListView::model()->index(0, 0));
+    QCOMPARE(view.previews.size(), 1);
+    QTRY_VERIFY(window->isMaximized());
+    MessageBoxAnswerer answerer;
+    window->close();
+    QVERIFY(view.previews.isEmpty());
+    view.setObjectName(QStringLiteral("scratch"));
+}
+
+ORVELLE_TEST_MAIN(TestPreviewWindow)
+#include "tst_previewwindow.moc"
