@@ -1,0 +1,668 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>FrameLabel</name>
+    <message>
+        <source>Press Esc to exit full-screen mode</source>
+        <translation>Premere Esc per uscire dalla modalità a schermo intero</translation>
+    </message>
+</context>
+<context>
+    <name>GlobelSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+</context>
+<context>
+    <name>MagDialog</name>
+    <message>
+        <source>Unit:</source>
+        <translation>Unità:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Regola l&apos;ingrandimento</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unità:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Dimensione reale:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Ingrandimento corretto:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Usa l&apos;ingr. corretto per le misure</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Magnification:</source>
+        <translation>Ingrandimento:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importa…</translation>
+    </message>
+    <message>
+        <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
+        <translation>Nessun dispositivo rilevato. Collegare il microscopio direttamente a una porta USB del PC!</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to %1</source>
+        <translation>Impossibile salvare la foto in %1</translation>
+    </message>
+    <message>
+        <source>About us...</source>
+        <translation>Informazioni…</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Seleziona immagini</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>File JPEG (*.jpg);;File PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Ingrandimento</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Per misurare, eseguire prima
+la calibrazione oppure verificare
+che l&apos;ingrandimento visualizzato sia adatto
+alle foto da scattare!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Nessun ingrandimento memorizzato,
+eseguire prima la calibrazione!</translation>
+    </message>
+    <message>
+        <source>Kestrane Pro</source>
+        <translation>Kestrane Pro</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Cartella foto</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Cartella video</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Fullscreen mode</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>320*240</source>
+        <translation>320*240</translation>
+    </message>
+    <message>
+        <source>640*480</source>
+        <translation>640*480</translation>
+    </message>
+    <message>
+        <source>720*480</source>
+        <translation>720*480</translation>
+    </message>
+    <message>
+        <source>800*600</source>
+        <translation>800*600</translation>
+    </message>
+    <message>
+        <source>1280*720</source>
+        <translation>1280*720</translation>
+    </message>
+    <message>
+        <source>1280*960</source>
+        <translation>1280*960</translation>
+    </message>
+    <message>
+        <source>1280*1024</source>
+        <translation>1280*1024</translation>
+    </message>
+    <message>
+        <source>1920*1080</source>
+        <translation>1920*1080</translation>
+    </message>
+    <message>
+        <source>1600*1200</source>
+        <translation>1600*1200</translation>
+    </message>
+    <message>
+        <source>2048*1536</source>
+        <translation>2048*1536</translation>
+    </message>
+    <message>
+        <source>2320*1744</source>
+        <translation>2320*1744</translation>
+    </message>
+    <message>
+        <source>2592*1944</source>
+        <translation>2592*1944</translation>
+    </message>
+    <message>
+        <source>2816*2112 (6M)</source>
+        <translation>2816*2112 (6M)</translation>
+    </message>
+    <message>
+        <source>3072*2304 (7M)</source>
+        <translation>3072*2304 (7M)</translation>
+    </message>
+    <message>
+        <source>3264*2448 (8M)</source>
+        <translation>3264*2448 (8M)</translation>
+    </message>
+    <message>
+        <source>3488*2616 (9M)</source>
+        <translation>3488*2616 (9M)</translation>
+    </message>
+    <message>
+        <source>720*480 (D1)</source>
+        <translation>720*480 (D1)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Portoghese</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Olandese</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polacco</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Cinese</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Ora</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Mirino</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Acquisizione</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+</context>
+<context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Intervallo (s):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Durata video (s):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Numero totale:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Acquisite:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>L&apos;ora di inizio deve essere successiva all&apos;ora attuale del sistema!</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Linea continua</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Linea tratteggiata</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Linea punteggiata</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Linea tratto-punto</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Linea tratto-punto-punto</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Spessore linea</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Elimina tutto</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Salva tutto</translation>
+    </message>
+    <message>
+        <source>Remove Pictures</source>
+        <translation>Rimuovi immagini</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>Rimuovere davvero le foto selezionate?</translation>
+    </message>
+    <message>
+        <source>Movies (*.avi)</source>
+        <translation>Filmati (*.avi)</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2.</source>
+        <translation>Impossibile scrivere il file %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Servizio non disponibile</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>L&apos;oggetto QMediaPlayer non dispone di un servizio valido.
+Verificare che i plugin multimediali siano installati.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Caricamento…</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Riproduzione bloccata</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>Buffering %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Anteprima immagine</translation>
+    </message>
+    <message>
+        <source>The picture %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>L&apos;immagine %1 è troppo grande da aprire (%2 × %3 pixel).</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Regola le dimensioni dell&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Freccia</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Mano libera</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Linea (qualsiasi angolo)</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Linea spezzata</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Cerchio (raggio)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Cerchio (diametro)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Angolo (tre punti)</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Imposta ingrandimento</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Imposta l&apos;ingrandimento dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Imposta l&apos;ingrandimento di acquisizione</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Azzera ingrandimento</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Azzera l&apos;ingrandimento dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Azzera l&apos;ingrandimento di acquisizione</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Proprietà linea</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Colore linea</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Proprietà testo</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Scegli carattere</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Colore testo</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Unità di misura</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pollice</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copia negli appunti</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Copia file</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successiva</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Disegno</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Misura</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Ingrandimento: </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Inserire l&apos;ingrandimento esatto, altrimenti le misure non saranno corrette!
+
+ Ingrandimento (1,00–9999,99):</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Ingrandimento dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Ingrandimento di acquisizione</translation>
+    </message>
+    <message>
+        <source>Kestrane Pro</source>
+        <translation>Kestrane Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>L&apos;immagine è stata modificata.
+Salvare le modifiche?</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Caricamento…</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,668 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT">
+<context>
+    <name>FrameLabel</name>
+    <message>
+        <source>Press Esc to exit full-screen mode</source>
+        <translation>Prima Esc para sair do ecrã inteiro</translation>
+    </message>
+</context>
+<context>
+    <name>GlobelSettings</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>MagDialog</name>
+    <message>
+        <source>Unit:</source>
+        <translation>Unidade:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationDlg</name>
+    <message>
+        <source>Adjust magnification</source>
+        <translation>Ajustar a ampliação</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unidade:</translation>
+    </message>
+    <message>
+        <source>Actual dimension:</source>
+        <translation>Dimensão real:</translation>
+    </message>
+    <message>
+        <source>Adjusted magnification:</source>
+        <translation>Ampliação ajustada:</translation>
+    </message>
+    <message>
+        <source>Use adjusted mag. as measure mag.</source>
+        <translation>Usar a ampliação ajustada para medir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Magnification:</source>
+        <translation>Ampliação:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>No device detected, please connect your Microscope directly to your PC USB port!</source>
+        <translation>Nenhum dispositivo detetado. Ligue o microscópio diretamente a uma porta USB do computador!</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to %1</source>
+        <translation>Não foi possível guardar a fotografia em %1</translation>
+    </message>
+    <message>
+        <source>About us...</source>
+        <translation>Sobre…</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Selecionar imagens</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Ficheiros JPEG (*.jpg);;Ficheiros PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Ampliação</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Para medir, faça primeiro
+a calibração ou confirme
+que a ampliação apresentada é adequada
+para as fotografias a tirar!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Nenhuma ampliação guardada,
+faça primeiro a calibração!</translation>
+    </message>
+    <message>
+        <source>Kestrane Pro</source>
+        <translation>Kestrane Pro</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Pasta das fotografias</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Pasta dos vídeos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Fullscreen mode</source>
+        <translation>Ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Fotografia</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>320*240</source>
+        <translation>320*240</translation>
+    </message>
+    <message>
+        <source>640*480</source>
+        <translation>640*480</translation>
+    </message>
+    <message>
+        <source>720*480</source>
+        <translation>720*480</translation>
+    </message>
+    <message>
+        <source>800*600</source>
+        <translation>800*600</translation>
+    </message>
+    <message>
+        <source>1280*720</source>
+        <translation>1280*720</translation>
+    </message>
+    <message>
+        <source>1280*960</source>
+        <translation>1280*960</translation>
+    </message>
+    <message>
+        <source>1280*1024</source>
+        <translation>1280*1024</translation>
+    </message>
+    <message>
+        <source>1920*1080</source>
+        <translation>1920*1080</translation>
+    </message>
+    <message>
+        <source>1600*1200</source>
+        <translation>1600*1200</translation>
+    </message>
+    <message>
+        <source>2048*1536</source>
+        <translation>2048*1536</translation>
+    </message>
+    <message>
+        <source>2320*1744</source>
+        <translation>2320*1744</translation>
+    </message>
+    <message>
+        <source>2592*1944</source>
+        <translation>2592*1944</translation>
+    </message>
+    <message>
+        <source>2816*2112 (6M)</source>
+        <translation>2816*2112 (6M)</translation>
+    </message>
+    <message>
+        <source>3072*2304 (7M)</source>
+        <translation>3072*2304 (7M)</translation>
+    </message>
+    <message>
+        <source>3264*2448 (8M)</source>
+        <translation>3264*2448 (8M)</translation>
+    </message>
+    <message>
+        <source>3488*2616 (9M)</source>
+        <translation>3488*2616 (9M)</translation>
+    </message>
+    <message>
+        <source>720*480 (D1)</source>
+        <translation>720*480 (D1)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Alemão</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Portugese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Neerlandês</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polaco</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonês</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Coreano</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinês</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Data/Hora</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Retícula</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Captura</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+</context>
+<context>
+    <name>MyTimer</name>
+    <message>
+        <source>Timer</source>
+        <translation>Temporizador</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Fotografia</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>StartTime</source>
+        <translation>Hora de início</translation>
+    </message>
+    <message>
+        <source>Interval(sec):</source>
+        <translation>Intervalo (s):</translation>
+    </message>
+    <message>
+        <source>Video time(sec):</source>
+        <translation>Duração do vídeo (s):</translation>
+    </message>
+    <message>
+        <source>Total Number:</source>
+        <translation>Número total:</translation>
+    </message>
+    <message>
+        <source>Captured Number:</source>
+        <translation>Capturadas:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The start time must be later than the current system time!</source>
+        <translation>A hora de início tem de ser posterior à hora atual do sistema!</translation>
+    </message>
+</context>
+<context>
+    <name>PenStyleAction</name>
+    <message>
+        <source>Solid line</source>
+        <translation>Linha contínua</translation>
+    </message>
+    <message>
+        <source>Dash line</source>
+        <translation>Linha tracejada</translation>
+    </message>
+    <message>
+        <source>Dot line</source>
+        <translation>Linha pontilhada</translation>
+    </message>
+    <message>
+        <source>Dash dot line</source>
+        <translation>Traço e ponto</translation>
+    </message>
+    <message>
+        <source>Dash dot dot line</source>
+        <translation>Traço e dois pontos</translation>
+    </message>
+</context>
+<context>
+    <name>PenWidthAction</name>
+    <message>
+        <source>Line Width</source>
+        <translation>Espessura da linha</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Eliminar tudo</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Guardar tudo</translation>
+    </message>
+    <message>
+        <source>Remove Pictures</source>
+        <translation>Remover imagens</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected photos?</source>
+        <translation>Pretende mesmo remover as fotografias selecionadas?</translation>
+    </message>
+    <message>
+        <source>Movies (*.avi)</source>
+        <translation>Filmes (*.avi)</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: %2.</source>
+        <translation>Não é possível escrever o ficheiro %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <source>FullScreen mode</source>
+        <translation>Ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>Service not available</source>
+        <translation>Serviço indisponível</translation>
+    </message>
+    <message>
+        <source>The QMediaPlayer object does not have a valid service.
+Please check the media service plugins are installed.</source>
+        <translation>O objeto QMediaPlayer não tem um serviço válido.
+Verifique se os plugins multimédia estão instalados.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>A carregar…</translation>
+    </message>
+    <message>
+        <source>Media Stalled</source>
+        <translation>Reprodução parada</translation>
+    </message>
+    <message>
+        <source>Buffering %4%</source>
+        <translation>A carregar %4%</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>The picture %1 is too large to open (%2 × %3 pixels).</source>
+        <translation>A imagem %1 é demasiado grande para abrir (%2 × %3 píxeis).</translation>
+    </message>
+    <message>
+        <source>Adjust Preview size</source>
+        <translation>Ajustar o tamanho da pré-visualização</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Seta</translation>
+    </message>
+    <message>
+        <source>Freehand</source>
+        <translation>Mão livre</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>Any Angle Line</source>
+        <translation>Linha (qualquer ângulo)</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Linha contínua</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Círculo (raio)</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Círculo (diâmetro)</translation>
+    </message>
+    <message>
+        <source>Three Points Angle</source>
+        <translation>Ângulo (três pontos)</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Definir ampliação</translation>
+    </message>
+    <message>
+        <source>Set Picture Magnification</source>
+        <translation>Definir a ampliação da imagem</translation>
+    </message>
+    <message>
+        <source>Set Capture Magnification</source>
+        <translation>Definir a ampliação de captura</translation>
+    </message>
+    <message>
+        <source>Reset Magnification</source>
+        <translation>Repor ampliação</translation>
+    </message>
+    <message>
+        <source>Reset Picture Magnification</source>
+        <translation>Repor a ampliação da imagem</translation>
+    </message>
+    <message>
+        <source>Reset Capture Magnification</source>
+        <translation>Repor a ampliação de captura</translation>
+    </message>
+    <message>
+        <source>Line Properties</source>
+        <translation>Propriedades da linha</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>Cor da linha</translation>
+    </message>
+    <message>
+        <source>Text Properties</source>
+        <translation>Propriedades do texto</translation>
+    </message>
+    <message>
+        <source>Choose Font</source>
+        <translation>Escolher tipo de letra</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>Set Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>píxel</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>polegada</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Copy file</source>
+        <translation>Copiar ficheiro</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Desenho</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Medição</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edição</translation>
+    </message>
+    <message>
+        <source>Magnification: </source>
+        <translation>Ampliação: </translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Introduza a ampliação exata; caso contrário, as medições não estarão corretas!
+
+ Ampliação (1,00–9999,99):</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Ampliação da imagem</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Ampliação de captura</translation>
+    </message>
+    <message>
+        <source>Kestrane Pro</source>
+        <translation>Kestrane Pro</translation>
+    </message>
+    <message>
+        <source>The Image has been modified.
+Do you want to save the changes?</source>
+        <translation>A imagem foi modificada.
+Pretende guardar as alterações?</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Loading...</source>
+        <translation>A carregar…</translation>
+    </message>
+</context>
+</TS>
