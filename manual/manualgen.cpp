@@ -1,0 +1,161 @@
+// Builds Manual.pdf from manual.html, with screenshots of the program taken
+// under a simulated microscope. Run by the build:
+//   manualgen <manual.html> <Manual.pdf>
+#include "app/globelsettings.h"
+#include "app/maglineedit.h"
+#include "app/mainwindow.h"
+#include "app/mainwindowform.h"
+#include "capture/devicelookup.h"
+#include "capture/framelabel.h"
+#include "capture/mytimer.h"
+#include "capture/syntheticcamera.h"
+#include "gallery/photo.h"
+#include "platform/fakeplatform.h"
+#include "preview/previewwindow.h"
+#include "scene/diagramscene.h"
+#include "scene/magdialog.h"
+#include "scene/measureabstract.h"
+#include "scene/qmeasureline.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <cstdio>
+
+namespace {
+void wait(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A picture no wider than `width`, for the page.
+QImage fit(const QImage &image, int width)
+{
+    return image.width() > width ? image.scaledToWidth(width, Qt::SmoothTransformation) : image;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3) {
+        fprintf(stderr, "usage: manualgen manual.html Manual.pdf\n");
+        return 2;
+    }
+    // Private folders: making the manual must not touch anybody's settings.
+    QTemporaryDir home;
+    for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(variable, home.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    QApplication::setOrganizationName(QStringLiteral("Orvelle Pro"));
+    QApplication::setApplicationName(QStringLiteral("Orvelle Pro"));
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+
+    FakePlatform platform;
+    platform.attachUsb(Microscope::VendorId, Microscope::Type1ProductId, QStringLiteral("Microscope"));
+    platform.devices = {{QStringLiteral("Microscope"), 0}};
+    platform.cameraFactory = [](int) {
+        SyntheticCamera::Options options;
+        options.source = SyntheticCamera::Micrometer;
+        return std::make_unique<SyntheticCamera>(options);
+    };
+
+    QTextDocument document;
+    QFile source(QString::fromLocal8Bit(argv[1]));
+    if (!source.open(QIODevice::ReadOnly))
+        return 1;
+
+    MainWindow window;
+    window.resize(900, 600);
+    window.show();
+    window.doCameraTimer();
+    // The simulated micrometer is seen at the magnification that makes its
+    // millimetre measure one millimetre.
+    const double perMm = SyntheticCamera::micrometerPixelsPerMillimetre(1280);
+    const double magnification =
+        perMm * 1000 / MeasureAbstract::basePixelsPerMetre(QPixmap(1, 1).logicalDpiX());
+    window.magnificationEdit()->setText(QString::number(magnification, 'f', 1));
+    window.doMagnificationClicked(false);
+    for (int i = 0; i < 100 && window.form()->frameLabel->frame().isNull(); ++i)
+        wait(50);
+    window.doCapturePhoto();
+    wait(300);
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shot:main")),
+                         fit(window.grab().toImage(), 560));
+
+    MyTimer timer(&window);
+    timer.spinTotalNumber->setValue(5);
+    timer.spinInterval->setValue(60);
+    timer.show();
+    wait(100);
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shot:timer")),
+                         fit(timer.grab().toImage(), 280));
+    timer.hide();
+
+    const QString photo = QDir(GlobelSettings::instance()->photoDir)
+                              .entryInfoList({QStringLiteral("*.jpg")}, QDir::Files)
+                              .value(0)
+                              .absoluteFilePath();
+    PreviewWindow::PhotoList photos;
+    photos.push_back(std::make_unique<Photo>(photo));
+    PreviewWindow::PreviewMap previews;
+    PreviewWindow preview(nullptr, photos, 0, previews);
+    DiagramScene *scene = preview.diagramScene();
+    preview.measureProperty.font.setPointSize(16);
+    const QPointF zero(640 - perMm / 2, 512 + 1024 * 0.05 + 30);
+    auto *line = new MeasureLine(nullptr, scene);
+    line->setLine(QLineF(zero, zero + QPointF(perMm, 0)));
+    scene->addItem(line);
+    auto *circle = new MeasureCircle(nullptr, scene);
+    circle->setLine(QLineF(250, 180, 450, 260));
+    scene->addItem(circle);
+    auto *radius = new MeasureHalfCircle(nullptr, scene);
+    radius->setLine(QLineF(980, 220, 1080, 220));
+    scene->addItem(radius);
+    auto *angle = new MeasureAngle(nullptr, scene);
+    angle->setArms(QLineF(560, 900, 860, 900), QLineF(560, 900, 720, 700));
+    scene->addItem(angle);
+    preview.resize(900, 700);
+    preview.show();
+    preview.zoomSlider()->setValue(55);
+    wait(200);
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shot:preview")),
+                         fit(preview.grab().toImage(), 560));
+
+    float result = 0;
+    bool useAsSystem = false;
+    scene->setMagnification(20);
+    MagDialog calibration(&preview, scene->measure, 2.0, result, useAsSystem);
+    calibration.show();
+    calibration.form()->AdjustEdit->setText(QStringLiteral("1"));
+    wait(100);
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shot:calibration")),
+                         fit(calibration.grab().toImage(), 360));
+    calibration.hide();
+
+    document.setHtml(QString::fromUtf8(source.readAll()));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromLocal8Bit(argv[2]));
+    printer.setDocName(QStringLiteral("Orvelle Plus - User manual"));
+    document.print(&printer);
+
+    preview.setAttribute(Qt::WA_DeleteOnClose, false);
+    preview.hide();
+    return QFile::exists(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+}
