@@ -501,7 +501,8 @@ void MainWindow::doCaptureVideo(bool on)
         QDir().mkpath(folder + QLatin1Char('/'));
         const QString stem = captureStem(folder, {g_ext, QStringLiteral(".jpg")});
         frame.save(folder + QLatin1Char('/') + stem + QStringLiteral(".jpg"));
-        emit startCapture(folder + QLatin1Char('/') + stem + g_ext);
+        requestedVideo = folder + QLatin1Char('/') + stem + g_ext;
+        emit startCapture(requestedVideo);
     } else if (blinkTimer->isActive()) {
         emit stopCapture();
     }
@@ -510,6 +511,7 @@ void MainWindow::doCaptureVideo(bool on)
 void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
 {
     if (Status != 0) {
+        requestedVideo.clear();
         recordingFile = aviFilename;
         blinkTimer->start(500);
         connect(blinkTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()), Qt::UniqueConnection);
@@ -523,6 +525,11 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
         // The recording is over whichever way it ended; the button shows it.
         const QSignalBlocker blocker(ui->actionVideo);
         ui->actionVideo->setChecked(false);
+    }
+    if (aviFilename.isEmpty() && !requestedVideo.isEmpty()) {
+        // The recording never started: the writer could not be opened.
+        statusBar()->showMessage(tr("The video could not be recorded to %1").arg(requestedVideo), 8000);
+        requestedVideo.clear();
     }
     if (!aviFilename.isEmpty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -142,6 +142,7 @@ private:
 
     QString hoverPath;
     QString recordingFile;
+    QString requestedVideo;
     QTimer *aliveTimer = nullptr;
     QElapsedTimer lastFrameClock;
     bool pipelineRunning = false;

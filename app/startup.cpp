@@ -10,6 +10,8 @@
 #include <QSplashScreen>
 #include <QTranslator>
 
+#include <memory>
+
 QSplashScreen *splash = nullptr;
 
 namespace {
@@ -32,15 +34,18 @@ QString loadStartupTranslation(QTranslator *translator, const QString &folder,
     return QString();
 }
 
-int runApplication(int argc, char *argv[])
+void prepareApplication(QApplication &app)
 {
+    Q_UNUSED(app);
     initResources();
-    QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("Arial"), 12, QFont::Normal, false));
     QApplication::setOrganizationName(QStringLiteral("Orvelle Pro"));
     QApplication::setOrganizationDomain(QStringLiteral("Orvelle Pro"));
     QApplication::setApplicationName(QStringLiteral("Orvelle Pro"));
+}
 
+MainWindow *startMainWindow(QApplication &app)
+{
     GlobelSettings *settings = GlobelSettings::instance();
     const QString language = settings->language;
     const QString systemLocale = QLocale::system().name();
@@ -66,12 +71,19 @@ int runApplication(int argc, char *argv[])
     while (shown.elapsed() < SplashMs)
         QCoreApplication::processEvents();
 
-    MainWindow window;
-    window.setLanguage(translationLoaded, translator);
-    window.show();
-    splash->finish(&window);
+    auto *window = new MainWindow;
+    window->setLanguage(translationLoaded, translator);
+    window->show();
+    splash->finish(window);
     delete splash;
     splash = nullptr;
+    return window;
+}
 
+int runApplication(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    prepareApplication(app);
+    std::unique_ptr<MainWindow> window(startMainWindow(app));
     return app.exec();
 }

@@ -9,9 +9,20 @@ class QTranslator;
 // The splash screen while the program starts; null at any other time.
 extern QSplashScreen *splash;
 
+class MainWindow;
+class QApplication;
+
 // Runs the program: application object, identity, settings, translation,
 // splash, main window and event loop. Returns the event loop's result.
 int runApplication(int argc, char *argv[]);
+
+// Sets the font and identity of a new application object.
+void prepareApplication(QApplication &app);
+
+// Everything between the application object and the event loop: settings,
+// translation, the splash for two seconds, the main window shown with its
+// language. The window is the caller's.
+MainWindow *startMainWindow(QApplication &app);
 
 // Loads the interface translation: first the settings' language, then the
 // system locale, both looked up in `folder`. Returns the language that

@@ -554,11 +554,24 @@ bool PhotoView::saveData()
     return true;
 }
 
+void PhotoView::keepDamagedList(const QString &why)
+{
+    // The list will be written anew, with what could be read, when the
+    // view goes; the damaged file is kept beside it for the user.
+    const QString damaged = listFilePath() + QStringLiteral(".damaged");
+    QFile::remove(damaged);
+    QFile::copy(listFilePath(), damaged);
+    qDebug().noquote() << QStringLiteral("WARNING: %1: %2; kept as %3").arg(listFilePath(), why, damaged);
+}
+
 bool PhotoView::loadData()
 {
     QDir().mkpath(dataFolder());
     QFile file(listFilePath());
-    file.open(QIODevice::ReadOnly);
+    if (!file.open(QIODevice::ReadOnly) && file.exists()) {
+        keepDamagedList(file.errorString());
+        return true;
+    }
     QDataStream in(&file);
     qint32 count = 0;
     in >> count;
@@ -583,6 +596,8 @@ bool PhotoView::loadData()
         }
         k += 100;
     }
+    if (file.isOpen() && in.status() != QDataStream::Ok)
+        keepDamagedList(QStringLiteral("the list is damaged"));
     QApplication::restoreOverrideCursor();
     return true;
 }

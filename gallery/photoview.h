@@ -90,6 +90,7 @@ protected:
 private:
     QList<Photo *> selectedPhotos() const;
     bool makeThumbnail(const QString &source, const QString &thumbnail) const;
+    void keepDamagedList(const QString &why);
     void openPreview(int row);
     void deleteItem(const QModelIndex &target);
     void deleteAll();

@@ -263,11 +263,14 @@ void TestCaptureCommands::recordingStatusZeroListsFileAndResetsButton()
     QVERIFY(!video->isChecked());
     QCOMPARE(live.window.form()->VideolistView->count(), 1);
 
-    // A writer that could not be opened: status 0 without a name lists nothing.
+    // A writer that could not be opened: status 0 without a name lists
+    // nothing, and the user is told.
     video->setChecked(true);
     live.window.VideoCaptureStatus(QString(), 0);
     QVERIFY(!video->isChecked());
     QCOMPARE(live.window.form()->VideolistView->count(), 1);
+    QVERIFY(live.window.statusBar()->currentMessage().startsWith(
+        QLatin1String("The video could not be recorded to ")));
 }
 
 void TestCaptureCommands::resolutionFromText_data()

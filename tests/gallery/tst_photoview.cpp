@@ -108,6 +108,7 @@ private slots:
     void selectionCaptionAndLens();
     void malformedListFiles();
     void hugeStringLengthStaysSmall();
+    void damagedListIsKept();
 
 private:
     std::unique_ptr<PhotoView> view(const QString &name = QStringLiteral("PhotolistView"));
@@ -597,6 +598,35 @@ void TestPhotoView::hugeStringLengthStaysSmall()
     QVERIFY(v->loadData());
     QCOMPARE(v->count(), 0);
     QVERIFY2(peakResidentKb() - before < 64 * 1024, qPrintable(QString::number(peakResidentKb() - before)));
+}
+
+void TestPhotoView::damagedListIsKept()
+{
+    const QString a = makePicture(dir.filePath(QStringLiteral("a.jpg")));
+    const QString b = makePicture(dir.filePath(QStringLiteral("b.jpg")));
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint32(3) << a << QString() << b << QString();
+    }
+    bytes += QByteArray::fromHex("00000009"); // an odd length: damage after two good records
+    QDir().mkpath(PhotoView::dataFolder());
+    const QString listPath = PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db");
+    QFile list(listPath);
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(bytes);
+    list.close();
+    {
+        auto v = view();
+        v->loadData();
+        QCOMPARE(v->count(), 2); // what could be read
+    } // writes the list anew
+    QFile kept(listPath + QStringLiteral(".damaged"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
+    auto again = view();
+    again->loadData();
+    QCOMPARE(again->count(), 2);
 }
 
 ORVELLE_TEST_MAIN(TestPhotoView)
