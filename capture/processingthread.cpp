@@ -230,6 +230,16 @@ double ProcessingThread::recordingFrameRate() const
 {
     if (avgFPS > 0)
         return avgFPS;
+    // A recording started within the first 16 frames: the rate seen so far
+    // is closer to the truth than a guess from the width, which made videos
+    // play at half or double speed.
+    if (!fps.isEmpty()) {
+        int sum = 0;
+        for (int sample : fps)
+            sum += sample;
+        if (sum >= fps.size())
+            return double(sum) / fps.size();
+    }
     return width > 0 ? 19200.0 / width : 0.0;
 }
 

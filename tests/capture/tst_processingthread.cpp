@@ -130,6 +130,7 @@ private slots:
     void flip_data();
     void flip();
     void recordingBeforeAverageUsesWidthRule();
+    void recordingBeforeAverageUsesRateSeenSoFar();
     void stopAviWritesOneMoreFrame();
     void recordingKeepsItsSizeWhenFramesChange();
     void writerThatCannotOpenReportsIdle();
@@ -310,6 +311,26 @@ void TestProcessingThread::recordingBeforeAverageUsesWidthRule()
     QCOMPARE(r.width, 640);
     QCOMPARE(r.height, 480);
     QCOMPARE(r.codec, QStringLiteral("avc1")); // H.264 as MP4 stores it
+}
+
+void TestProcessingThread::recordingBeforeAverageUsesRateSeenSoFar()
+{
+    Fixture f(320, 240);
+    const cv::Mat frame = solid(320, 240, cv::Scalar(0, 128, 0));
+    for (int i = 0; i < 6; ++i) { // fewer than 16: no average yet
+        f.feed(frame);
+        QTest::qWait(40);
+    }
+    QCOMPARE(f.thread.averageFps(), 0);
+    const QString name = dir.filePath(QStringLiteral("soon.mp4"));
+    f.thread.startAvi(name);
+    f.feed(frame);
+    f.thread.stopAvi();
+    f.feed(frame);
+    QTRY_COMPARE(f.statusCount(), 2);
+    // One frame every 40 ms or so (plus the loop's own 16 ms), not 19200 / 320 = 60.
+    const double fps = readBack(name).fps;
+    QVERIFY2(fps > 10 && fps < 30, qPrintable(QString::number(fps)));
 }
 
 void TestProcessingThread::stopAviWritesOneMoreFrame()

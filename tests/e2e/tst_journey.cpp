@@ -1,0 +1,363 @@
+// A user's journey through the whole program with the simulated microscope,
+// driven by mouse and keyboard on the real windows. Under xvfb-run the
+// windows are real X11 windows; screenshots of every step are written to
+// e2e-shots/ beside the test.
+#include "app/globelsettings.h"
+#include "app/maglineedit.h"
+#include "app/mainwindow.h"
+#include "app/mainwindowform.h"
+#include "app/startup.h"
+#include "capture/devicelookup.h"
+#include "capture/framelabel.h"
+#include "capture/syntheticcamera.h"
+#include "dialoganswerer.h"
+#include "gallery/photoview.h"
+#include "messageboxanswerer.h"
+#include "platform/fakeplatform.h"
+#include "player/player.h"
+#include "preview/previewwindow.h"
+#include "scene/diagramscene.h"
+#include "scene/diagramtextitem.h"
+#include "scene/magdialog.h"
+#include "scene/measureabstract.h"
+#include "scene/qmeasureline.h"
+#include "testharness.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include <opencv2/videoio.hpp>
+
+namespace {
+QString documents()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void shot(QWidget *widget, const QString &name)
+{
+    QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/e2e-shots"));
+    widget->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/e2e-shots/") + name
+                        + QStringLiteral(".png"));
+}
+
+QWidget *buttonOf(QToolBar *bar, QAction *action)
+{
+    return bar->widgetForAction(action);
+}
+
+void drag(QWidget *viewport, QPoint from, QPoint to)
+{
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 4; ++i) {
+        const QPoint p = from + (to - from) * i / 4;
+        QMouseEvent move(QEvent::MouseMove, p, viewport->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+QAction *actionNamed(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu())
+            if (QAction *inner = actionNamed(action->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+} // namespace
+
+class TestJourney : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void firstStart();
+    void photoCarriesMagnification();
+    void recordAndPlayVideo();
+    void measureAnnotateExportCalibrate();
+    void switchLanguage();
+    void restartRestoresEverything();
+
+private:
+    std::unique_ptr<FakePlatform> platform;
+    std::unique_ptr<MainWindow> window;
+    QString photo;
+    QString video;
+    QTemporaryDir exports;
+    float calibrated = 0;
+};
+
+void TestJourney::initTestCase()
+{
+    platform = std::make_unique<FakePlatform>();
+    platform->attachUsb(Microscope::VendorId, Microscope::Type1ProductId, QStringLiteral("USB Microscope"));
+    platform->devices = {{QStringLiteral("USB Microscope"), 0}};
+    platform->cameraFactory = [](int) {
+        SyntheticCamera::Options options;
+        options.source = SyntheticCamera::Micrometer;
+        options.size = QSize(1280, 1024);
+        options.sizes = {QSize(1280, 1024), QSize(1920, 1080)};
+        return std::make_unique<SyntheticCamera>(options);
+    };
+    prepareApplication(*qApp);
+}
+
+void TestJourney::cleanupTestCase()
+{
+    window.reset();
+    platform.reset();
+}
+
+void TestJourney::firstStart()
+{
+    QVERIFY(!QFileInfo::exists(documents() + QStringLiteral("/Orvelle_Photo")));
+    window.reset(startMainWindow(*qApp));
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Orvelle Plus"));
+    QVERIFY(QFileInfo(documents() + QStringLiteral("/Orvelle_Photo")).isDir());
+    QVERIFY(QFileInfo(documents() + QStringLiteral("/Orvelle_Video")).isDir());
+    // The camera timer connects the microscope within 1.5 s.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 6000);
+    QCOMPARE(window->sizeLabel()->text(), QStringLiteral("1280*1024"));
+    shot(window.get(), QStringLiteral("1-first-start"));
+}
+
+void TestJourney::photoCarriesMagnification()
+{
+    Ui::MainWindow *ui = window->form();
+    MagLineEdit *field = window->magnificationEdit();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    {
+        MessageBoxAnswerer answerer; // the two boxes of an empty magnification
+        QTest::mouseClick(field, Qt::LeftButton);
+        QCOMPARE(answerer.texts.size(), 2);
+    }
+    QCOMPARE(field->text(), QString());
+    // The boxes took the focus: back in the window, click into the now
+    // empty field and type.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("10"));
+    // Clicking elsewhere takes the focus from the field, which applies it.
+    QTest::mouseClick(ui->PhotolistView->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTRY_COMPARE(field->text(), QStringLiteral("10.000"));
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, 10.0f);
+
+    const int screenDpm = ui->frameLabel->frame().dotsPerMeterX();
+    QTest::mouseClick(buttonOf(ui->mainToolBar, ui->actionPhoto), Qt::LeftButton);
+    QCOMPARE(ui->PhotolistView->count(), 1);
+    photo = ui->PhotolistView->pathAt(0);
+    QVERIFY(QFileInfo(PhotoView::thumbnailPath(photo)).size() > 0);
+    QCOMPARE(QImage(PhotoView::thumbnailPath(photo)).width(), 144);
+    const QImage saved(photo);
+    QCOMPARE(saved.size(), QSize(1280, 1024));
+    QVERIFY(qAbs(saved.dotsPerMeterX() / double(screenDpm) - 10.0) < 0.1);
+    shot(window.get(), QStringLiteral("2-photo"));
+}
+
+void TestJourney::recordAndPlayVideo()
+{
+    Ui::MainWindow *ui = window->form();
+    const QImage normalIcon = ui->actionVideo->icon().pixmap(32).toImage();
+    QWidget *button = buttonOf(ui->mainToolBar, ui->actionVideo);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(ui->actionVideo->icon().pixmap(32).toImage() != normalIcon, 3000); // blinking
+    shot(window.get(), QStringLiteral("3-recording"));
+    QTest::qWait(3000);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(ui->VideolistView->count(), 1, 5000);
+    video = ui->VideolistView->pathAt(0);
+    QVERIFY(video.endsWith(QLatin1String(".mp4")));
+    const QString poster = video.left(video.size() - 3) + QStringLiteral("jpg");
+    QVERIFY(QFileInfo::exists(poster));
+    QVERIFY(QFileInfo::exists(PhotoView::thumbnailPath(video)));
+
+    ui->tabWidget->setCurrentIndex(1);
+    PhotoView *videos = ui->VideolistView;
+    const QRect item = videos->visualRect(videos->QListView::model()->index(0, 0));
+    QTest::mouseClick(videos->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    QTest::mouseDClick(videos->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    Player *player = videos->findChild<Player *>();
+    QVERIFY(player);
+    QTRY_VERIFY_WITH_TIMEOUT(player->durationSeconds() >= 2, 10000);
+    {
+        cv::VideoCapture check(video.toStdString(), cv::CAP_FFMPEG);
+        qInfo("recorded %d frames at %.1f fps; the player reads %lld s",
+              int(check.get(cv::CAP_PROP_FRAME_COUNT)), check.get(cv::CAP_PROP_FPS),
+              player->durationSeconds());
+    }
+    QVERIFY(player->durationSeconds() <= 4);
+    shot(player, QStringLiteral("3-player"));
+    player->mediaPlayer()->stop();
+    player->close();
+    ui->tabWidget->setCurrentIndex(0);
+}
+
+void TestJourney::measureAnnotateExportCalibrate()
+{
+    Ui::MainWindow *ui = window->form();
+    PhotoView *photos = ui->PhotolistView;
+    const QRect item = photos->visualRect(photos->QListView::model()->index(0, 0));
+    QTest::mouseClick(photos->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    QTest::mouseDClick(photos->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    PreviewWindow *preview = photos->previews.value(photo);
+    QVERIFY(preview);
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    preview->resize(1100, 800);
+    // JPEG keeps whole dots per inch: the magnification comes back within 0.01.
+    QVERIFY(qAbs(preview->magnificationEdit()->text().toDouble() - 10.0) < 0.01);
+    DiagramScene *scene = preview->diagramScene();
+    QGraphicsView *view = preview->graphicsView();
+    preview->zoomSlider()->setValue(50);
+    QTest::qWait(100);
+    auto at = [view](QPointF scenePos) { return view->mapFromScene(scenePos); };
+
+    // Measure the micrometer's millimetre: 768 pixels of this picture.
+    const double perMm = SyntheticCamera::micrometerPixelsPerMillimetre(1280);
+    const QPointF zero(256, 600);
+    drag(view->viewport(), at(zero), at(zero + QPointF(perMm, 0)));
+    MeasureLine *line = nullptr;
+    for (QGraphicsItem *graphic : scene->items())
+        if (auto *measured = qgraphicsitem_cast<MeasureLine *>(graphic))
+            line = measured;
+    QVERIFY(line);
+    const double pixels = line->line().length();
+    QVERIFY(qAbs(pixels - perMm) < 4); // the view maps whole pixels
+    QTest::qWait(100);
+    QTRY_VERIFY(line->distance() > 0);
+    const double expectedMm = pixels * 1000 / double(scene->measure->pixelsPerMetre);
+    QVERIFY2(qAbs(line->distance() - expectedMm) < 1e-6, qPrintable(QString::number(line->distance())));
+    QVERIFY(qAbs(line->distance() - 768 * 1000 / (MeasureAbstract::basePixelsPerMetre(scene->measure->dpi) * 10.0)) < 0.2);
+
+    // An arrow and a note.
+    actionNamed(preview->drawingButton()->menu(), QStringLiteral("Arrow"))->trigger();
+    drag(view->viewport(), at(QPointF(200, 900)), at(QPointF(420, 780)));
+    preview->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+    QTest::mouseClick(preview->notesButton(), Qt::LeftButton);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at(QPointF(150, 760)));
+    QTest::keyClicks(view->viewport(), QStringLiteral("0.1 mm"));
+    // Clicking elsewhere takes the focus from the note, which records it.
+    QTest::mouseClick(preview->magnificationEdit(), Qt::LeftButton);
+    QTRY_COMPARE(preview->history()->count(), 3);
+    DiagramTextItem *note = nullptr;
+    for (QGraphicsItem *graphic : scene->items())
+        if (auto *text = qgraphicsitem_cast<DiagramTextItem *>(graphic))
+            note = text;
+    QVERIFY(note);
+    QCOMPARE(note->toPlainText(), QStringLiteral("0.1 mm"));
+    shot(preview, QStringLiteral("4-annotated"));
+
+    const int items = scene->items().size();
+    preview->history()->undo();
+    QCOMPARE(scene->items().size(), items - 1);
+    preview->history()->redo();
+    QCOMPARE(scene->items().size(), items);
+
+    // Exports at full size.
+    {
+        DialogAnswerer<QFileDialog> files([this](QFileDialog *dialog) {
+            dialog->setDirectory(exports.path());
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("annotated.png"));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        preview->savePNG();
+    }
+    QCOMPARE(QImage(exports.filePath(QStringLiteral("annotated.png"))).size(), QSize(1280, 1024));
+    {
+        DialogAnswerer<QFileDialog> files([this](QFileDialog *dialog) {
+            dialog->setDirectory(exports.path());
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("annotated.pdf"));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        preview->savePDF();
+    }
+    QFile pdf(exports.filePath(QStringLiteral("annotated.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().contains("/MediaBox [0 0 842.000000 1191.000000]"));
+
+    // Calibrate against the micrometer's millimetre.
+    actionNamed(preview->calibrationButton()->menu(), QStringLiteral("Calibration"))->trigger();
+    double shownBefore = 0;
+    DialogAnswerer<MagDialog> calibration([&](MagDialog *dialog) {
+        shownBefore = dialog->form()->MagEdit->text().toDouble();
+        shot(dialog, QStringLiteral("4-calibration"));
+        QTest::keyClicks(dialog->form()->AdjustEdit, QStringLiteral("1"));
+        QTest::mouseClick(dialog->form()->okButton, Qt::LeftButton);
+    });
+    drag(view->viewport(), at(zero + QPointF(0, 60)), at(zero + QPointF(perMm, 60)));
+    QTRY_COMPARE(calibration.answered, 1);
+    QVERIFY(qAbs(shownBefore - 10.0) < 0.02);
+    calibrated = GlobelSettings::instance()->systemMagnification;
+    // The line measured perMm pixels at 10x; made to read 1 mm it gives about 203x.
+    const double expected = perMm * 1000 / MeasureAbstract::basePixelsPerMetre(scene->measure->dpi);
+    QVERIFY2(qAbs(calibrated - expected) < 2, qPrintable(QString::number(calibrated)));
+    QCOMPARE(preview->magnificationEdit()->text(), QString::number(double(calibrated), 'f', 3));
+    QCOMPARE(window->magnificationEdit()->text(), QString::number(double(calibrated), 'f', 3));
+    QCOMPARE(preview->history()->count(), 3); // the calibration leaves no step
+    QTest::qWait(100);
+    QTRY_VERIFY(qAbs(line->distance() - 1.0) < 0.02); // the millimetre now reads 1 mm
+    shot(preview, QStringLiteral("4-calibrated"));
+}
+
+void TestJourney::switchLanguage()
+{
+    Ui::MainWindow *ui = window->form();
+    ui->actionDeutsch->trigger();
+    QCOMPARE(ui->menuFile->title(), QStringLiteral("Datei"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Orvelle Plus"));
+    shot(window.get(), QStringLiteral("5-german"));
+    ui->actionEnglish->trigger();
+    QCOMPARE(ui->menuFile->title(), QStringLiteral("File"));
+    QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("en_US"));
+}
+
+void TestJourney::restartRestoresEverything()
+{
+    {
+        // The preview holds annotations: its own question comes at close.
+        MessageBoxAnswerer discard(QMessageBox::Discard);
+        window->close();
+        QTRY_VERIFY(window->form()->PhotolistView->previews.isEmpty());
+    }
+    window.reset(); // the galleries write their lists
+    GlobelSettings::instance()->systemMagnification = 0;
+    GlobelSettings::instance()->language = QStringLiteral("fr_FR");
+    GlobelSettings::instance()->loadSettings(); // as a new process reads them
+
+    window.reset(startMainWindow(*qApp));
+    Ui::MainWindow *ui = window->form();
+    QCOMPARE(ui->PhotolistView->count(), 1);
+    QCOMPARE(ui->PhotolistView->pathAt(0), photo);
+    QCOMPARE(ui->VideolistView->count(), 1);
+    QCOMPARE(ui->VideolistView->pathAt(0), video);
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, calibrated);
+    QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("en_US"));
+    QVERIFY(ui->actionEnglish->isChecked());
+    QCOMPARE(ui->menuFile->title(), QStringLiteral("File"));
+    QTRY_VERIFY_WITH_TIMEOUT(!ui->frameLabel->frame().isNull(), 6000);
+    shot(window.get(), QStringLiteral("6-restarted"));
+}
+
+ORVELLE_TEST_MAIN(TestJourney)
+#include "tst_journey.moc"
