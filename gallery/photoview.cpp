@@ -568,8 +568,9 @@ bool PhotoView::loadData()
 {
     QDir().mkpath(dataFolder());
     QFile file(listFilePath());
-    if (!file.open(QIODevice::ReadOnly) && file.exists()) {
-        keepDamagedList(file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.exists())
+            keepDamagedList(file.errorString());
         return true;
     }
     QDataStream in(&file);

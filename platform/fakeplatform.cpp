@@ -16,7 +16,9 @@ FakePlatform::FakePlatform()
 
 FakePlatform::~FakePlatform()
 {
-    Platform::setInstance(nullptr);
+    // Only if it is still the one installed: a newer fake may have replaced it.
+    if (Platform::instance() == this)
+        Platform::setInstance(nullptr);
 }
 
 bool FakePlatform::findUsbDevice(quint16 vendorId, quint16 productId, QString *name)

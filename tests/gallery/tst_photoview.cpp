@@ -3,6 +3,7 @@
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "messageboxanswerer.h"
+#include "pngheader.h"
 #include "player/player.h"
 #include "testharness.h"
 
@@ -277,6 +278,7 @@ void TestPhotoView::brokenPicturesGiveEmptyIcons_data()
     huge[sof + 7] = char(0xfd);
     huge[sof + 8] = char(0xe8);
     QTest::newRow("header claims 65000x65000") << huge;
+    QTest::newRow("PNG header claims 100000x100000") << pngClaiming(100000, 100000);
 }
 
 void TestPhotoView::brokenPicturesGiveEmptyIcons()

@@ -3,6 +3,7 @@
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "messageboxanswerer.h"
+#include "pngheader.h"
 #include "preview/penstyleaction.h"
 #include "preview/penwidthaction.h"
 #include "preview/previewwindow.h"
@@ -463,6 +464,8 @@ void TestPreviewWindow::brokenPictures_data()
     QTest::newRow("text") << QByteArray("not a picture") << false;
     QTest::newRow("truncated") << jpeg.left(40) << false;
     QTest::newRow("65000x65000 header") << huge << true;
+    QTest::newRow("PNG claiming 100000x100000") << pngClaiming(100000, 100000) << true;
+    QTest::newRow("PNG claiming 20000x20000") << pngClaiming(20000, 20000) << true;
 }
 
 void TestPreviewWindow::brokenPictures()
@@ -478,7 +481,7 @@ void TestPreviewWindow::brokenPictures()
     PreviewWindow window(nullptr, file);
     QCOMPARE(answerer.texts.size(), warns ? 1 : 0);
     if (warns)
-        QVERIFY(answerer.texts.first().contains(QLatin1String("65000")));
+        QVERIFY(answerer.texts.first().contains(QLatin1String("too large to open")));
     QVERIFY(window.diagramScene()->sceneRect().isEmpty());
     QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("None"));
     QVERIFY(window.renderScene().isNull());
