@@ -1,5 +1,9 @@
 // Runs the camera pipeline on the synthetic camera and reports frame rates
-// and per-frame costs. Run on demand: ./build/bench/pipeline_bench [seconds]
+// and per-frame costs. Run on demand:
+//   ./build/bench/pipeline_bench [seconds] [WIDTHxHEIGHT] [--micrometer]
+// --micrometer uses the camera drawn with OpenCV instead of GStreamer's test
+// source, so that the run can go without GStreamer (to measure the FFmpeg
+// writer: GST_PLUGIN_SYSTEM_PATH_1_0=/nonexistent GST_REGISTRY_1_0=/tmp/r).
 #include "capture/controller.h"
 #include "capture/capturethread.h"
 #include "capture/framelabel.h"
@@ -7,6 +11,7 @@
 #include "capture/matconversion.h"
 #include "capture/processingthread.h"
 #include "capture/syntheticcamera.h"
+#include "capture/videorecorder.h"
 #include "platform/fakeplatform.h"
 
 #include <QApplication>
@@ -138,19 +143,37 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    const double seconds = argc > 1 ? atof(argv[1]) : 5.0;
+    double seconds = 5.0;
+    bool micrometer = false;
+    QList<QSize> sizes = {QSize(1280, 1024), QSize(1920, 1080), QSize(2592, 1944)};
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLatin1(argv[i]);
+        if (arg == QLatin1String("--micrometer"))
+            micrometer = true;
+        else if (arg.contains(QLatin1Char('x')))
+            sizes = {QSize(arg.section('x', 0, 0).toInt(), arg.section('x', 1, 1).toInt())};
+        else
+            seconds = arg.toDouble();
+    }
     FakePlatform platform;
-    platform.cameraFactory = [](int) {
+    platform.cameraFactory = [micrometer](int) {
         SyntheticCamera::Options options;
         options.framesPerSecond = 30;
+        if (micrometer)
+            options.source = SyntheticCamera::Micrometer;
         return std::make_unique<SyntheticCamera>(options);
     };
     QTemporaryDir dir;
 
-    QList<QSize> sizes = {QSize(1280, 1024), QSize(1920, 1080), QSize(2592, 1944)};
-    if (argc > 2) // one size only, as WIDTHxHEIGHT
-        sizes = {QSize(QString::fromLatin1(argv[2]).section('x', 0, 0).toInt(),
-                       QString::fromLatin1(argv[2]).section('x', 1, 1).toInt())};
+    {
+        VideoRecorder probe;
+        probe.open(dir.filePath(QStringLiteral("probe.mp4")), 30, cv::Size(64, 48));
+        printf("camera: %s; video writer: %s\n",
+               micrometer ? "micrometer drawn with OpenCV" : "GStreamer videotestsrc",
+               probe.backend() == VideoRecorder::GStreamer ? "GStreamer (x264, fragmented MP4)"
+               : probe.backend() == VideoRecorder::FFmpeg ? "OpenCV FFmpeg (avc1)"
+                                                            : "none");
+    }
     printf("%-10s %8s %8s %6s %10s %10s %9s %10s %6s\n", "size", "fps", "fps rec", "ratio",
            "buffer ms", "process ms", "view ms", "QLabel ms", "gain");
     for (const QSize &size : sizes) {
