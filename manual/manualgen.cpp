@@ -65,13 +65,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     FakePlatform platform;
-    platform.attachUsb(Microscope::VendorId, Microscope::Type1ProductId, QStringLiteral("Microscope"));
-    platform.devices = {{QStringLiteral("Microscope"), 0}};
-    platform.cameraFactory = [](int) {
-        SyntheticCamera::Options options;
-        options.source = SyntheticCamera::Micrometer;
-        return std::make_unique<SyntheticCamera>(options);
-    };
+    platform.attachSimulatedMicroscope();
 
     QTextDocument document;
     QFile source(QString::fromLocal8Bit(argv[1]));

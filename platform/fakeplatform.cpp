@@ -1,5 +1,6 @@
 #include "fakeplatform.h"
 
+#include "capture/devicelookup.h"
 #include "capture/syntheticcamera.h"
 
 namespace {
@@ -52,4 +53,19 @@ void FakePlatform::attachUsb(quint16 vendorId, quint16 productId, const QString 
 void FakePlatform::detachUsb(quint16 vendorId, quint16 productId)
 {
     m_usb.remove(key(vendorId, productId));
+}
+
+void FakePlatform::attachSimulatedMicroscope(QSize size, QList<QSize> sizes)
+{
+    const QString name = QStringLiteral("USB Microscope");
+    attachUsb(Microscope::VendorId, Microscope::Type1ProductId, name);
+    devices = {{name, 0}};
+    cameraFactory = [size, sizes](int) {
+        SyntheticCamera::Options options;
+        options.source = SyntheticCamera::Micrometer;
+        options.size = size;
+        options.sizes = sizes;
+        options.framesPerSecond = 30;
+        return std::make_unique<SyntheticCamera>(options);
+    };
 }

@@ -4,6 +4,7 @@
 #include "platform.h"
 
 #include <QHash>
+#include <QSize>
 
 #include <functional>
 
@@ -20,9 +21,13 @@ public:
     QList<CaptureDevice> captureDevices() override;
     std::unique_ptr<cv::VideoCapture> openCamera(int index) override;
 
-    // Attaches (or, with a null name, detaches) a USB device.
+    // Attaches a USB device.
     void attachUsb(quint16 vendorId, quint16 productId, const QString &name);
     void detachUsb(quint16 vendorId, quint16 productId);
+
+    // Attaches the simulated type-1 microscope: a stage micrometer under the
+    // lens, first seen at `size`, offering `sizes` (any size when empty).
+    void attachSimulatedMicroscope(QSize size = QSize(1280, 1024), QList<QSize> sizes = {});
 
     QList<CaptureDevice> devices;
     // What openCamera gives; a synthetic test-pattern camera unless set.

@@ -420,13 +420,7 @@ void TestCaptureCommands::crossingAndDateTimeOptions()
 void TestCaptureCommands::captureThroughSimulatedMicroscope()
 {
     FakePlatform platform;
-    platform.attachUsb(Microscope::VendorId, Microscope::Type1ProductId, QStringLiteral("Microscope"));
-    platform.devices = {{QStringLiteral("Microscope"), 0}};
-    platform.cameraFactory = [](int) {
-        SyntheticCamera::Options options;
-        options.source = SyntheticCamera::Micrometer;
-        return std::make_unique<SyntheticCamera>(options);
-    };
+    platform.attachSimulatedMicroscope();
     MainWindow window;
     window.show();
     window.doCameraTimer();

@@ -287,13 +287,7 @@ void TestMyTimer::seriesThroughSimulatedMicroscope()
     QTemporaryDir photos;
     GlobelSettings::instance()->photoDir = photos.path();
     FakePlatform platform;
-    platform.attachUsb(Microscope::VendorId, Microscope::Type1ProductId, QStringLiteral("Microscope"));
-    platform.devices = {{QStringLiteral("Microscope"), 0}};
-    platform.cameraFactory = [](int) {
-        SyntheticCamera::Options options;
-        options.source = SyntheticCamera::Micrometer;
-        return std::make_unique<SyntheticCamera>(options);
-    };
+    platform.attachSimulatedMicroscope();
     MainWindow window;
     window.show();
     window.doCameraTimer();

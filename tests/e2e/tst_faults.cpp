@@ -88,15 +88,7 @@ void TestFaults::init()
 {
     platform.reset(); // the old one uninstalls itself when it goes
     platform = std::make_unique<FakePlatform>();
-    platform->attachUsb(Microscope::VendorId, Microscope::Type1ProductId, QStringLiteral("Microscope"));
-    platform->devices = {{QStringLiteral("Microscope"), 0}};
-    platform->cameraFactory = [](int) {
-        SyntheticCamera::Options options;
-        options.source = SyntheticCamera::Micrometer;
-        options.size = QSize(640, 480);
-        options.sizes = {QSize(640, 480)};
-        return std::make_unique<SyntheticCamera>(options);
-    };
+    platform->attachSimulatedMicroscope(QSize(640, 480), {QSize(640, 480)});
     GlobelSettings::instance()->lastDeviceType = 1;
     GlobelSettings::instance()->videoSize = QSize(640, 480);
 }

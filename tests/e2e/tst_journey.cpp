@@ -107,15 +107,7 @@ private:
 void TestJourney::initTestCase()
 {
     platform = std::make_unique<FakePlatform>();
-    platform->attachUsb(Microscope::VendorId, Microscope::Type1ProductId, QStringLiteral("USB Microscope"));
-    platform->devices = {{QStringLiteral("USB Microscope"), 0}};
-    platform->cameraFactory = [](int) {
-        SyntheticCamera::Options options;
-        options.source = SyntheticCamera::Micrometer;
-        options.size = QSize(1280, 1024);
-        options.sizes = {QSize(1280, 1024), QSize(1920, 1080)};
-        return std::make_unique<SyntheticCamera>(options);
-    };
+    platform->attachSimulatedMicroscope(QSize(1280, 1024), {QSize(1280, 1024), QSize(1920, 1080)});
     prepareApplication(*qApp);
 }
 

@@ -3,7 +3,7 @@
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "messageboxanswerer.h"
-#include "pngheader.h"
+#include "hostilepictures.h"
 #include "player/player.h"
 #include "testharness.h"
 
@@ -261,23 +261,12 @@ void TestPhotoView::videoPosterRule()
 void TestPhotoView::brokenPicturesGiveEmptyIcons_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QImage image(64, 64, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
+    const QByteArray jpeg = jpegClaiming(64, 64); // a sound one
     QTest::newRow("zero bytes") << QByteArray();
     QTest::newRow("text named .jpg") << QByteArray("this is not a picture\n");
     QTest::newRow("truncated JPEG") << jpeg.left(jpeg.size() / 3);
-    // The frame header declares 65000 x 65000: decoding would need 16 GB.
-    QByteArray huge = jpeg;
-    const int sof = huge.indexOf(QByteArray::fromHex("ffc0"));
-    huge[sof + 5] = char(0xfd);
-    huge[sof + 6] = char(0xe8);
-    huge[sof + 7] = char(0xfd);
-    huge[sof + 8] = char(0xe8);
-    QTest::newRow("header claims 65000x65000") << huge;
+    // Decoding 65000 x 65000 would need 16 GB.
+    QTest::newRow("header claims 65000x65000") << jpegClaiming(65000, 65000);
     QTest::newRow("PNG header claims 100000x100000") << pngClaiming(100000, 100000);
 }
 

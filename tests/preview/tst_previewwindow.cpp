@@ -3,7 +3,7 @@
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "messageboxanswerer.h"
-#include "pngheader.h"
+#include "hostilepictures.h"
 #include "preview/penstyleaction.h"
 #include "preview/penwidthaction.h"
 #include "preview/previewwindow.h"
@@ -449,21 +449,10 @@ void TestPreviewWindow::brokenPictures_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("warns");
-    QImage image(64, 64, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    QByteArray huge = jpeg;
-    const int sof = huge.indexOf(QByteArray::fromHex("ffc0"));
-    huge[sof + 5] = char(0xfd);
-    huge[sof + 6] = char(0xe8);
-    huge[sof + 7] = char(0xfd);
-    huge[sof + 8] = char(0xe8);
+    const QByteArray jpeg = jpegClaiming(64, 64); // a sound one
     QTest::newRow("text") << QByteArray("not a picture") << false;
     QTest::newRow("truncated") << jpeg.left(40) << false;
-    QTest::newRow("65000x65000 header") << huge << true;
+    QTest::newRow("65000x65000 header") << jpegClaiming(65000, 65000) << true;
     QTest::newRow("PNG claiming 100000x100000") << pngClaiming(100000, 100000) << true;
     QTest::newRow("PNG claiming 20000x20000") << pngClaiming(20000, 20000) << true;
 }

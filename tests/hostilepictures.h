@@ -1,7 +1,9 @@
-#ifndef PNGHEADER_H
-#define PNGHEADER_H
+#ifndef HOSTILEPICTURES_H
+#define HOSTILEPICTURES_H
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 #include <QtEndian>
 
 // A PNG file whose header claims width × height pixels, followed by a tiny
@@ -36,4 +38,20 @@ inline QByteArray pngClaiming(quint32 width, quint32 height)
            + withCrc(QByteArray("IEND"));
 }
 
-#endif // PNGHEADER_H
+// A small JPEG whose frame header claims width × height pixels (at most
+// 65535 each): decoding it would need width × height × 4 bytes.
+inline QByteArray jpegClaiming(quint16 width, quint16 height)
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    const int sof = jpeg.indexOf(QByteArray::fromHex("ffc0"));
+    qToBigEndian(height, jpeg.data() + sof + 5);
+    qToBigEndian(width, jpeg.data() + sof + 7);
+    return jpeg;
+}
+
+#endif // HOSTILEPICTURES_H
