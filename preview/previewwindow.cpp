@@ -635,6 +635,9 @@ bool PreviewWindow::NewPicture(const QString &newPath)
 
 void PreviewWindow::writeBackResolution()
 {
+    // A photo deleted from the gallery meanwhile must not come back.
+    if (!QFileInfo::exists(path))
+        return;
     const QList<QGraphicsItem *> items = scene->items(Qt::AscendingOrder);
     auto *picture = items.isEmpty() ? nullptr : qgraphicsitem_cast<QGraphicsPixmapItem *>(items.first());
     if (!picture || picture->pixmap().isNull())

@@ -85,6 +85,7 @@ private slots:
     void typedMagnification();
     void closeWritesResolutionBackEvenWhenCancelled();
     void closeWithoutAnnotationsAsksNothing();
+    void deletedPhotoIsNotWrittenBack();
     void steppingAtBothEnds();
     void steppingWithAnnotations();
     void steppingRekeysPreviews();
@@ -198,6 +199,17 @@ void TestPreviewWindow::closeWithoutAnnotationsAsksNothing()
     MessageBoxAnswerer answerer;
     window->close();
     QCOMPARE(answerer.texts.size(), 0);
+}
+
+void TestPreviewWindow::deletedPhotoIsNotWrittenBack()
+{
+    const QString file = photos[1]->get_fullpath();
+    auto *window = new PreviewWindow(nullptr, photos, 1, previews);
+    window->show();
+    window->magnificationEdit()->setText(QStringLiteral("12"));
+    QFile::remove(file); // deleted from the gallery while open
+    window->close();
+    QVERIFY(!QFileInfo::exists(file));
 }
 
 void TestPreviewWindow::steppingAtBothEnds()
