@@ -253,12 +253,13 @@ void TestMainWindow::closingDuringRecordingStopsOnce()
     attach(1);
     auto window = connectedWindow();
     QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 5000);
-    QSignalSpy started(window->cameraController()->processingThread,
-                       SIGNAL(captureStatus(QString, int)));
+    QStringList started; // received in this thread, whichever thread sends
+    connect(window->cameraController()->processingThread, &ProcessingThread::captureStatus, this,
+            [&](const QString &name, int status) { if (status) started << name; }, Qt::QueuedConnection);
     QSignalSpy stops(window.get(), SIGNAL(stopCapture()));
     window->form()->actionVideo->setChecked(true);
-    QTRY_COMPARE(started.count(), 1);
-    const QString file = started.at(0).at(0).toString();
+    QTRY_COMPARE(started.size(), 1);
+    const QString file = started.first();
     QTest::qWait(800);
 
     window->close();
@@ -300,11 +301,12 @@ void TestMainWindow::recordingSurvivesUnplugging()
     PhotoView *videos = window->form()->VideolistView;
     const int before = videos->count();
     QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 5000);
-    QSignalSpy started(window->cameraController()->processingThread,
-                       SIGNAL(captureStatus(QString, int)));
+    QStringList started; // received in this thread, whichever thread sends
+    connect(window->cameraController()->processingThread, &ProcessingThread::captureStatus, this,
+            [&](const QString &name, int status) { if (status) started << name; }, Qt::QueuedConnection);
     window->form()->actionVideo->setChecked(true);
-    QTRY_COMPARE(started.count(), 1);
-    const QString file = started.at(0).at(0).toString();
+    QTRY_COMPARE(started.size(), 1);
+    const QString file = started.first();
 
     QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 8000);
     QVERIFY(!window->form()->actionVideo->isChecked());

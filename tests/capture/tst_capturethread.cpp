@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 
+#include <atomic>
+
 namespace {
 std::unique_ptr<cv::VideoCapture> synthetic(QSize size, int frameLimit = 0)
 {
@@ -199,10 +201,11 @@ void TestCaptureThread::shutdownWithFullBuffer()
 void TestCaptureThread::shutdownWhileRunning()
 {
     Controller controller(0, 5, 640, 480, 0, 0);
-    QSignalSpy frames(controller.processingThread, SIGNAL(newFrame(QImage)));
+    std::atomic<int> frames{0}; // counted in the processing thread
+    connect(controller.processingThread, &ProcessingThread::newFrame, [&] { ++frames; });
     controller.captureThread->start(QThread::IdlePriority);
     controller.processingThread->start();
-    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(frames >= 5, 5000);
 
     QElapsedTimer clock;
     clock.start();
@@ -216,10 +219,11 @@ void TestCaptureThread::shutdownWithStalledCamera()
 {
     platform->cameraFactory = [](int) { return std::make_unique<StallingCamera>(3); };
     auto controller = std::make_unique<Controller>(0, 5, 640, 480, 0, 0);
-    QSignalSpy frames(controller->processingThread, SIGNAL(newFrame(QImage)));
+    std::atomic<int> frames{0}; // counted in the processing thread
+    connect(controller->processingThread, &ProcessingThread::newFrame, [&] { ++frames; });
     controller->captureThread->start(QThread::IdlePriority);
     controller->processingThread->start();
-    QTRY_COMPARE_WITH_TIMEOUT(frames.count(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(frames.load(), 3, 5000);
     QTRY_VERIFY(StallingCamera::isStalled());
 
     QPointer<CaptureThread> capture = controller->captureThread;
