@@ -531,6 +531,12 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
         statusBar()->showMessage(tr("The video could not be recorded to %1").arg(requestedVideo), 8000);
         requestedVideo.clear();
     }
+    if (!aviFilename.isEmpty() && QFileInfo(aviFilename).size() == 0) {
+        // The writer ran, but nothing reached the disk (a full disk, say).
+        statusBar()->showMessage(tr("The video could not be written to %1").arg(aviFilename), 8000);
+        QFile::remove(aviFilename);
+        return;
+    }
     if (!aviFilename.isEmpty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ui->VideolistView->new_file(aviFilename);

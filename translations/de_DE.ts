@@ -299,6 +299,14 @@ bitte zuerst kalibrieren!</translation>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>Das Video konnte nicht unter %1 aufgenommen werden</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>Das Video konnte nicht nach %1 geschrieben werden (Datenträger voll?)</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

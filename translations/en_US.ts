@@ -299,6 +299,14 @@ please execute calibration firstly!</translation>
         <source>Help</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>The video could not be recorded to %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>The video could not be written to %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

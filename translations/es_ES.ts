@@ -299,6 +299,14 @@ realice primero una calibración.</translation>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>No se pudo grabar el vídeo en %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>No se pudo escribir el vídeo en %1 (¿disco lleno?)</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

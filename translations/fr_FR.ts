@@ -299,6 +299,14 @@ effectuez d&apos;abord un étalonnage !</translation>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>Impossible d&apos;enregistrer la vidéo dans %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>Impossible d&apos;écrire la vidéo dans %1 (disque plein ?)</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -299,6 +299,14 @@ eseguire prima la calibrazione!</translation>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>Impossibile registrare il video in %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>Impossibile scrivere il video in %1 (disco pieno?)</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

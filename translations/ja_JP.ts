@@ -299,6 +299,14 @@ please execute calibration firstly!</source>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>ビデオを %1 に録画できませんでした</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>ビデオを %1 に書き込めませんでした (ディスクがいっぱいですか?)</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -299,6 +299,14 @@ please execute calibration firstly!</source>
         <source>Help</source>
         <translation>도움말</translation>
     </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>동영상을 %1에 녹화할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>동영상을 %1에 기록할 수 없습니다(디스크가 가득 찼습니까?)</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

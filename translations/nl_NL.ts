@@ -299,6 +299,14 @@ kalibreer eerst!</translation>
         <source>Help</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>De video kon niet worden opgenomen in %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>De video kon niet naar %1 worden geschreven (schijf vol?)</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -299,6 +299,14 @@ najpierw wykonaj kalibrację!</translation>
         <source>Help</source>
         <translation>Pomoc</translation>
     </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>Nie udało się nagrać filmu w %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>Nie udało się zapisać filmu w %1 (pełny dysk?)</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -299,6 +299,14 @@ faça primeiro a calibração!</translation>
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>Não foi possível gravar o vídeo em %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>Não foi possível escrever o vídeo em %1 (disco cheio?)</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -299,6 +299,14 @@ please execute calibration firstly!</source>
         <source>Help</source>
         <translation>Справка</translation>
     </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>Не удалось записать видео в %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>Не удалось записать видео в %1 (диск заполнен?)</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -299,6 +299,14 @@ please execute calibration firstly!</source>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>无法将视频录制到 %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>无法将视频写入 %1（磁盘已满？）</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

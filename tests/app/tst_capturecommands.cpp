@@ -253,7 +253,10 @@ void TestCaptureCommands::recordingStatusZeroListsFileAndResetsButton()
     LiveWindow live;
     QAction *video = live.window.form()->actionVideo;
     const QString file = videos.filePath(QStringLiteral("250314090503007.mp4"));
-    QFile(file).open(QIODevice::WriteOnly);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write("ftyp"); // a file the writer wrote something into
+    written.close();
     live.window.VideoCaptureStatus(file, 1);
     video->setChecked(true);
     live.window.doIconTimer();

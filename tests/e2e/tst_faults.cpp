@@ -141,11 +141,13 @@ void TestFaults::fullDiskKeepsWhatWasCaptured()
     QVERIFY(window->statusBar()->currentMessage().startsWith(QLatin1String("The photo could not be saved")));
     QCOMPARE(contentOf(first), firstBytes); // nothing already captured is damaged
 
-    // A recording onto the full disk ends without hanging the program.
+    // A recording onto the full disk ends without hanging the program, and
+    // the user is told instead of finding an empty video in the gallery.
     window->form()->actionVideo->setChecked(true);
     QTest::qWait(1000);
     window->form()->actionVideo->setChecked(false);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->actionVideo->isChecked(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->statusBar()->currentMessage().startsWith(QLatin1String("The video could not be")), 5000);
+    QCOMPARE(window->form()->VideolistView->count(), 0);
     QCOMPARE(contentOf(first), firstBytes);
     window.reset();
     QCOMPARE(contentOf(first), firstBytes);
