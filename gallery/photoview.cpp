@@ -319,6 +319,14 @@ void PhotoView::copyToClipboard(const QModelIndex &target)
     QApplication::clipboard()->setImage(readPicture(target.data(Qt::ToolTipRole).toString()));
 }
 
+void PhotoView::deleteFiles(const QString &path)
+{
+    // The cached file of the same name goes too; for a video that is not
+    // its poster's thumbnail, which stays.
+    QFile::remove(path);
+    QFile::remove(dataFolder() + QLatin1Char('/') + strippedName(path));
+}
+
 void PhotoView::deleteItem(const QModelIndex &target)
 {
     if (!target.isValid())
@@ -327,18 +335,14 @@ void PhotoView::deleteItem(const QModelIndex &target)
     const QString path = target.data(Qt::ToolTipRole).toString();
     model->removeRow(row);
     photos.erase(photos.begin() + row);
-    QFile::remove(path);
-    QFile::remove(dataFolder() + QLatin1Char('/') + strippedName(path));
+    deleteFiles(path);
 }
 
 void PhotoView::deleteAll()
 {
     model->removeRows(0, model->rowCount());
-    for (const auto &photo : photos) {
-        const QString path = photo->get_fullpath();
-        QFile::remove(path);
-        QFile::remove(dataFolder() + QLatin1Char('/') + strippedName(path));
-    }
+    for (const auto &photo : photos)
+        deleteFiles(photo->get_fullpath());
     photos.clear();
 }
 

@@ -92,6 +92,7 @@ private:
     bool makeThumbnail(const QString &source, const QString &thumbnail) const;
     void keepDamagedList(const QString &why);
     void openPreview(int row);
+    void deleteFiles(const QString &path);
     void deleteItem(const QModelIndex &target);
     void deleteAll();
     void saveAll();
