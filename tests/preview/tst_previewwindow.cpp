@@ -156,7 +156,7 @@ void TestPreviewWindow::typedMagnification()
     PreviewWindow window(nullptr, photos, 1, previews);
     const float before = window.diagramScene()->measure->pixelsPerMetre;
     window.magnificationEdit()->setText(typed);
-    MeasureAbstract *measure = window.diagramScene()->measure;
+    MeasureAbstract *measure = window.diagramScene()->measure.get();
     QCOMPARE(measure->magnification, magnification);
     if (magnification >= 1)
         QCOMPARE(measure->pixelsPerMetre,
