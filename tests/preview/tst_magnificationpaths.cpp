@@ -33,6 +33,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 const double Magnifications[] = {1, 10, 20, 682, 683, 1733, 2000, 9999.99, 10000};
@@ -197,6 +198,8 @@ private slots:
     void calibration();
     void outsideTheRule_data();
     void outsideTheRule();
+    void storeAnnouncesEveryChange_data();
+    void storeAnnouncesEveryChange();
     void micrometer_data();
     void micrometer();
 
@@ -376,6 +379,38 @@ void TestMagnificationPaths::outsideTheRule()
         QCOMPARE(photo.scene()->measure->magnification, 20.0);
     }
     QVERIFY(fileBytes(own20) == bytes);
+}
+
+void TestMagnificationPaths::storeAnnouncesEveryChange_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("20") << 20.0f << true << "20.000";
+    QTest::newRow("the maximum") << 10000.0f << true << "10000.000";
+    QTest::newRow("the reset value means none") << 0.5f << true << "None";
+    QTest::newRow("zero means none") << 0.0f << true << "None";
+    QTest::newRow("above the maximum") << 10000.5f << false << "7.000";
+    QTest::newRow("inf") << std::numeric_limits<float>::infinity() << false << "7.000";
+    QTest::newRow("nan") << std::numeric_limits<float>::quiet_NaN() << false << "7.000";
+    QTest::newRow("1e30") << 1e30f << false << "7.000";
+    QTest::newRow("negative") << -1.0f << false << "7.000";
+}
+
+// The store's setter is the one writer: it stores, announces, and the main
+// window's field follows.
+void TestMagnificationPaths::storeAnnouncesEveryChange()
+{
+    QFETCH(float, value);
+    QFETCH(bool, stored);
+    QFETCH(QString, shown);
+    GlobelSettings *settings = GlobelSettings::instance();
+    QVERIFY(settings->setSystemMagnification(7));
+    QSignalSpy announced(settings, SIGNAL(MagnificationChanged(float)));
+    QCOMPARE(settings->setSystemMagnification(value), stored);
+    QCOMPARE(announced.count(), stored ? 1 : 0);
+    QCOMPARE(settings->systemMagnification, stored ? value : 7.0f);
+    QCOMPARE(mainField()->text(), shown);
 }
 
 void TestMagnificationPaths::micrometer_data()
