@@ -123,7 +123,14 @@ void GlobelSettings::setVideoDir(const QString &dir)
 
 QString GlobelSettings::magnificationText() const
 {
-    if (systemMagnification < 1)
-        return tr("None");
-    return QString::number(double(systemMagnification), 'f', 3);
+    return Magnification::format(double(systemMagnification), tr("None"));
+}
+
+bool GlobelSettings::setSystemMagnification(float magnification)
+{
+    if (!std::isfinite(magnification) || magnification < 0 || magnification > MaxMagnification)
+        return false;
+    systemMagnification = magnification;
+    emit MagnificationChanged(magnification);
+    return true;
 }

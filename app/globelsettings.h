@@ -1,6 +1,8 @@
 #ifndef GLOBELSETTINGS_H
 #define GLOBELSETTINGS_H
 
+#include "capture/magnification.h"
+
 #include <QObject>
 #include <QScopedPointer>
 #include <QSize>
@@ -29,7 +31,7 @@ public:
 
     // Stored values outside these bounds are nonsense and read as the default.
     static constexpr int MaxFrameSide = 10000;
-    static constexpr float MaxMagnification = 10000.0f;
+    static constexpr float MaxMagnification = float(Magnification::Maximum);
 
     QString videoDir;
     QString photoDir;
@@ -40,6 +42,12 @@ public:
     QSize stillSize;
     bool showDateTimeString = false;
     int lastDeviceType = 0;
+
+public slots:
+    // Stores a new capture magnification and announces it; every writer goes
+    // through here. Below 1 means none (a reset stores 0.5); a value above
+    // the maximum, or not finite, is refused and changes nothing.
+    bool setSystemMagnification(float magnification);
 
 signals:
     void MagnificationChanged(float magnification);

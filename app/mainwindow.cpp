@@ -7,7 +7,9 @@
 #include "capture/controller.h"
 #include "capture/devicelookup.h"
 #include "capture/framelabel.h"
+#include "capture/magnification.h"
 #include "capture/mytimer.h"
+#include "capture/photoresolution.h"
 #include "capture/processingthread.h"
 #include "gallery/photoview.h"
 
@@ -38,23 +40,11 @@ namespace {
 const QString VideoIcon = QStringLiteral(":/new/res/32/video-camera.png");
 const QString VideoIconBlink = QStringLiteral(":/new/res/32/video-camera1.png");
 
-// A magnification as the field or a stored photo may give it: a finite
-// number of at least 1 and at most a sane bound, or 0 for "none".
-float sanitisedMagnification(float value)
+// Writes the field's magnification into the picture's resolution, at the
+// screen resolution the live frame was made for.
+void applyMagnification(QImage &image, const QString &field)
 {
-    if (!std::isfinite(value) || value < 1 || value > GlobelSettings::MaxMagnification)
-        return 0;
-    return value;
-}
-
-// Writes the magnification into the picture's resolution, so that the photo
-// carries it; without one the resolution is halved, which reads back as none.
-void applyMagnification(QImage &image, float magnification)
-{
-    const float m = sanitisedMagnification(magnification);
-    const float factor = m >= 1 ? m : 0.5f;
-    image.setDotsPerMeterX(int(float(image.dotsPerMeterX()) * factor + 0.5f));
-    image.setDotsPerMeterY(int(float(image.dotsPerMeterY()) * factor + 0.5f));
+    Magnification::applyTo(image, Magnification::parse(field).value_or(0), image.logicalDpiX());
 }
 } // namespace
 
@@ -481,8 +471,8 @@ void MainWindow::doCapturePhoto()
     qDebug().noquote() << path;
 
     QImage image = frame;
-    applyMagnification(image, magEdit->text().toFloat());
-    if (!image.save(path, nullptr, 95)) {
+    applyMagnification(image, magEdit->text());
+    if (!PhotoResolution::save(image, path, "jpg", 95)) {
         statusBar()->showMessage(tr("The photo could not be saved to %1").arg(path), 8000);
         return;
     }
@@ -643,8 +633,8 @@ void MainWindow::ImportSnapBmp(QString bmpFile)
         painter.drawText(QPoint(0, 40), QDateTime::currentDateTime().toString(
                                             QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     }
-    applyMagnification(image, magEdit->text().toFloat());
-    if (!image.save(jpg, nullptr, 98))
+    applyMagnification(image, magEdit->text());
+    if (!PhotoResolution::save(image, jpg, "jpg", 98))
         return;
     QFile::remove(bmpFile);
     ui->PhotolistView->new_file(jpg);
@@ -805,15 +795,10 @@ void MainWindow::doChangeSysMagnification(const QString &text)
 {
     if (text.isEmpty() || text == tr("None"))
         return;
-    bool ok = false;
-    const float value = sanitisedMagnification(text.toFloat(&ok));
-    if (ok && value >= 1) {
-        GlobelSettings *settings = GlobelSettings::instance();
-        settings->systemMagnification = value;
-        emit settings->MagnificationChanged(value);
-    } else {
+    if (const std::optional<double> value = Magnification::parse(text))
+        GlobelSettings::instance()->setSystemMagnification(float(*value));
+    else
         magEdit->setText(tr("None"));
-    }
 }
 
 void MainWindow::doMagnificationClicked(bool hasFocus)

@@ -132,9 +132,9 @@ int main(int argc, char *argv[])
     float result = 0;
     bool useAsSystem = false;
     scene->setMagnification(20);
-    MagDialog calibration(&preview, scene->measure, 2.0, result, useAsSystem);
+    MagDialog calibration(&preview, scene->measure.get(), 2.0, result, useAsSystem);
     calibration.show();
-    calibration.form()->AdjustEdit->setText(QStringLiteral("1"));
+    calibration.findChild<QLineEdit *>(QStringLiteral("AdjustEdit"))->setText(QStringLiteral("1"));
     wait(100);
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shot:calibration")),
                          fit(calibration.grab().toImage(), 360));

@@ -1,9 +1,12 @@
 #include "previewwindow.h"
 
 #include "app/globelsettings.h"
+#include "capture/magnification.h"
+#include "capture/photoresolution.h"
 #include "gallery/photo.h"
 #include "penstyleaction.h"
 #include "penwidthaction.h"
+#include "scene/commands.h"
 #include "scene/diagramscene.h"
 #include "scene/measureabstract.h"
 
@@ -59,13 +62,7 @@ PreviewWindow::PreviewWindow(QWidget *parent, const QString &file)
     CommonInit(parent, file);
 }
 
-PreviewWindow::~PreviewWindow()
-{
-    // The history goes before the scene: its commands look at their items,
-    // which the scene deletes with itself.
-    delete undoStack;
-    undoStack = nullptr;
-}
+PreviewWindow::~PreviewWindow() = default;
 
 bool PreviewWindow::loadPicture(const QString &file, QPixmap &pixmap, QImage &image)
 {
@@ -87,7 +84,7 @@ bool PreviewWindow::loadPicture(const QString &file, QPixmap &pixmap, QImage &im
 
 void PreviewWindow::CommonInit(QWidget *parent, const QString &file)
 {
-    undoStack = new QUndoStack(this);
+    undoStack = std::make_unique<QUndoStack>();
     lineProperty.pen.setColor(Qt::green);
     measureProperty.pen.setColor(Qt::red);
     measureProperty.textColor = Qt::blue;
@@ -99,10 +96,9 @@ void PreviewWindow::CommonInit(QWidget *parent, const QString &file)
     QPixmap pixmap;
     QImage image;
     loadPicture(path, pixmap, image);
-    const int dpi = pixmap.isNull() ? QPixmap(1, 1).logicalDpiX() : pixmap.logicalDpiX();
 
-    scene = new DiagramScene(lineProperty, noteProperty, measureProperty, this, undoStack);
-    scene->measure->loadPicture(dpi, image.isNull() ? 0 : image.dotsPerMeterX());
+    scene = new DiagramScene(lineProperty, noteProperty, measureProperty, this, undoStack.get());
+    loadMeasuringState(pixmap, image);
     showPicture(pixmap);
     connect(scene, SIGNAL(textInserted(QGraphicsTextItem *)), this,
             SLOT(textInserted(QGraphicsTextItem *)));
@@ -115,6 +111,13 @@ void PreviewWindow::CommonInit(QWidget *parent, const QString &file)
     layout->addWidget(view);
     setCentralWidget(central);
     retranslateUi();
+}
+
+void PreviewWindow::loadMeasuringState(const QPixmap &pixmap, const QImage &image)
+{
+    const int dpi = pixmap.isNull() ? QPixmap(1, 1).logicalDpiX() : pixmap.logicalDpiX();
+    scene->measure->loadPicture(dpi, image.isNull() ? 0 : PhotoResolution::dotsPerMetre(path, image));
+    storedMagnification = scene->measure->magnification;
 }
 
 void PreviewWindow::showPicture(const QPixmap &pixmap)
@@ -260,10 +263,11 @@ QMenu *PreviewWindow::createUnitMenu(const char *slot)
     auto *menu = new QMenu(tr("Set Units"), this);
     unitGroup = new QActionGroup(this);
     unitGroup->setExclusive(true);
-    insertActiontoMenu(0, tr("mm"), unitGroup, menu, true, nullptr)->setChecked(true);
-    insertActiontoMenu(1, tr("cm"), unitGroup, menu, true, nullptr);
-    insertActiontoMenu(2, tr("pixel"), unitGroup, menu, true, nullptr);
-    insertActiontoMenu(3, tr("inch"), unitGroup, menu, true, nullptr);
+    insertActiontoMenu(UnitMillimetre, tr("mm"), unitGroup, menu, true, nullptr)->setChecked(true);
+    insertActiontoMenu(UnitMicrometre, tr("µm"), unitGroup, menu, true, nullptr);
+    insertActiontoMenu(UnitCentimetre, tr("cm"), unitGroup, menu, true, nullptr);
+    insertActiontoMenu(UnitPixel, tr("pixel"), unitGroup, menu, true, nullptr);
+    insertActiontoMenu(UnitInch, tr("inch"), unitGroup, menu, true, nullptr);
     connect(unitGroup, SIGNAL(triggered(QAction *)), this, slot);
     return menu;
 }
@@ -365,8 +369,9 @@ void PreviewWindow::createToolbars()
     connect(GlobelSettings::instance(), SIGNAL(MagnificationChanged(float)), this,
             SLOT(SysMagnificationChanged(float)));
     connect(scene, SIGNAL(localMagnificationChanged(float)), this, SLOT(MagnificationChanged(float)));
-    const float stored = float(scene->measure->magnification);
-    magEdit->setText(stored < 1 ? tr("None") : QString::number(double(stored), 'f', 3));
+    connect(scene, &DiagramScene::captureMagnificationCalibrated, GlobelSettings::instance(),
+            &GlobelSettings::setSystemMagnification);
+    magEdit->setText(Magnification::format(double(float(scene->measure->magnification)), tr("None")));
 
     auto *spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -530,8 +535,7 @@ void PreviewWindow::AdjustMag()
                                                      1, 1, 9999.99, 2, &ok);
         if (!ok)
             return;
-        settings->systemMagnification = float(value);
-        emit settings->MagnificationChanged(float(value));
+        settings->setSystemMagnification(float(value));
         break;
     }
     case 2:
@@ -540,8 +544,7 @@ void PreviewWindow::AdjustMag()
         scene->update();
         break;
     case 3:
-        settings->systemMagnification = 0.5f;
-        emit settings->MagnificationChanged(0.5f);
+        settings->setSystemMagnification(0.5f);
         break;
     case 5:
         scene->setMode(DiagramScene::Calibrate);
@@ -559,16 +562,16 @@ void PreviewWindow::textInserted(QGraphicsTextItem *)
 
 void PreviewWindow::MagnificationChanged(float mag)
 {
-    magEdit->setText(mag < 1 ? tr("None") : QString::number(double(mag), 'f', 3));
+    magEdit->setText(Magnification::format(double(mag), tr("None")));
     scene->update();
 }
 
 void PreviewWindow::doChangeMagnification(const QString &text)
 {
-    const float value = text.toFloat();
-    if (!(value >= 1) || !std::isfinite(value))
+    const std::optional<double> value = Magnification::parse(text);
+    if (!value)
         return;
-    scene->setMagnification(double(value));
+    scene->setMagnification(*value);
     scene->update();
 }
 
@@ -625,8 +628,7 @@ bool PreviewWindow::NewPicture(const QString &newPath)
     QPixmap pixmap;
     QImage image;
     loadPicture(path, pixmap, image);
-    const int dpi = pixmap.isNull() ? QPixmap(1, 1).logicalDpiX() : pixmap.logicalDpiX();
-    scene->measure->loadPicture(dpi, image.isNull() ? 0 : image.dotsPerMeterX());
+    loadMeasuringState(pixmap, image);
     MagnificationChanged(float(scene->measure->magnification));
     scene->clearForNewPicture();
     showPicture(pixmap);
@@ -636,29 +638,22 @@ bool PreviewWindow::NewPicture(const QString &newPath)
 void PreviewWindow::writeBackResolution()
 {
     // A photo deleted from the gallery meanwhile must not come back.
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo(path).isFile())
         return;
-    const QList<QGraphicsItem *> items = scene->items(Qt::AscendingOrder);
-    auto *picture = items.isEmpty() ? nullptr : qgraphicsitem_cast<QGraphicsPixmapItem *>(items.first());
-    if (!picture || picture->pixmap().isNull())
+    // The field showing the file's own value (rounded to its decimals) is
+    // no change: the file is rewritten only for a magnification it does not
+    // already give, and then only in its resolution fields.
+    const double magnification = scene->measure->magnification;
+    if (Magnification::showAlike(magnification, storedMagnification))
         return;
-    QImage image = picture->pixmap().toImage();
-    const float pixelsPerMetre = scene->measure->pixelsPerMetre;
-    if (float(image.dotsPerMeterX()) == pixelsPerMetre)
-        return;
-    image.setDotsPerMeterX(int(pixelsPerMetre));
-    image.setDotsPerMeterY(int(pixelsPerMetre));
-    // The user's photo is replaced only once the new one is completely
-    // written, in its own format and at a high quality.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    QImageWriter writer(&file, QFileInfo(path).suffix().toLatin1());
-    writer.setQuality(95);
-    if (writer.write(image))
-        file.commit();
-    else
-        file.cancelWriting();
+    QString error;
+    if (PhotoResolution::rewrite(path, Magnification::toDotsPerMetre(magnification, scene->measure->dpi),
+                                 &error)) {
+        storedMagnification = magnification;
+    } else {
+        QMessageBox::warning(this, tr("Image Preview"),
+                             tr("The magnification could not be written into %1:\n%2").arg(path, error));
+    }
 }
 
 void PreviewWindow::closeEvent(QCloseEvent *event)
@@ -666,9 +661,10 @@ void PreviewWindow::closeEvent(QCloseEvent *event)
     writeBackResolution();
     if (scene->items().size() > 1) {
         const int answer = askToSave();
-        if (answer == QMessageBox::Save) {
-            saveJPG();
-        } else if (answer != QMessageBox::Discard) {
+        // An export that did not happen keeps the window and its annotations.
+        if (answer == QMessageBox::Save ? !exportPicture(QStringLiteral("Save image..."),
+                                                         QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"))
+                                        : answer != QMessageBox::Discard) {
             event->ignore();
             return;
         }
@@ -683,8 +679,15 @@ void PreviewWindow::deleteItem()
     if (scene->items().size() <= 1)
         return;
     QGraphicsItem *top = scene->items(Qt::DescendingOrder).first();
-    scene->removeItem(top);
-    delete top;
+    // A recorded item stays with its command, which owns it out of the scene.
+    for (int i = 0; i < undoStack->count(); ++i) {
+        const auto *command = dynamic_cast<const AddCommand *>(undoStack->command(i));
+        if (command && command->recordedItem() == top) {
+            scene->removeItem(top);
+            return;
+        }
+    }
+    scene->discardItem(top);
 }
 
 // Export
@@ -702,22 +705,33 @@ QImage PreviewWindow::renderScene() const
     return image;
 }
 
+bool PreviewWindow::exportPicture(const QString &caption, const QString &filter)
+{
+    const QString name = QFileDialog::getSaveFileName(this, caption, QString(), filter);
+    if (name.isEmpty())
+        return false;
+    // An existing file is replaced only by a complete new one.
+    QSaveFile file(name);
+    QImageWriter writer(&file, QFileInfo(name).suffix().toLatin1());
+    const bool written = file.open(QIODevice::WriteOnly) && writer.write(renderScene()) && file.commit();
+    if (!written) {
+        const QString reason = writer.error() != QImageWriter::UnknownError ? writer.errorString()
+                                                                             : file.errorString();
+        file.cancelWriting();
+        QMessageBox::warning(this, tr("Image Preview"),
+                             tr("The picture could not be saved to %1:\n%2").arg(name, reason));
+    }
+    return written;
+}
+
 void PreviewWindow::saveJPG()
 {
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save image..."), QString(),
-                                                      QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
-    if (name.isEmpty())
-        return;
-    renderScene().save(name);
+    exportPicture(QStringLiteral("Save image..."), QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
 }
 
 void PreviewWindow::savePNG()
 {
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save a PNG image..."),
-                                                      QString(), QStringLiteral("Images (*.png)"));
-    if (name.isEmpty())
-        return;
-    renderScene().save(name);
+    exportPicture(QStringLiteral("Save a PNG image..."), QStringLiteral("Images (*.png)"));
 }
 
 void PreviewWindow::savePDF()

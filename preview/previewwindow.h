@@ -49,7 +49,7 @@ public:
     int currentRow() const { return current; }
     DiagramScene *diagramScene() const { return scene; }
     QGraphicsView *graphicsView() const { return view; }
-    QUndoStack *history() const { return undoStack; }
+    QUndoStack *history() const { return undoStack.get(); }
     QLineEdit *magnificationEdit() const { return magEdit; }
     QSlider *zoomSlider() const { return scaleSlider; }
     QLabel *zoomLabel() const { return scaleLabel; }
@@ -110,14 +110,21 @@ private:
     bool loadPicture(const QString &file, QPixmap &pixmap, QImage &image);
     void showPicture(const QPixmap &pixmap);
     int askToSave();
+    bool exportPicture(const QString &caption, const QString &filter);
     void writeBackResolution();
+    void loadMeasuringState(const QPixmap &pixmap, const QImage &image);
     DrawingProperty *propertyOf(QObject *sender) const;
     void markChosen(QToolButton *button);
 
     QString path;
     DiagramScene *scene = nullptr;
     QGraphicsView *view = nullptr;
-    QUndoStack *undoStack = nullptr;
+    // Not a child: the history must go before the scene, whose items its
+    // commands still look at.
+    std::unique_ptr<QUndoStack> undoStack;
+    // The magnification the file at `path` gives, to tell a change from the
+    // field merely showing it.
+    double storedMagnification = 0;
     const PhotoList *photos = nullptr;
     int current = -1;
     PreviewMap *previews = nullptr;

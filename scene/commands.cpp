@@ -13,6 +13,8 @@ AddCommand::AddCommand(QGraphicsItem *item, QGraphicsScene *scene, QUndoCommand 
 
 AddCommand::~AddCommand()
 {
+    // Out of the scene (undone, or a recorded note emptied) the item is this
+    // command's alone; in the scene, the scene deletes it.
     if (!item->scene())
         delete item;
 }

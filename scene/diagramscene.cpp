@@ -1,6 +1,6 @@
 #include "diagramscene.h"
 
-#include "app/globelsettings.h"
+#include "capture/magnification.h"
 #include "arrow.h"
 #include "commands.h"
 #include "diagramtextitem.h"
@@ -40,7 +40,7 @@ DiagramScene::CalibrationDialog &calibrationDialog()
 DiagramScene::DiagramScene(DrawingProperty &lineProperty, DrawingProperty &noteProperty,
                            DrawingProperty &measureProperty, QObject *parent, QUndoStack *undoStack)
     : QGraphicsScene(parent)
-    , measure(new MeasureAbstract(&measureProperty))
+    , measure(std::make_unique<MeasureAbstract>(&measureProperty))
     , undoStack(undoStack)
     , lineProperty(lineProperty)
     , measureProperty(measureProperty)
@@ -51,8 +51,7 @@ DiagramScene::DiagramScene(DrawingProperty &lineProperty, DrawingProperty &noteP
 DiagramScene::~DiagramScene()
 {
     endAllTools();
-    delete freehandPath;
-    delete measure;
+    dropRetiredTools();
 }
 
 void DiagramScene::setCalibrationDialog(CalibrationDialog dialog)
@@ -77,26 +76,39 @@ bool DiagramScene::isMeasuring(Mode mode)
 
 void DiagramScene::endAllTools()
 {
-    MeasureTool *tools[] = {lineTool, polyLineTool, circleTool, halfCircleTool, angleTool};
-    lineTool = nullptr;
-    polyLineTool = nullptr;
-    circleTool = nullptr;
-    halfCircleTool = nullptr;
-    angleTool = nullptr;
+    auto retire = [this](auto &tool) {
+        if (tool)
+            retiredTools.push_back(std::move(tool));
+    };
+    retire(lineTool);
+    retire(polyLineTool);
+    retire(circleTool);
+    retire(halfCircleTool);
+    retire(angleTool);
     currentTool = nullptr;
-    for (MeasureTool *tool : tools)
-        delete tool;
+}
+
+void DiagramScene::dropRetiredTools()
+{
+    retiredTools.clear();
+}
+
+void DiagramScene::discardItem(QGraphicsItem *item)
+{
+    const std::unique_ptr<QGraphicsItem> owned(item);
+    if (owned && owned->scene() == this)
+        removeItem(owned.get());
 }
 
 void DiagramScene::clearForNewPicture()
 {
     endAllTools();
+    dropRetiredTools();
     line = nullptr;
     rectItem = nullptr;
     freehandItem = nullptr;
     textItem = nullptr;
-    delete freehandPath;
-    freehandPath = nullptr;
+    freehandPath.reset();
     clear();
 }
 
@@ -124,8 +136,7 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         break;
     }
     case DrawFreehand:
-        delete freehandPath;
-        freehandPath = new QPainterPath(p);
+        freehandPath.emplace(p);
         freehandItem = addPath(*freehandPath, lineProperty.pen, Qt::NoBrush);
         break;
     case DrawRectangle:
@@ -149,6 +160,7 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         break;
     }
     QGraphicsScene::mousePressEvent(event);
+    dropRetiredTools();
 }
 
 void DiagramScene::pressMeasuring(QPointF p, Qt::MouseButton button)
@@ -156,29 +168,26 @@ void DiagramScene::pressMeasuring(QPointF p, Qt::MouseButton button)
     switch (mode) {
     case MeasureAnyLine:
     case Calibrate:
-        delete lineTool;
-        lineTool = new MeasureTool_Line(mode == MeasureAnyLine);
-        currentTool = lineTool;
+        lineTool = std::make_unique<MeasureTool_Line>(mode == MeasureAnyLine);
+        currentTool = lineTool.get();
         break;
     case MeasureContinuousLine:
         if (!polyLineTool)
-            polyLineTool = new MeasureTool_PolyLine();
-        currentTool = polyLineTool;
+            polyLineTool = std::make_unique<MeasureTool_PolyLine>();
+        currentTool = polyLineTool.get();
         break;
     case MeasureDiameterCircle:
-        delete circleTool;
-        circleTool = new MeasureTool_Circle();
-        currentTool = circleTool;
+        circleTool = std::make_unique<MeasureTool_Circle>();
+        currentTool = circleTool.get();
         break;
     case MeasureRadiusCircle:
-        delete halfCircleTool;
-        halfCircleTool = new MeasureTool_HalfCircle();
-        currentTool = halfCircleTool;
+        halfCircleTool = std::make_unique<MeasureTool_HalfCircle>();
+        currentTool = halfCircleTool.get();
         break;
     case MeasureThreePointAngle:
         if (!angleTool)
-            angleTool = new MeasureTool_Angle();
-        currentTool = angleTool;
+            angleTool = std::make_unique<MeasureTool_Angle>();
+        currentTool = angleTool.get();
         break;
     default:
         return;
@@ -202,6 +211,7 @@ void DiagramScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         currentTool->mouseMove(this, c, event->button());
     }
     QGraphicsScene::mouseMoveEvent(event);
+    dropRetiredTools();
 }
 
 void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
@@ -209,7 +219,7 @@ void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     const QPointF r = event->scenePos();
     if ((mode == DrawArrow || mode == DrawLine) && line) {
         if (line->line().length() < 2.0) {
-            delete line;
+            discardItem(line);
             line = nullptr;
             return;
         }
@@ -221,8 +231,7 @@ void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         freehandPath->lineTo(r);
         freehandItem->setPath(*freehandPath);
         record(freehandItem);
-        delete freehandPath;
-        freehandPath = nullptr;
+        freehandPath.reset();
     } else if (mode == DrawRectangle && rectItem) {
         rectItem->setRect(QRectF(pressPoint, r).normalized());
         pressPoint = QPointF(0, 0);
@@ -235,6 +244,7 @@ void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         currentTool->mouseReleased(this, r, event->button());
     }
     QGraphicsScene::mouseReleaseEvent(event);
+    dropRetiredTools();
 }
 
 void DiagramScene::calibrate(QPointF r, Qt::MouseButton button)
@@ -245,21 +255,19 @@ void DiagramScene::calibrate(QPointF r, Qt::MouseButton button)
     calibrationLine->setLine(QLineF(calibrationLine->line().p1(), r));
     const double measured = measure->toUnit(calibrationLine->line().length());
     const CalibrationResult result =
-        calibrationDialog()(qobject_cast<QWidget *>(parent()), measure, measured);
-    if (result.accepted) {
-        if (result.useAsSystemMagnification) {
-            GlobelSettings *settings = GlobelSettings::instance();
-            settings->systemMagnification = result.magnification;
-            emit settings->MagnificationChanged(result.magnification);
-        }
+        calibrationDialog()(qobject_cast<QWidget *>(parent()), measure.get(), measured);
+    // A result of none changes nothing: the old magnification stays in force
+    // rather than a field saying "None" over it.
+    if (result.accepted && Magnification::isValid(double(result.magnification))) {
+        if (result.useAsSystemMagnification)
+            emit captureMagnificationCalibrated(result.magnification);
         emit localMagnificationChanged(result.magnification);
     }
     // The line tool ends every tool; the line itself goes too, so that a
     // calibration leaves nothing behind and nothing to undo.
     if (lineTool)
         lineTool->mouseReleased(this, r, button);
-    removeItem(calibrationLine);
-    delete calibrationLine;
+    discardItem(calibrationLine);
 }
 
 // Notes

@@ -2,8 +2,12 @@
 #define DIAGRAMSCENE_H
 
 #include <QGraphicsScene>
+#include <QPainterPath>
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 class DiagramTextItem;
 class MeasureAbstract;
@@ -16,12 +20,12 @@ class MeasureTool_PolyLine;
 class QGraphicsLineItem;
 class QGraphicsPathItem;
 class QGraphicsRectItem;
-class QPainterPath;
 class QUndoStack;
 struct DrawingProperty;
 
 // The picture of a preview window with everything drawn and measured on it.
-// The mode decides what a drag does.
+// The mode decides what a drag does. The scene knows nothing of the settings:
+// a calibration meant for the capture magnification goes out as a signal.
 class DiagramScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -60,8 +64,13 @@ public:
 
     Mode currentMode() const { return mode; }
     void setMagnification(double m);
-    // Deletes every measuring tool, the running one included.
+    // Ends every measuring tool, the running one included; a tool may call
+    // this from its own handler, as it lives on until the scene's mouse
+    // handler has returned.
     void endAllTools();
+    // Takes an item out of the scene and deletes it; only for items that no
+    // undo command refers to.
+    void discardItem(QGraphicsItem *item);
     // Removes every item before another picture is shown; tools that were
     // building an item are ended first, so none can touch a deleted item.
     void clearForNewPicture();
@@ -70,12 +79,12 @@ public:
     static void setCalibrationDialog(CalibrationDialog dialog);
 
     MeasureTool *currentTool = nullptr;
-    MeasureTool_Line *lineTool = nullptr;
-    MeasureTool_PolyLine *polyLineTool = nullptr;
-    MeasureTool_Circle *circleTool = nullptr;
-    MeasureTool_HalfCircle *halfCircleTool = nullptr;
-    MeasureTool_Angle *angleTool = nullptr;
-    MeasureAbstract *measure;
+    std::unique_ptr<MeasureTool_Line> lineTool;
+    std::unique_ptr<MeasureTool_PolyLine> polyLineTool;
+    std::unique_ptr<MeasureTool_Circle> circleTool;
+    std::unique_ptr<MeasureTool_HalfCircle> halfCircleTool;
+    std::unique_ptr<MeasureTool_Angle> angleTool;
+    const std::unique_ptr<MeasureAbstract> measure;
     QUndoStack *undoStack;
 
 public slots:
@@ -85,6 +94,8 @@ public slots:
 signals:
     void textInserted(QGraphicsTextItem *item);
     void localMagnificationChanged(float mag);
+    // A calibration whose result the user wants as the capture magnification.
+    void captureMagnificationCalibrated(float mag);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -95,6 +106,7 @@ private:
     void pressMeasuring(QPointF pos, Qt::MouseButton button);
     void calibrate(QPointF pos, Qt::MouseButton button);
     void record(QGraphicsItem *item);
+    void dropRetiredTools();
     static bool isMeasuring(Mode mode);
 
     Mode mode = Pointer;
@@ -104,9 +116,11 @@ private:
     DrawingProperty &lineProperty;
     DrawingProperty &measureProperty;
     DrawingProperty &noteProperty;
-    QPainterPath *freehandPath = nullptr;
+    std::optional<QPainterPath> freehandPath;
     QGraphicsPathItem *freehandItem = nullptr;
     QGraphicsRectItem *rectItem = nullptr;
+    // Tools ended during the current mouse handler, deleted once it returns.
+    std::vector<std::unique_ptr<MeasureTool>> retiredTools;
 };
 
 #endif // DIAGRAMSCENE_H

@@ -3,33 +3,13 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class MeasureAbstract;
-class QCheckBox;
-class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QVBoxLayout;
 
-// The calibration form.
-class Ui_MagnificationDlg
-{
-public:
-    void setupUi(QDialog *MagnificationDlg);
-    void retranslateUi(QDialog *MagnificationDlg);
-
-    QVBoxLayout *verticalLayout;
-    QLabel *UnitLabel;
-    QHBoxLayout *horizontalLayout;
-    QLabel *label;
-    QLineEdit *AdjustEdit;
-    QHBoxLayout *horizontalLayout_2;
-    QLabel *label_2;
-    QLineEdit *MagEdit;
-    QCheckBox *useMag;
-    QHBoxLayout *hboxLayout;
-    QPushButton *okButton;
-};
+namespace Ui {
+class MagnificationDlg;
+}
 
 // Computes the magnification that makes a calibration line measure the
 // dimension the user types. Changes nothing itself: "OK" hands the result
@@ -43,8 +23,6 @@ public:
               bool &useAsMeasureMag);
     ~MagDialog() override;
 
-    Ui_MagnificationDlg *form() const { return ui; }
-
 public slots:
     void doChangeValue(const QString &text);
     void OkClicked();
@@ -52,7 +30,7 @@ public slots:
 private:
     void setUI();
 
-    Ui_MagnificationDlg *ui;
+    std::unique_ptr<Ui::MagnificationDlg> ui;
     MeasureAbstract *measure;
     double measuredValue;
     float &magnification;

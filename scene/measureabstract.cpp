@@ -1,8 +1,14 @@
 #include "measureabstract.h"
 
+#include "capture/magnification.h"
 #include "drawingproperty.h"
 
-const char *const str_units[4] = {"mm", "cm", "pixel", "inch"};
+const char *const str_units[UnitCount] = {"mm", "cm", "pixel", "inch", "µm"};
+
+namespace {
+// A picture without magnification measures as if enlarged 30 times.
+constexpr float NoMagnificationFactor = 30.0f;
+} // namespace
 
 MeasureAbstract::MeasureAbstract(DrawingProperty *property)
     : magnification(double(1.000125f))
@@ -12,50 +18,63 @@ MeasureAbstract::MeasureAbstract(DrawingProperty *property)
 
 float MeasureAbstract::basePixelsPerMetre(int dpi)
 {
-    return float(double(float(dpi) * 1000.0f) / 25.4);
+    return Magnification::basePixelsPerMetre(dpi);
 }
 
 void MeasureAbstract::loadPicture(int logicalDpi, int dotsPerMeterX)
 {
     dpi = logicalDpi;
     pixelsPerMetre = float(dotsPerMeterX);
-    const float x = pixelsPerMetre / basePixelsPerMetre(dpi);
-    magnification = x < 1 ? 0.0 : double(x);
+    magnification = Magnification::fromPixelsPerMetre(dotsPerMeterX, dpi);
 }
 
 void MeasureAbstract::setMagnification(double m)
 {
     magnification = m;
-    if (m < 1)
-        pixelsPerMetre = basePixelsPerMetre(dpi);
-    else
-        pixelsPerMetre = float(double(basePixelsPerMetre(dpi)) * m);
+    pixelsPerMetre = float(Magnification::toPixelsPerMetre(m < 1 ? 1 : m, dpi));
 }
 
 double MeasureAbstract::toUnit(double pixels) const
 {
     float k = pixelsPerMetre;
-    // A picture without magnification measures as if enlarged 30 times.
     if (magnification < 1)
-        k = k * 30.0f;
+        k = k * NoMagnificationFactor;
     switch (measureProperty ? measureProperty->unit : 0) {
-    case 0:
+    case UnitMillimetre:
         return pixels * 1000.0 / double(k);
-    case 1:
+    case UnitCentimetre:
         return pixels * 100.0 / double(k);
-    case 2:
+    case UnitPixel:
         return pixels;
-    case 3:
+    case UnitInch:
         return pixels / double(float(double(k) * 25.4 / 1000.0));
+    case UnitMicrometre:
+        return pixels * 1000000.0 / double(k);
     default:
         return 0;
     }
 }
 
+double MeasureAbstract::calibratedMagnification(double measured, double actual) const
+{
+    const int unit = measureProperty ? measureProperty->unit : 0;
+    if (!(measured > 0) || !(actual > 0) || unit == UnitPixel || unit < 0 || unit >= UnitCount)
+        return 0;
+    const double ratio = measured / actual;
+    // The lengths scale with the pixels per metre the conversion used: the
+    // stored ones, or thirty times them for a picture without magnification
+    // (whatever its stored resolution: own photo, import, after a reset).
+    const double m = magnification >= 1
+                         ? magnification * ratio
+                         : Magnification::fromPixelsPerMetre(
+                             double(pixelsPerMetre * NoMagnificationFactor) * ratio, dpi);
+    return Magnification::isValid(m) ? m : 0;
+}
+
 QString MeasureAbstract::unitName() const
 {
     const int unit = measureProperty ? measureProperty->unit : 0;
-    return unit >= 0 && unit < 4 ? QString::fromLatin1(str_units[unit]) : QString();
+    return unit >= 0 && unit < UnitCount ? QString::fromUtf8(str_units[unit]) : QString();
 }
 
 QString MeasureAbstract::distance2String(double value) const

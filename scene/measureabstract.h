@@ -5,8 +5,9 @@
 
 struct DrawingProperty;
 
-// Unit names, indexed by DrawingProperty::unit.
-extern const char *const str_units[4];
+// Unit names (UTF-8), indexed by DrawingProperty::unit.
+enum MeasureUnit { UnitMillimetre, UnitCentimetre, UnitPixel, UnitInch, UnitMicrometre, UnitCount };
+extern const char *const str_units[UnitCount];
 
 // The measuring state of one picture: its magnification and pixels per
 // metre, and the conversion of pixel distances into the chosen unit.
@@ -25,6 +26,11 @@ public:
 
     // `pixels` in the current unit.
     double toUnit(double pixels) const;
+    // The magnification at which a line that measures `measured` now, in
+    // the current unit, would measure `actual`; 0 (none) when no
+    // magnification does that: nothing typed, the pixel unit, or a result
+    // outside the accepted range.
+    double calibratedMagnification(double measured, double actual) const;
     QString distance2String(double value) const;
     QString unitName() const;
 

@@ -23,11 +23,6 @@ void record(DiagramScene *scene, QGraphicsItem *item)
 
 MeasureTool::~MeasureTool() = default;
 
-void MeasureTool::ReleaseMe()
-{
-    delete this;
-}
-
 // Straight line
 
 MeasureTool_Line::MeasureTool_Line(bool record)
@@ -57,7 +52,7 @@ void MeasureTool_Line::mouseReleased(DiagramScene *scene, QPointF pos, Qt::Mouse
             record(scene, item);
         startPoint.reset();
     }
-    scene->endAllTools(); // deletes this tool: nothing may follow
+    scene->endAllTools();
 }
 
 // Continuous line
@@ -100,16 +95,18 @@ void MeasureTool_PolyLine::mouseReleased(DiagramScene *scene, QPointF pos, Qt::M
 
 // Circles
 
+// A circle being drawn is recorded only on its release, so no command
+// refers to the one replaced here.
 QGraphicsLineItem *MeasureTool_Circle::CreateItem(DiagramScene *scene)
 {
-    delete item;
+    scene->discardItem(item);
     item = nullptr;
     return new MeasureCircle(nullptr, scene);
 }
 
 QGraphicsLineItem *MeasureTool_HalfCircle::CreateItem(DiagramScene *scene)
 {
-    delete item;
+    scene->discardItem(item);
     item = nullptr;
     return new MeasureHalfCircle(nullptr, scene);
 }
@@ -132,7 +129,7 @@ void MeasureTool_Circle::mouseReleased(DiagramScene *scene, QPointF pos, Qt::Mou
 {
     if (startPoint && item && samePoint(pos, *startPoint)) {
         // A click without a drag measures nothing; the tool stays current.
-        delete item;
+        scene->discardItem(item);
         item = nullptr;
         startPoint.reset();
         return;
@@ -142,7 +139,7 @@ void MeasureTool_Circle::mouseReleased(DiagramScene *scene, QPointF pos, Qt::Mou
         record(scene, item);
         startPoint.reset();
     }
-    scene->endAllTools(); // deletes this tool: nothing may follow
+    scene->endAllTools();
 }
 
 // Angle
@@ -189,6 +186,6 @@ void MeasureTool_Angle::mouseReleased(DiagramScene *scene, QPointF pos, Qt::Mous
         startPoint.reset();
         item->setAcceptHoverEvents(false);
         record(scene, item);
-        scene->endAllTools(); // deletes this tool: nothing may follow
+        scene->endAllTools();
     }
 }

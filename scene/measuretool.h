@@ -11,13 +11,13 @@ class MeasureLine;
 class QGraphicsLineItem;
 
 // Turns the mouse events of a measuring mode into one measurement item.
-// The scene holds one tool per kind; "ending all tools" deletes them all,
-// the running one included, which must then touch none of its members.
+// The scene holds one tool per kind; "ending all tools" takes them all out of
+// the scene's slots, the running one included, which lives on until the
+// scene's mouse handler has returned.
 class MeasureTool
 {
 public:
     virtual ~MeasureTool();
-    virtual void ReleaseMe();
     virtual void mouseMove(DiagramScene *scene, QPointF pos, Qt::MouseButton button) = 0;
     virtual void mousePressed(DiagramScene *scene, QPointF pos, Qt::MouseButton button) = 0;
     virtual void mouseReleased(DiagramScene *scene, QPointF pos, Qt::MouseButton button) = 0;

@@ -63,7 +63,7 @@ MeasureLine::~MeasureLine() = default;
 
 const MeasureAbstract *MeasureLine::measure() const
 {
-    return m_scene ? m_scene->measure : nullptr;
+    return m_scene ? m_scene->measure.get() : nullptr;
 }
 
 QPainterPath MeasureLine::shape() const
@@ -126,7 +126,7 @@ MeasureCircle::~MeasureCircle() = default;
 
 const MeasureAbstract *MeasureCircle::measure() const
 {
-    return m_scene ? m_scene->measure : nullptr;
+    return m_scene ? m_scene->measure.get() : nullptr;
 }
 
 QRectF MeasureCircle::CaclCircle(const QLineF &l) const
@@ -222,7 +222,7 @@ MeasureAngle::~MeasureAngle() = default;
 
 const MeasureAbstract *MeasureAngle::measure() const
 {
-    return m_scene ? m_scene->measure : nullptr;
+    return m_scene ? m_scene->measure.get() : nullptr;
 }
 
 void MeasureAngle::setArms(const QLineF &first, const QLineF &second)

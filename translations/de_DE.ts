@@ -394,6 +394,29 @@ bitte zuerst kalibrieren!</translation>
     </message>
 </context>
 <context>
+    <name>PhotoResolution</name>
+    <message>
+        <source>The picture file is damaged or cut short.</source>
+        <translation>Die Bilddatei ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation>Die Bilddatei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
+        <translation>Die Bilddatei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot take a new resolution without losing quality.</source>
+        <translation>Diese Art von Bilddatei kann keine neue Auflösung erhalten, ohne an Qualität zu verlieren.</translation>
+    </message>
+    <message>
+        <source>The picture file holds more than one picture.</source>
+        <translation>Die Bilddatei enthält mehr als ein Bild.</translation>
+    </message>
+</context>
+<context>
     <name>PhotoView</name>
     <message>
         <source>Open</source>
@@ -664,6 +687,22 @@ Bitte prüfen Sie, ob die Medien-Plugins installiert sind.</translation>
 Do you want to save the changes?</source>
         <translation>Das Bild wurde geändert.
 Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>µm</source>
+        <translation>µm</translation>
+    </message>
+    <message>
+        <source>The magnification could not be written into %1:
+%2</source>
+        <translation>Die Vergrößerung konnte nicht in %1 geschrieben werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>Das Bild konnte nicht unter %1 gespeichert werden:
+%2</translation>
     </message>
 </context>
 <context>

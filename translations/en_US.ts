@@ -394,6 +394,29 @@ please execute calibration firstly!</translation>
     </message>
 </context>
 <context>
+    <name>PhotoResolution</name>
+    <message>
+        <source>The picture file is damaged or cut short.</source>
+        <translation>The picture file is damaged or cut short.</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation>The picture file cannot be read.</translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
+        <translation>The picture file is too large.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot take a new resolution without losing quality.</source>
+        <translation>This kind of picture file cannot take a new resolution without losing quality.</translation>
+    </message>
+    <message>
+        <source>The picture file holds more than one picture.</source>
+        <translation>The picture file holds more than one picture.</translation>
+    </message>
+</context>
+<context>
     <name>PhotoView</name>
     <message>
         <source>Open</source>
@@ -664,6 +687,22 @@ Please check the media service plugins are installed.</translation>
 Do you want to save the changes?</source>
         <translation>The Image has been modified.
 Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>µm</source>
+        <translation>µm</translation>
+    </message>
+    <message>
+        <source>The magnification could not be written into %1:
+%2</source>
+        <translation>The magnification could not be written into %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>The picture could not be saved to %1:
+%2</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,29 @@ realice primero una calibración.</translation>
     </message>
 </context>
 <context>
+    <name>PhotoResolution</name>
+    <message>
+        <source>The picture file is damaged or cut short.</source>
+        <translation>El archivo de imagen está dañado o incompleto.</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation>No se puede leer el archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
+        <translation>El archivo de imagen es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot take a new resolution without losing quality.</source>
+        <translation>Este tipo de archivo de imagen no admite una nueva resolución sin perder calidad.</translation>
+    </message>
+    <message>
+        <source>The picture file holds more than one picture.</source>
+        <translation>El archivo de imagen contiene más de una imagen.</translation>
+    </message>
+</context>
+<context>
     <name>PhotoView</name>
     <message>
         <source>Open</source>
@@ -664,6 +687,22 @@ Compruebe que los complementos multimedia estén instalados.</translation>
 Do you want to save the changes?</source>
         <translation>La imagen se ha modificado.
 ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>µm</source>
+        <translation>µm</translation>
+    </message>
+    <message>
+        <source>The magnification could not be written into %1:
+%2</source>
+        <translation>No se pudo escribir el aumento en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>No se pudo guardar la imagen en %1:
+%2</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,29 @@ effectuez d&apos;abord un étalonnage !</translation>
     </message>
 </context>
 <context>
+    <name>PhotoResolution</name>
+    <message>
+        <source>The picture file is damaged or cut short.</source>
+        <translation>Le fichier image est endommagé ou tronqué.</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation>Le fichier image ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
+        <translation>Le fichier image est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot take a new resolution without losing quality.</source>
+        <translation>Ce type de fichier image ne peut pas recevoir une nouvelle résolution sans perte de qualité.</translation>
+    </message>
+    <message>
+        <source>The picture file holds more than one picture.</source>
+        <translation>Le fichier image contient plus d&apos;une image.</translation>
+    </message>
+</context>
+<context>
     <name>PhotoView</name>
     <message>
         <source>Open</source>
@@ -664,6 +687,22 @@ Vérifiez que les modules multimédias sont installés.</translation>
 Do you want to save the changes?</source>
         <translation>L&apos;image a été modifiée.
 Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>µm</source>
+        <translation>µm</translation>
+    </message>
+    <message>
+        <source>The magnification could not be written into %1:
+%2</source>
+        <translation>Impossible d&apos;écrire le grossissement dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image dans %1 :
+%2</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,29 @@ eseguire prima la calibrazione!</translation>
     </message>
 </context>
 <context>
+    <name>PhotoResolution</name>
+    <message>
+        <source>The picture file is damaged or cut short.</source>
+        <translation>Il file immagine è danneggiato o troncato.</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation>Impossibile leggere il file immagine.</translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
+        <translation>Il file immagine è troppo grande.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot take a new resolution without losing quality.</source>
+        <translation>Questo tipo di file immagine non può ricevere una nuova risoluzione senza perdere qualità.</translation>
+    </message>
+    <message>
+        <source>The picture file holds more than one picture.</source>
+        <translation>Il file immagine contiene più di un&apos;immagine.</translation>
+    </message>
+</context>
+<context>
     <name>PhotoView</name>
     <message>
         <source>Open</source>
@@ -664,6 +687,22 @@ Verificare che i plugin multimediali siano installati.</translation>
 Do you want to save the changes?</source>
         <translation>L&apos;immagine è stata modificata.
 Salvare le modifiche?</translation>
+    </message>
+    <message>
+        <source>µm</source>
+        <translation>µm</translation>
+    </message>
+    <message>
+        <source>The magnification could not be written into %1:
+%2</source>
+        <translation>Impossibile scrivere l&apos;ingrandimento in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>Impossibile salvare l&apos;immagine in %1:
+%2</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,29 @@ please execute calibration firstly!</source>
     </message>
 </context>
 <context>
+    <name>PhotoResolution</name>
+    <message>
+        <source>The picture file is damaged or cut short.</source>
+        <translation>画像ファイルが壊れているか、途中で切れています。</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation>画像ファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
+        <translation>画像ファイルが大きすぎます。</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot take a new resolution without losing quality.</source>
+        <translation>この種類の画像ファイルは、画質を落とさずに解像度を変更できません。</translation>
+    </message>
+    <message>
+        <source>The picture file holds more than one picture.</source>
+        <translation>画像ファイルに複数の画像が含まれています。</translation>
+    </message>
+</context>
+<context>
     <name>PhotoView</name>
     <message>
         <source>Open</source>
@@ -664,6 +687,22 @@ Please check the media service plugins are installed.</source>
 Do you want to save the changes?</source>
         <translation>画像が変更されています。
 変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>µm</source>
+        <translation>µm</translation>
+    </message>
+    <message>
+        <source>The magnification could not be written into %1:
+%2</source>
+        <translation>倍率を %1 に書き込めませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>画像を %1 に保存できませんでした:
+%2</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,29 @@ please execute calibration firstly!</source>
     </message>
 </context>
 <context>
+    <name>PhotoResolution</name>
+    <message>
+        <source>The picture file is damaged or cut short.</source>
+        <translation>이미지 파일이 손상되었거나 잘려 있습니다.</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation>이미지 파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
+        <translation>이미지 파일이 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot take a new resolution without losing quality.</source>
+        <translation>이 종류의 이미지 파일은 품질 손실 없이 새 해상도를 적용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The picture file holds more than one picture.</source>
+        <translation>이미지 파일에 이미지가 두 개 이상 들어 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>PhotoView</name>
     <message>
         <source>Open</source>
@@ -664,6 +687,22 @@ Please check the media service plugins are installed.</source>
 Do you want to save the changes?</source>
         <translation>이미지가 변경되었습니다.
 변경 내용을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>µm</source>
+        <translation>µm</translation>
+    </message>
+    <message>
+        <source>The magnification could not be written into %1:
+%2</source>
+        <translation>배율을 %1에 기록할 수 없습니다:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>이미지를 %1에 저장할 수 없습니다:
+%2</translation>
     </message>
 </context>
 <context>

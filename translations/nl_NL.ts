@@ -394,6 +394,29 @@ kalibreer eerst!</translation>
     </message>
 </context>
 <context>
+    <name>PhotoResolution</name>
+    <message>
+        <source>The picture file is damaged or cut short.</source>
+        <translation>Het afbeeldingsbestand is beschadigd of onvolledig.</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation>Het afbeeldingsbestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
+        <translation>Het afbeeldingsbestand is te groot.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot take a new resolution without losing quality.</source>
+        <translation>Dit soort afbeeldingsbestand kan geen nieuwe resolutie krijgen zonder kwaliteitsverlies.</translation>
+    </message>
+    <message>
+        <source>The picture file holds more than one picture.</source>
+        <translation>Het afbeeldingsbestand bevat meer dan één afbeelding.</translation>
+    </message>
+</context>
+<context>
     <name>PhotoView</name>
     <message>
         <source>Open</source>
@@ -664,6 +687,22 @@ Controleer of de mediaplug-ins zijn geïnstalleerd.</translation>
 Do you want to save the changes?</source>
         <translation>De afbeelding is gewijzigd.
 Wilt u de wijzigingen opslaan?</translation>
+    </message>
+    <message>
+        <source>µm</source>
+        <translation>µm</translation>
+    </message>
+    <message>
+        <source>The magnification could not be written into %1:
+%2</source>
+        <translation>De vergroting kon niet in %1 worden geschreven:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>De afbeelding kon niet worden opgeslagen in %1:
+%2</translation>
     </message>
 </context>
 <context>

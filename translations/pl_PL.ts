@@ -394,6 +394,29 @@ najpierw wykonaj kalibrację!</translation>
     </message>
 </context>
 <context>
+    <name>PhotoResolution</name>
+    <message>
+        <source>The picture file is damaged or cut short.</source>
+        <translation>Plik obrazu jest uszkodzony lub niekompletny.</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation>Nie można odczytać pliku obrazu.</translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
+        <translation>Plik obrazu jest zbyt duży.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot take a new resolution without losing quality.</source>
+        <translation>Temu rodzajowi pliku obrazu nie można nadać nowej rozdzielczości bez utraty jakości.</translation>
+    </message>
+    <message>
+        <source>The picture file holds more than one picture.</source>
+        <translation>Plik obrazu zawiera więcej niż jeden obraz.</translation>
+    </message>
+</context>
+<context>
     <name>PhotoView</name>
     <message>
         <source>Open</source>
@@ -664,6 +687,22 @@ Sprawdź, czy wtyczki multimediów są zainstalowane.</translation>
 Do you want to save the changes?</source>
         <translation>Obraz został zmieniony.
 Czy zapisać zmiany?</translation>
+    </message>
+    <message>
+        <source>µm</source>
+        <translation>µm</translation>
+    </message>
+    <message>
+        <source>The magnification could not be written into %1:
+%2</source>
+        <translation>Nie udało się zapisać powiększenia w %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>Nie udało się zapisać obrazu w %1:
+%2</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,29 @@ faça primeiro a calibração!</translation>
     </message>
 </context>
 <context>
+    <name>PhotoResolution</name>
+    <message>
+        <source>The picture file is damaged or cut short.</source>
+        <translation>O ficheiro de imagem está danificado ou incompleto.</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation>Não é possível ler o ficheiro de imagem.</translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
+        <translation>O ficheiro de imagem é demasiado grande.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot take a new resolution without losing quality.</source>
+        <translation>Este tipo de ficheiro de imagem não pode receber uma nova resolução sem perder qualidade.</translation>
+    </message>
+    <message>
+        <source>The picture file holds more than one picture.</source>
+        <translation>O ficheiro de imagem contém mais do que uma imagem.</translation>
+    </message>
+</context>
+<context>
     <name>PhotoView</name>
     <message>
         <source>Open</source>
@@ -664,6 +687,22 @@ Verifique se os plugins multimédia estão instalados.</translation>
 Do you want to save the changes?</source>
         <translation>A imagem foi modificada.
 Pretende guardar as alterações?</translation>
+    </message>
+    <message>
+        <source>µm</source>
+        <translation>µm</translation>
+    </message>
+    <message>
+        <source>The magnification could not be written into %1:
+%2</source>
+        <translation>Não foi possível escrever a ampliação em %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>Não foi possível guardar a imagem em %1:
+%2</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,29 @@ please execute calibration firstly!</source>
     </message>
 </context>
 <context>
+    <name>PhotoResolution</name>
+    <message>
+        <source>The picture file is damaged or cut short.</source>
+        <translation>Файл изображения повреждён или обрезан.</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation>Не удаётся прочитать файл изображения.</translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
+        <translation>Файл изображения слишком велик.</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot take a new resolution without losing quality.</source>
+        <translation>Файлу изображения этого типа нельзя задать новое разрешение без потери качества.</translation>
+    </message>
+    <message>
+        <source>The picture file holds more than one picture.</source>
+        <translation>Файл изображения содержит более одного изображения.</translation>
+    </message>
+</context>
+<context>
     <name>PhotoView</name>
     <message>
         <source>Open</source>
@@ -664,6 +687,22 @@ Please check the media service plugins are installed.</source>
 Do you want to save the changes?</source>
         <translation>Изображение изменено.
 Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>µm</source>
+        <translation>мкм</translation>
+    </message>
+    <message>
+        <source>The magnification could not be written into %1:
+%2</source>
+        <translation>Не удалось записать увеличение в %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>Не удалось сохранить изображение в %1:
+%2</translation>
     </message>
 </context>
 <context>

@@ -394,6 +394,29 @@ please execute calibration firstly!</source>
     </message>
 </context>
 <context>
+    <name>PhotoResolution</name>
+    <message>
+        <source>The picture file is damaged or cut short.</source>
+        <translation>图像文件已损坏或不完整。</translation>
+    </message>
+    <message>
+        <source>The picture file cannot be read.</source>
+        <translation>无法读取图像文件。</translation>
+    </message>
+    <message>
+        <source>The picture file is too large.</source>
+        <translation>图像文件太大。</translation>
+    </message>
+    <message>
+        <source>This kind of picture file cannot take a new resolution without losing quality.</source>
+        <translation>此类图像文件无法在不损失质量的情况下更改分辨率。</translation>
+    </message>
+    <message>
+        <source>The picture file holds more than one picture.</source>
+        <translation>图像文件包含多张图像。</translation>
+    </message>
+</context>
+<context>
     <name>PhotoView</name>
     <message>
         <source>Open</source>
@@ -664,6 +687,22 @@ Please check the media service plugins are installed.</source>
 Do you want to save the changes?</source>
         <translation>图像已修改。
 是否保存更改？</translation>
+    </message>
+    <message>
+        <source>µm</source>
+        <translation>微米</translation>
+    </message>
+    <message>
+        <source>The magnification could not be written into %1:
+%2</source>
+        <translation>无法将放大倍数写入 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>无法将图像保存到 %1：
+%2</translation>
     </message>
 </context>
 <context>

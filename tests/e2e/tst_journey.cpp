@@ -292,10 +292,10 @@ void TestJourney::measureAnnotateExportCalibrate()
     actionNamed(preview->calibrationButton()->menu(), QStringLiteral("Calibration"))->trigger();
     double shownBefore = 0;
     DialogAnswerer<MagDialog> calibration([&](MagDialog *dialog) {
-        shownBefore = dialog->form()->MagEdit->text().toDouble();
+        shownBefore = dialog->findChild<QLineEdit *>(QStringLiteral("MagEdit"))->text().toDouble();
         shot(dialog, QStringLiteral("4-calibration"));
-        QTest::keyClicks(dialog->form()->AdjustEdit, QStringLiteral("1"));
-        QTest::mouseClick(dialog->form()->okButton, Qt::LeftButton);
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("AdjustEdit")), QStringLiteral("1"));
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
     });
     drag(view->viewport(), at(zero + QPointF(0, 60)), at(zero + QPointF(perMm, 60)));
     QTRY_COMPARE(calibration.answered, 1);

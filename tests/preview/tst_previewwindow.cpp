@@ -1,4 +1,6 @@
 #include "app/globelsettings.h"
+#include "capture/magnification.h"
+#include "capture/photoresolution.h"
 #include "dialoganswerer.h"
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
@@ -7,8 +9,10 @@
 #include "preview/penstyleaction.h"
 #include "preview/penwidthaction.h"
 #include "preview/previewwindow.h"
+#include "scene/commands.h"
 #include "scene/diagramscene.h"
 #include "scene/measureabstract.h"
+#include "scene/qmeasureline.h"
 #include "testharness.h"
 
 #include <QAbstractItemModel>
@@ -44,6 +48,80 @@ QString makePhoto(const QString &path, QSize size, double magnification, QColor 
     image.setDotsPerMeterY(dpm);
     image.save(path, nullptr, 95);
     return path;
+}
+
+// A picture with detail: re-encoding it would change its pixels.
+QImage detailed()
+{
+    QImage image(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x ^ y) % 256));
+    return image;
+}
+
+// A photo as this version captures it: JPEG with the exact resolution.
+QString makeOwnPhoto(const QString &path, double magnification)
+{
+    QImage image = detailed();
+    Magnification::applyTo(image, magnification, QPixmap(1, 1).logicalDpiX());
+    PhotoResolution::save(image, path, nullptr, 95);
+    return path;
+}
+
+// A photo as earlier versions captured it: JFIF density only.
+QString makeEarlierPhoto(const QString &path, double magnification)
+{
+    QImage image = detailed();
+    const float base = MeasureAbstract::basePixelsPerMetre(QPixmap(1, 1).logicalDpiX());
+    const int dpm = int(float(base * magnification) + 0.5f);
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    image.save(path, nullptr, 95);
+    return path;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage pixels(const QString &path)
+{
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+QAction *actionNamed(QWidget *window, const QString &text)
+{
+    for (QAction *action : window->findChildren<QAction *>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// Opens the photo, lets `use` work on the window and closes it.
+void openAndClose(const QString &path, const std::function<void(PreviewWindow *)> &use = {})
+{
+    PreviewWindow::PhotoList list;
+    list.push_back(std::make_unique<Photo>(path));
+    PreviewWindow::PreviewMap map;
+    QPointer<PreviewWindow> window = new PreviewWindow(nullptr, list, 0, map);
+    window->show();
+    if (use)
+        use(window);
+    if (window)
+        window->close();
+    QTRY_VERIFY(!window);
+}
+
+QString shownMagnification(const QString &path)
+{
+    PreviewWindow::PhotoList list;
+    list.push_back(std::make_unique<Photo>(path));
+    PreviewWindow::PreviewMap map;
+    PreviewWindow window(nullptr, list, 0, map);
+    return window.findChild<QLineEdit *>(QStringLiteral("magEdit"))->text();
 }
 
 void addRectangle(PreviewWindow &window)
@@ -101,6 +179,15 @@ private slots:
     void brokenPictures_data();
     void brokenPictures();
     void galleryOpensOnce();
+    void closeKeepsWindowWhenExportFails_data();
+    void closeKeepsWindowWhenExportFails();
+    void openingAndClosingChangesNothing_data();
+    void openingAndClosingChangesNothing();
+    void magnificationChangeRewritesOnlyResolution_data();
+    void magnificationChangeRewritesOnlyResolution();
+    void writeBackFailureIsReported();
+    void micrometres();
+    void removingTopItemLeavesRecordedOneToItsCommand();
 
 private:
     QTemporaryDir dir;
@@ -156,7 +243,7 @@ void TestPreviewWindow::typedMagnification()
     PreviewWindow window(nullptr, photos, 1, previews);
     const float before = window.diagramScene()->measure->pixelsPerMetre;
     window.magnificationEdit()->setText(typed);
-    MeasureAbstract *measure = window.diagramScene()->measure;
+    MeasureAbstract *measure = window.diagramScene()->measure.get();
     QCOMPARE(measure->magnification, magnification);
     if (magnification >= 1)
         QCOMPARE(measure->pixelsPerMetre,
@@ -505,6 +592,182 @@ void TestPreviewWindow::galleryOpensOnce()
     window->close();
     QVERIFY(view.previews.isEmpty());
     view.setObjectName(QStringLiteral("scratch"));
+}
+
+void TestPreviewWindow::closeKeepsWindowWhenExportFails_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("export dialog cancelled") << QString() << false;
+    QTest::newRow("a kind of file that cannot be written") << "export.xyz" << false;
+    QTest::newRow("a folder that does not exist") << "missing/export.png" << false;
+    QTest::newRow("written") << "export.png" << true;
+}
+
+void TestPreviewWindow::closeKeepsWindowWhenExportFails()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, closes);
+    const QString file = photos[0]->get_fullpath();
+    QPointer<PreviewWindow> window = new PreviewWindow(nullptr, photos, 0, previews);
+    previews.insert(file, window);
+    window->show();
+    addRectangle(*window);
+    QTemporaryDir out;
+    DialogAnswerer<QFileDialog> files([&](QFileDialog *dialog) {
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(out.path());
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QStringList texts;
+    {
+        MessageBoxAnswerer save(QMessageBox::Save);
+        window->close();
+        QTRY_COMPARE(files.answered, 1);
+        texts = save.texts;
+    }
+    if (closes) {
+        QTRY_VERIFY(!window);
+        QVERIFY(!previews.contains(file));
+        QCOMPARE(QImage(out.filePath(name)).size(), QSize(1280, 1024));
+        return;
+    }
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(previews.contains(file));
+    QCOMPARE(window->diagramScene()->items().size(), 2); // the annotation is still there
+    if (!name.isEmpty()) {
+        QCOMPARE(texts.size(), 2); // the question, then why the export failed
+        QVERIFY2(texts.last().contains(out.filePath(name)), qPrintable(texts.last()));
+    }
+    MessageBoxAnswerer discard(QMessageBox::Discard);
+    window->close();
+    QTRY_VERIFY(!window);
+}
+
+void TestPreviewWindow::openingAndClosingChangesNothing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("photo of an earlier version at 20x")
+        << makeEarlierPhoto(dir.filePath(QStringLiteral("early20.jpg")), 20);
+    QTest::newRow("photo of an earlier version at 7.31x")
+        << makeEarlierPhoto(dir.filePath(QStringLiteral("early7.jpg")), 7.31);
+    QTest::newRow("own photo at 683x") << makeOwnPhoto(dir.filePath(QStringLiteral("own683.jpg")), 683);
+    QTest::newRow("own photo without magnification")
+        << makeOwnPhoto(dir.filePath(QStringLiteral("own0.jpg")), 0);
+    QImage foreign(200, 100, QImage::Format_RGB32);
+    foreign.fill(Qt::darkCyan);
+    foreign.setDotsPerMeterX(11811); // 300 dpi
+    foreign.setDotsPerMeterY(11811);
+    foreign.save(dir.filePath(QStringLiteral("foreign.jpg")), nullptr, 80);
+    QTest::newRow("another program's 300-dpi JPEG") << dir.filePath(QStringLiteral("foreign.jpg"));
+    foreign.setDotsPerMeterX(123457);
+    foreign.setDotsPerMeterY(123457);
+    foreign.save(dir.filePath(QStringLiteral("odd.png")));
+    QTest::newRow("PNG at an odd resolution") << dir.filePath(QStringLiteral("odd.png"));
+}
+
+// Showing the file's own magnification is no change: ten visits leave it
+// byte for byte as it was.
+void TestPreviewWindow::openingAndClosingChangesNothing()
+{
+    QFETCH(QString, path);
+    const QByteArray before = fileBytes(path);
+    QVERIFY(!before.isEmpty());
+    for (int i = 0; i < 10; ++i)
+        openAndClose(path);
+    QVERIFY(fileBytes(path) == before);
+}
+
+void TestPreviewWindow::magnificationChangeRewritesOnlyResolution_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("growth");
+    QTest::newRow("photo of an earlier version gains the exact value")
+        << makeEarlierPhoto(dir.filePath(QStringLiteral("grow.jpg")), 20) << 76;
+    QTest::newRow("own photo") << makeOwnPhoto(dir.filePath(QStringLiteral("same.jpg")), 20) << 0;
+    QImage png(320, 240, QImage::Format_RGB32);
+    png.fill(Qt::darkYellow);
+    png.save(dir.filePath(QStringLiteral("same.png")));
+    QTest::newRow("PNG") << dir.filePath(QStringLiteral("same.png")) << 0;
+}
+
+void TestPreviewWindow::magnificationChangeRewritesOnlyResolution()
+{
+    QFETCH(QString, path);
+    QFETCH(int, growth);
+    const QByteArray before = fileBytes(path);
+    const QImage picture = pixels(path);
+    const QByteArray format = QImageReader(path).format();
+    openAndClose(path, [](PreviewWindow *window) {
+        window->findChild<QLineEdit *>(QStringLiteral("magEdit"))->setText(QStringLiteral("683"));
+    });
+    const QByteArray after = fileBytes(path);
+    QCOMPARE(after.size(), before.size() + growth);
+    QCOMPARE(pixels(path), picture);
+    QCOMPARE(shownMagnification(path), QStringLiteral("683.000"));
+    QCOMPARE(QImageReader(path).format(), format);
+}
+
+void TestPreviewWindow::writeBackFailureIsReported()
+{
+    const QString path = makeOwnPhoto(dir.filePath(QStringLiteral("replaced.jpg")), 20);
+    QPointer<PreviewWindow> window = new PreviewWindow(nullptr, path);
+    window->findChild<QLineEdit *>(QStringLiteral("magEdit"))->setText(QStringLiteral("12"));
+    // Something else wrote over the photo meanwhile.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture any more");
+    file.close();
+    MessageBoxAnswerer answerer;
+    window->close();
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts.first().contains(path), qPrintable(answerer.texts.first()));
+    QCOMPARE(fileBytes(path), QByteArray("not a picture any more"));
+    QTRY_VERIFY(!window);
+}
+
+void TestPreviewWindow::micrometres()
+{
+    PreviewWindow window(nullptr, photos, 0, previews);
+    window.findChild<QLineEdit *>(QStringLiteral("magEdit"))->setText(QStringLiteral("10"));
+    QAction *micrometre = actionNamed(&window, QString::fromUtf8("\u00b5m"));
+    QVERIFY(micrometre);
+    micrometre->trigger();
+    QCOMPARE(window.measureProperty.unit, int(UnitMicrometre));
+    auto *line = new MeasureLine(nullptr, window.diagramScene());
+    const double pixels = MeasureAbstract::basePixelsPerMetre(window.diagramScene()->measure->dpi) * 10 / 1000;
+    line->setLine(0, 100, pixels, 100); // one millimetre at 10x
+    window.diagramScene()->addItem(line);
+    window.renderScene();
+    QCOMPARE(window.diagramScene()->measure->distance2String(line->distance()),
+             QString::fromUtf8("1000.000 \u00b5m"));
+    actionNamed(&window, QStringLiteral("mm"))->trigger();
+    window.renderScene();
+    QCOMPARE(window.diagramScene()->measure->distance2String(line->distance()), QStringLiteral("1.000 mm"));
+}
+
+void TestPreviewWindow::removingTopItemLeavesRecordedOneToItsCommand()
+{
+    auto *window = new PreviewWindow(nullptr, photos, 1, previews);
+    DiagramScene *scene = window->diagramScene();
+    QGraphicsRectItem *recorded = scene->addRect(10, 10, 40, 30);
+    window->history()->push(new AddCommand(recorded, scene));
+    window->deleteItem();
+    QVERIFY(!recorded->scene());
+    QCOMPARE(scene->items().size(), 1);
+    window->history()->undo();
+    window->history()->redo(); // the command still has it
+    QCOMPARE(recorded->scene(), scene);
+    window->deleteItem();
+    scene->addRect(0, 0, 5, 5); // recorded by nobody
+    window->deleteItem();
+    QCOMPARE(scene->items().size(), 1);
+    delete window; // the command deletes its item once, the scene nothing twice
 }
 
 ORVELLE_TEST_MAIN(TestPreviewWindow)

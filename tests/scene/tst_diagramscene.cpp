@@ -1,4 +1,3 @@
-#include "app/globelsettings.h"
 #include "scene/arrow.h"
 #include "scene/commands.h"
 #include "scene/diagramtextitem.h"
@@ -281,29 +280,33 @@ void TestDiagramScene::calibration_data()
 {
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<bool>("useAsSystem");
-    QTest::newRow("accepted and ticked") << true << true;
-    QTest::newRow("accepted, not ticked") << true << false;
-    QTest::newRow("cancelled") << false << true;
+    QTest::addColumn<float>("result");
+    QTest::newRow("accepted and ticked") << true << true << 25.0f;
+    QTest::newRow("accepted, not ticked") << true << false << 25.0f;
+    QTest::newRow("cancelled") << false << true << 25.0f;
+    QTest::newRow("accepted with none changes nothing") << true << true << 0.0f;
+    QTest::newRow("accepted above the maximum changes nothing") << true << true << 10001.0f;
 }
 
 void TestDiagramScene::calibration()
 {
     QFETCH(bool, accepted);
     QFETCH(bool, useAsSystem);
-    GlobelSettings::instance()->systemMagnification = 3;
+    QFETCH(float, result);
     SceneFixture f;
     f.scene->measure->dpi = 72;
     f.scene->setMagnification(10);
     double seen = -1;
     DiagramScene::setCalibrationDialog([&](QWidget *, MeasureAbstract *, double measured) {
         seen = measured;
-        DiagramScene::CalibrationResult result;
-        result.accepted = accepted;
-        result.magnification = 25;
-        result.useAsSystemMagnification = useAsSystem;
-        return result;
+        DiagramScene::CalibrationResult answer;
+        answer.accepted = accepted;
+        answer.magnification = result;
+        answer.useAsSystemMagnification = useAsSystem;
+        return answer;
     });
     QSignalSpy local(f.scene, SIGNAL(localMagnificationChanged(float)));
+    QSignalSpy capture(f.scene, SIGNAL(captureMagnificationCalibrated(float)));
     f.scene->setMode(DiagramScene::Calibrate);
     f.drag(QPointF(100, 100), QPointF(200, 100));
     DiagramScene::setCalibrationDialog(nullptr);
@@ -312,10 +315,14 @@ void TestDiagramScene::calibration()
     QCOMPARE(f.scene->items().size(), 0);
     QCOMPARE(f.undoStack->count(), 0);
     QVERIFY(!f.scene->lineTool);
-    QCOMPARE(local.count(), accepted ? 1 : 0);
-    if (accepted)
+    const bool applies = accepted && result >= 1 && result <= 10000;
+    QCOMPARE(local.count(), applies ? 1 : 0);
+    if (applies)
         QCOMPARE(local.first().first().toFloat(), 25.0f);
-    QCOMPARE(GlobelSettings::instance()->systemMagnification, accepted && useAsSystem ? 25.0f : 3.0f);
+    QCOMPARE(capture.count(), applies && useAsSystem ? 1 : 0);
+    if (capture.count())
+        QCOMPARE(capture.first().first().toFloat(), 25.0f);
+    QCOMPARE(f.scene->measure->magnification, 10.0); // the scene itself waits for its window
 }
 
 void TestDiagramScene::noteRecordedOnce()

@@ -1,3 +1,4 @@
+#include "capture/magnification.h"
 #include "scene/drawingproperty.h"
 #include "scene/magdialog.h"
 #include "scene/measureabstract.h"
@@ -162,7 +163,14 @@ void TestMeasureAbstract::magDialog_data()
     QTest::addColumn<float>("reported");
     QTest::newRow("20x, 2 mm measured, 1 typed") << 20.0 << 2.0 << "1" << "40.00" << 40.0f;
     QTest::newRow("20x, 2 mm measured, 4 typed") << 20.0 << 2.0 << "4" << "10.00" << 10.0f;
-    QTest::newRow("no magnification, 1.176 mm, 0.5 typed") << 0.0 << 1.176 << "0.5" << "35.28" << 35.28f;
+    // Without magnification a line measures at 30 times the stored pixels per
+    // metre; the result is what makes it read the typed length, whatever
+    // that resolution: half the screen's for an own photo without
+    // magnification, the screen's own after a reset.
+    QTest::newRow("own photo without magnification, 1.176 mm, 0.5 typed")
+        << 0.0 << 1.176 << "0.5" << "35.28" << 35.28f;
+    QTest::newRow("reset picture, 1.176 mm, 0.5 typed") << 0.9 << 1.176 << "0.5" << "70.56" << 70.56f;
+    QTest::newRow("above the maximum is none") << 20.0 << 2000.0 << "1" << "None" << 0.0f;
     QTest::newRow("below 1 is none") << 20.0 << 0.01 << "1" << "None" << 0.0f;
     QTest::newRow("empty is none") << 20.0 << 2.0 << "" << "None" << 0.0f;
     QTest::newRow("zero is none") << 20.0 << 2.0 << "0" << "None" << 0.0f;
@@ -177,19 +185,21 @@ void TestMeasureAbstract::magDialog()
     QFETCH(float, reported);
     DrawingProperty property;
     MeasureAbstract measure(&property);
-    measure.magnification = magnification;
+    measure.setMagnification(magnification);
+    if (magnification < 0.5) // an own photo without magnification
+        measure.loadPicture(96, Magnification::toDotsPerMetre(0, 96));
     float result = -1;
     bool useAsSystem = false;
     MagDialog dialog(nullptr, &measure, measured, result, useAsSystem);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Adjust magnification"));
-    QCOMPARE(dialog.form()->UnitLabel->text(), QStringLiteral("Unit:(mm)"));
-    QCOMPARE(dialog.form()->MagEdit->text(),
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("UnitLabel"))->text(), QStringLiteral("Unit:(mm)"));
+    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("MagEdit"))->text(),
              magnification < 1 ? QStringLiteral("None") : QStringLiteral("20.00"));
-    QVERIFY(dialog.form()->useMag->isChecked());
-    dialog.form()->AdjustEdit->setText(QStringLiteral("9"));
-    dialog.form()->AdjustEdit->setText(typed);
-    QCOMPARE(dialog.form()->MagEdit->text(), shown);
-    QTest::mouseClick(dialog.form()->okButton, Qt::LeftButton);
+    QVERIFY(dialog.findChild<QCheckBox *>(QStringLiteral("useMag"))->isChecked());
+    dialog.findChild<QLineEdit *>(QStringLiteral("AdjustEdit"))->setText(QStringLiteral("9"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("AdjustEdit"))->setText(typed);
+    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("MagEdit"))->text(), shown);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(result, reported);
     QVERIFY(useAsSystem);
@@ -203,11 +213,11 @@ void TestMeasureAbstract::magDialogRefusesLetters()
     float result = -1;
     bool useAsSystem = false;
     MagDialog dialog(nullptr, &measure, 1.0, result, useAsSystem);
-    QCOMPARE(dialog.form()->UnitLabel->text(), QStringLiteral("Unit:(inch)"));
-    QTest::keyClicks(dialog.form()->AdjustEdit, QStringLiteral("ab1.5c"));
-    QCOMPARE(dialog.form()->AdjustEdit->text(), QStringLiteral("1.5"));
-    QTest::keyClicks(dialog.form()->AdjustEdit, QStringLiteral("55")); // two decimals at most
-    QCOMPARE(dialog.form()->AdjustEdit->text(), QStringLiteral("1.55"));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("UnitLabel"))->text(), QStringLiteral("Unit:(inch)"));
+    QTest::keyClicks(dialog.findChild<QLineEdit *>(QStringLiteral("AdjustEdit")), QStringLiteral("ab1.5c"));
+    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("AdjustEdit"))->text(), QStringLiteral("1.5"));
+    QTest::keyClicks(dialog.findChild<QLineEdit *>(QStringLiteral("AdjustEdit")), QStringLiteral("55")); // two decimals at most
+    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("AdjustEdit"))->text(), QStringLiteral("1.55"));
 }
 
 void TestMeasureAbstract::magDialogClosedLeavesResults()
@@ -218,8 +228,8 @@ void TestMeasureAbstract::magDialogClosedLeavesResults()
     bool useAsSystem = false;
     MagDialog dialog(nullptr, &measure, 2.0, result, useAsSystem);
     dialog.show();
-    dialog.form()->AdjustEdit->setText(QStringLiteral("1"));
-    dialog.form()->useMag->setChecked(false);
+    dialog.findChild<QLineEdit *>(QStringLiteral("AdjustEdit"))->setText(QStringLiteral("1"));
+    dialog.findChild<QCheckBox *>(QStringLiteral("useMag"))->setChecked(false);
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(result, -1.0f);
