@@ -14,7 +14,12 @@ PictureDecoder::PictureDecoder(const QString &path)
     : m_path(path)
 {
     // Looked at before opening: opening a device can have effects of its own.
-    if (!QFileInfo(path).isFile()) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        fail(CannotOpen, qt_error_string(ENOENT));
+        return;
+    }
+    if (!info.isFile()) {
         fail(NotARegularFile, tr("it is not a regular file"));
         return;
     }
