@@ -1,15 +1,21 @@
 // The gallery against what the world does to the program: a kill right
 // after the captures, and hostile pictures under the mouse.
+#include "app/globelsettings.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "gallery/photoview.h"
+#include "dialoganswerer.h"
 #include "hostilepictures.h"
 #include "platform/fakeplatform.h"
 #include "testharness.h"
 
+#include <QAction>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -62,6 +68,8 @@ private slots:
     void photosSurviveAKill();
     void hoverOverHostilePictures_data();
     void hoverOverHostilePictures();
+    void importRefusesWhatCannotBeDecoded_data();
+    void importRefusesWhatCannotBeDecoded();
 
 private:
     QTemporaryDir dir;
@@ -144,6 +152,48 @@ void TestGallerySurvival::hoverOverHostilePictures()
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(peakResidentKb() - before < 128 * 1024, qPrintable(QString::number(peakResidentKb() - before)));
     photos->setObjectName(QStringLiteral("scratch")); // keeps the real list out of it
+}
+
+void TestGallerySurvival::importRefusesWhatCannotBeDecoded_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("text named .jpg") << "notes.jpg" << QByteArray("not a picture\n");
+    QTest::newRow("JPEG claiming 65000 x 65000") << "huge.jpg" << jpegClaiming(65000, 65000);
+    // Copying it waited for a writer that never came.
+    QTest::newRow("FIFO") << "pipe.jpg" << QByteArray();
+}
+
+void TestGallerySurvival::importRefusesWhatCannotBeDecoded()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(name);
+    if (name == QLatin1String("pipe.jpg")) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    FakePlatform platform;
+    MainWindow window;
+    window.show();
+    auto *photos = window.findChild<PhotoView *>(QStringLiteral("PhotolistView"));
+    QVERIFY(photos);
+    const int before = photos->count();
+    DialogAnswerer<QFileDialog> answerer([&](QFileDialog *dialog) {
+        dialog->setDirectory(elsewhere.path());
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    window.findChild<QAction *>(QStringLiteral("actionImport"))->trigger();
+    QCOMPARE(answerer.answered, 1);
+    QCOMPARE(photos->count(), before);
+    QVERIFY(!QFileInfo::exists(GlobelSettings::instance()->photoDir + QLatin1Char('/') + name));
+    QVERIFY2(window.statusBar()->currentMessage().contains(path), qPrintable(window.statusBar()->currentMessage()));
+    photos->setObjectName(QStringLiteral("scratch"));
 }
 
 ORVELLE_TEST_MAIN(TestGallerySurvival)
