@@ -82,15 +82,6 @@ QList<Photo *> GalleryModel::photosAt(const QList<int> &rows) const
     return photos;
 }
 
-int GalleryModel::rowOf(const QString &path) const
-{
-    for (int row = 0; row < count(); ++row) {
-        if (m_entries[size_t(row)]->get_fullpath() == path)
-            return row;
-    }
-    return -1;
-}
-
 void GalleryModel::append(std::unique_ptr<Photo> photo)
 {
     if (!photo)

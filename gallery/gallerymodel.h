@@ -38,8 +38,6 @@ public:
     QStringList paths() const;
     // The records of `rows`, in that order; rows out of range are skipped.
     QList<Photo *> photosAt(const QList<int> &rows) const;
-    // The first row holding `path`, or -1.
-    int rowOf(const QString &path) const;
 
     void append(std::unique_ptr<Photo> photo);
     // Removes the given rows, in any order, repeats allowed.

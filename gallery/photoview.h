@@ -19,9 +19,10 @@ class QProgressBar;
 
 // A strip of thumbnails, one per captured file, kept across runs in a list
 // file named after the view's object name. The one named "VideolistView"
-// holds videos; any other holds photos. The entries live in a GalleryModel,
-// the thumbnails in a ThumbnailCache and the list in a ListFile; the view
-// shows them, opens previews and players, and offers the file commands.
+// holds videos; any other holds photos. The entries live in a GalleryModel
+// that a GalleryStore keeps in the list file, the thumbnails in a
+// ThumbnailCache; the view shows them, opens previews and players, and
+// offers the file commands.
 class PhotoView : public QListView
 {
     Q_OBJECT

@@ -84,8 +84,6 @@ void TestGalleryModel::rowsShowTheEntries()
     QVERIFY(!qvariant_cast<QIcon>(model.index(0).data(Qt::DecorationRole)).isNull());
     QVERIFY(qvariant_cast<QIcon>(model.index(1).data(Qt::DecorationRole)).isNull());
     QVERIFY(!model.index(2).data(Qt::DisplayRole).isValid());
-    QCOMPARE(model.rowOf(broken), 1);
-    QCOMPARE(model.rowOf(dir.filePath(QStringLiteral("other.jpg"))), -1);
 }
 
 void TestGalleryModel::removingRows_data()
