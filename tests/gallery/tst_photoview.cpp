@@ -525,15 +525,20 @@ void TestPhotoView::saveAs_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("byteCopy");
-    QTest::newRow("same extension copies byte for byte") << "copy.jpg" << true;
-    QTest::newRow("png re-encodes") << "copy.png" << false;
-    QTest::newRow("tif re-encodes") << "copy.tif" << false;
+    QTest::addColumn<QString>("written");
+    QTest::newRow("same extension copies byte for byte") << "copy.jpg" << true << "copy.jpg";
+    QTest::newRow("png re-encodes") << "copy.png" << false << "copy.png";
+    QTest::newRow("tif re-encodes") << "copy.tif" << false << "copy.tif";
+    // Without a suffix nothing was written; the chosen filter's is added.
+    QTest::newRow("no suffix takes the filter's") << "copy" << true << "copy.jpg";
+    QTest::newRow("JPEG under its long suffix is the same format") << "copy.jpeg" << true << "copy.jpeg";
 }
 
 void TestPhotoView::saveAs()
 {
     QFETCH(QString, name);
     QFETCH(bool, byteCopy);
+    QFETCH(QString, written);
     const QString source = makePicture(dir.filePath(QStringLiteral("src.jpg")), QSize(64, 48));
     auto v = view();
     v->show();
@@ -549,7 +554,7 @@ void TestPhotoView::saveAs()
     MenuChooser chooser(QStringLiteral("Save as"));
     v->ShowContextMenu(v->visualRect(target).center());
     QTRY_COMPARE(answerer.answered, 1);
-    const QString saved = out.filePath(name);
+    const QString saved = out.filePath(written);
     QVERIFY(QFileInfo::exists(saved));
     QFile a(source), b(saved);
     QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
