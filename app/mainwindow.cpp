@@ -3,6 +3,7 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindowform.h"
+#include "app/startup.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/devicelookup.h"
@@ -12,6 +13,7 @@
 #include "capture/photoresolution.h"
 #include "capture/processingthread.h"
 #include "gallery/photoview.h"
+#include "gallery/picturedecoder.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -28,6 +30,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSplashScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -62,6 +65,13 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     initGui();
 
+    for (PhotoView *view : {ui->PhotolistView, ui->VideolistView}) {
+        view->setPhotoFolder(settings->photoDir);
+        connect(view, &PhotoView::loadProgress, this, [](const QString &message) {
+            if (splash)
+                splash->showMessage(message, Qt::AlignLeft | Qt::AlignBottom, Qt::blue);
+        });
+    }
     ui->PhotolistView->loadData();
     ui->VideolistView->loadData();
 
@@ -558,6 +568,8 @@ void MainWindow::doSelPhotoDir()
                                                           settings->photoDir,
                                                           QFileDialog::ShowDirsOnly);
     settings->setPhotoDir(dir);
+    ui->PhotolistView->setPhotoFolder(settings->photoDir);
+    ui->VideolistView->setPhotoFolder(settings->photoDir);
 }
 
 void MainWindow::doSelVideoDir()
@@ -593,6 +605,11 @@ void MainWindow::doImport()
     const QString folder = GlobelSettings::instance()->photoDir;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (const QString &file : files) {
+        PictureDecoder picture(file);
+        if (!picture.canDecode()) {
+            statusBar()->showMessage(tr("%1 was not imported: %2").arg(file, picture.errorString()), 8000);
+            continue;
+        }
         CopyFile(file, folder);
         const QString copy = folder + QLatin1Char('/') + QFileInfo(file).fileName();
         if (QFileInfo::exists(copy))
@@ -760,12 +777,10 @@ void MainWindow::doMouseInItem(const QString &path)
     hoverLabel->setFixedSize(ui->frameLabel->size());
     hoverLabel->move(0, 0);
     if (path != hoverPath) {
-        QImageReader reader(path);
-        const QSize size = reader.size();
+        PictureDecoder decoder(path);
+        const QSize size = decoder.size();
         // Decoding straight to the label's size keeps large photos quick.
-        if (size.isValid())
-            reader.setScaledSize(ui->frameLabel->size());
-        const QImage picture = reader.read();
+        const QImage picture = decoder.read(ui->frameLabel->size());
         hoverLabel->setToolTip(QStringLiteral("%1*%2").arg(size.width()).arg(size.height()));
         hoverLabel->setPixmap(QPixmap::fromImage(picture));
         hoverPath = path;

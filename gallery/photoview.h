@@ -1,22 +1,28 @@
 #ifndef PHOTOVIEW_H
 #define PHOTOVIEW_H
 
+#include "gallerymodel.h"
+#include "photoselection.h"
+#include "thumbnailcache.h"
+
 #include <QListView>
 #include <QMap>
 #include <QPixmap>
 
 #include <memory>
-#include <vector>
 
+class GalleryStore;
 class Photo;
 class PreviewWindow;
 class QAction;
 class QProgressBar;
-class QStandardItemModel;
 
 // A strip of thumbnails, one per captured file, kept across runs in a list
 // file named after the view's object name. The one named "VideolistView"
-// holds videos; any other holds photos.
+// holds videos; any other holds photos. The entries live in a GalleryModel
+// that a GalleryStore keeps in the list file, the thumbnails in a
+// ThumbnailCache; the view shows them, opens previews and players, and
+// offers the file commands.
 class PhotoView : public QListView
 {
     Q_OBJECT
@@ -36,15 +42,23 @@ public:
     bool saveData();
     bool loadData();
 
-    QStringList get_tag_list() const;
-    QStringList get_hierarchical_tag_list() const;
-    QStringList get_selected_tag_list() const;
-    QString get_selected_caption() const;
-    bool isEmpty() const { return photos.empty(); }
-    void add_tag_to_selected(const QString &tag);
-    void add_tags_to_selected(const QStringList &tags);
-    void remove_tags_from_selected(const QStringList &tags);
-    void add_caption_to_selected(const QString &caption);
+    // What the records of the selection share, and changes to all of them.
+    QStringList get_tag_list() const { return PhotoSelection(m_model->photos()).tags(); }
+    QStringList get_hierarchical_tag_list() const
+    {
+        return PhotoSelection(m_model->photos()).hierarchicalTags();
+    }
+    QStringList get_selected_tag_list() const { return selection().commonTags(); }
+    QString get_selected_caption() const { return selection().caption(); }
+    bool isEmpty() const { return count() == 0; }
+    void add_tag_to_selected(const QString &tag)
+    {
+        if (!tag.isEmpty())
+            selection().addTags({tag});
+    }
+    void add_tags_to_selected(const QStringList &tags) { selection().addTags(tags); }
+    void remove_tags_from_selected(const QStringList &tags) { selection().removeTags(tags); }
+    void add_caption_to_selected(const QString &caption) { selection().setCaption(caption); }
     void save_exif_data(QProgressBar *) {}
     void display_picture_dialog(const QModelIndex &) {}
     void update_gps_coordinates_to_selected(double, double, double) {}
@@ -54,28 +68,33 @@ public:
     void set_lens_data_for_selected(const QString &name, Qt::CheckState nameState, double value1,
                                     Qt::CheckState value1State, double value2,
                                     Qt::CheckState value2State, double value3,
-                                    Qt::CheckState value3State);
+                                    Qt::CheckState value3State)
+    {
+        selection().setLensData(name, nameState, value1, value1State, value2, value2State, value3,
+                                value3State);
+    }
 
-    int count() const { return int(photos.size()); }
-    QString pathAt(int row) const;
-    Photo *photoAt(int row) const;
+    GalleryModel *galleryModel() const { return m_model.get(); }
+    int count() const { return m_model->count(); }
+    QString pathAt(int row) const { return m_model->pathAt(row); }
+    Photo *photoAt(int row) const { return m_model->photoAt(row); }
     QString listFilePath() const;
     bool isVideoView() const;
+    // The capture folder of photos, named in the debug log by Save All.
+    void setPhotoFolder(const QString &folder) { m_photoFolder = folder; }
 
     // Where the list files and the thumbnail cache live.
     static QString dataFolder();
     // The cached thumbnail of `path` (for a video: of its poster picture).
     static QString thumbnailPath(const QString &path);
-    // Pictures whose decoded size would exceed this are not decoded.
-    static constexpr qint64 MaxDecodedBytes = 512LL * 1024 * 1024;
-    static constexpr int ThumbnailWidth = 144;
-
     QMap<QString, PreviewWindow *> previews;
 
 signals:
     void photoViewDeletePressed();
     void mouseInItem(const QString &fullpath);
     void mouseOutItem();
+    // While loadData() reads the list: the progress text for the splash.
+    void loadProgress(const QString &message);
 
 public slots:
     void ShowContextMenu(const QPoint &pos);
@@ -88,21 +107,21 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    QList<Photo *> selectedPhotos() const;
-    bool makeThumbnail(const QString &source, const QString &thumbnail) const;
-    void keepDamagedList(const QString &why);
+    QList<int> selectedRows() const;
+    PhotoSelection selection() const { return PhotoSelection(m_model->photosAt(selectedRows())); }
+    void warnUnwritable(const QString &path, const QString &reason);
     void openPreview(int row);
-    void deleteFiles(const QString &path);
     void deleteItem(const QModelIndex &target);
     void deleteAll();
-    void saveAll();
-    void saveAs(const QModelIndex &target);
+    void removeTrashed(const QList<int> &rows);
     void copyToClipboard(const QModelIndex &target);
 
-    QStandardItemModel *model;
-    // The entries, parallel to the model's rows; shared by reference with
-    // the preview windows this view opens.
-    std::vector<std::unique_ptr<Photo>> photos;
+    // Declared before the model, which shows its icons and goes first.
+    ThumbnailCache m_thumbnails;
+    std::unique_ptr<GalleryModel> m_model;
+    // Declared after the model, which it writes out.
+    std::unique_ptr<GalleryStore> m_store;
+    QString m_photoFolder;
     QPixmap globe;
     QAction *openAction;
     QAction *saveAsAction;

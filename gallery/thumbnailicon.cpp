@@ -1,11 +1,18 @@
 #include "thumbnailicon.h"
 
+#include "picturedecoder.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 
 namespace {
 constexpr int Side = 144;
+
+QString cacheKeyOf(const QString &fileName)
+{
+    return QStringLiteral("orvelle-thumbnail:") + fileName;
+}
 } // namespace
 
 ThumbnailIcon::ThumbnailIcon(const QString &fileName)
@@ -20,13 +27,18 @@ QIcon ThumbnailIcon::icon(const QString &fileName)
 
 QPixmap ThumbnailIcon::thumbnail() const
 {
-    const QString cacheKey = QStringLiteral("orvelle-thumbnail:") + m_fileName;
+    const QString cacheKey = cacheKeyOf(m_fileName);
     QPixmap pixmap;
     if (!QPixmapCache::find(cacheKey, &pixmap)) {
-        pixmap.load(m_fileName);
+        pixmap = QPixmap::fromImage(PictureDecoder(m_fileName).read());
         QPixmapCache::insert(cacheKey, pixmap);
     }
     return pixmap;
+}
+
+void ThumbnailIcon::forget(const QString &fileName)
+{
+    QPixmapCache::remove(cacheKeyOf(fileName));
 }
 
 void ThumbnailIcon::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)

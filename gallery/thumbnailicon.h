@@ -13,6 +13,8 @@ public:
 
     // An icon for the thumbnail at `fileName`, or a null icon without one.
     static QIcon icon(const QString &fileName);
+    // Drops the decoded thumbnail, so that a file made anew is read again.
+    static void forget(const QString &fileName);
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;

@@ -4,6 +4,7 @@
 #include "videowidget.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -20,6 +21,7 @@ Player::Player(QWidget *parent, const QString &fileName)
 {
     qRegisterMetaType<QMediaPlayer::State>("QMediaPlayer::State");
     qRegisterMetaType<QMediaPlayer::MediaStatus>("QMediaPlayer::MediaStatus");
+    setAttribute(Qt::WA_DeleteOnClose);
 
     player = new QMediaPlayer(this);
     connect(player, SIGNAL(durationChanged(qint64)), this, SLOT(durationChanged(qint64)));
@@ -85,6 +87,13 @@ Player::Player(QWidget *parent, const QString &fileName)
 QSize Player::sizeHint() const
 {
     return QSize(640, 480);
+}
+
+void Player::closeEvent(QCloseEvent *event)
+{
+    // Deletion waits for the event loop; the sound must not.
+    player->stop();
+    QMainWindow::closeEvent(event);
 }
 
 void Player::repaintVideo()

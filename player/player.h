@@ -10,7 +10,8 @@ class QPushButton;
 class QSlider;
 class VideoWidget;
 
-// A small window that plays one recorded video.
+// A small window that plays one recorded video. Closing it stops the
+// playback and frees it: every Open of a video makes a new one.
 class Player : public QMainWindow
 {
     Q_OBJECT
@@ -40,6 +41,9 @@ public slots:
     void bufferingProgress(int percent);
     void videoAvailableChanged(bool available);
     void displayErrorMessage();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     void repaintVideo();

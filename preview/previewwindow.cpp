@@ -4,6 +4,7 @@
 #include "capture/magnification.h"
 #include "capture/photoresolution.h"
 #include "gallery/photo.h"
+#include "gallery/picturedecoder.h"
 #include "penstyleaction.h"
 #include "penwidthaction.h"
 #include "scene/commands.h"
@@ -66,9 +67,9 @@ PreviewWindow::~PreviewWindow() = default;
 
 bool PreviewWindow::loadPicture(const QString &file, QPixmap &pixmap, QImage &image)
 {
-    QImageReader reader(file);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() * 4 > MaxDecodedBytes) {
+    PictureDecoder decoder(file);
+    const QSize size = decoder.size();
+    if (decoder.problem() == PictureDecoder::TooLarge) {
         QMessageBox::warning(this, tr("Image Preview"),
                              tr("The picture %1 is too large to open (%2 × %3 pixels).")
                                  .arg(file)
@@ -76,7 +77,7 @@ bool PreviewWindow::loadPicture(const QString &file, QPixmap &pixmap, QImage &im
                                  .arg(size.height()));
         image = QImage();
     } else {
-        image = reader.read();
+        image = decoder.read();
     }
     pixmap = QPixmap::fromImage(image);
     return !image.isNull();

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the list-file fuzzer with clang (libFuzzer and AddressSanitizer)
 # into build-fuzz/ and runs it for the given number of seconds (default 60).
-# Leak detection is off: fontconfig keeps a few bytes until exit.
+# Exits 0 when the fuzzer found nothing. Leak detection is off: libraries
+# loaded on the way (fontconfig among them) keep a few bytes until exit, and
+# the check at exit would report them as a crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -20,6 +22,7 @@ seed() {
     printf '\xff\xff\xff\xff'
 }
 seed /tmp/orvelle-fuzz-a.jpg > build-fuzz/corpus/seed
+export ASAN_OPTIONS=detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 build-fuzz/tests/listfile_fuzzer -max_total_time="${1:-60}" -rss_limit_mb=1024 \
     -detect_leaks=0 -artifact_prefix=build-fuzz/ \
     -print_final_stats=1 build-fuzz/corpus

@@ -6,9 +6,10 @@
 #include <QImage>
 #include <QtEndian>
 
-// A PNG file whose header claims width × height pixels, followed by a tiny
-// data chunk: a reader learns the size, decoding finds almost nothing.
-inline QByteArray pngClaiming(quint32 width, quint32 height)
+// A PNG file whose header claims width × height RGB pixels of `depth` bits
+// a channel, followed by a tiny data chunk: a reader learns the size and
+// format, decoding finds almost nothing.
+inline QByteArray pngClaiming(quint32 width, quint32 height, quint8 depth = 8)
 {
     auto crc32 = [](const QByteArray &data) {
         quint32 crc = 0xffffffffu;
@@ -23,7 +24,7 @@ inline QByteArray pngClaiming(quint32 width, quint32 height)
     QByteArray fields(13, '\0');
     qToBigEndian(width, fields.data());
     qToBigEndian(height, fields.data() + 4);
-    fields[8] = 8; // bit depth
+    fields[8] = char(depth);
     fields[9] = 2; // colour type RGB
     chunk += fields;
     auto withCrc = [&](const QByteArray &typed) {

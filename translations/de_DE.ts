@@ -2,10 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Filme (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:</source>
+        <translation>Diese Dateien konnten nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>another file of the gallery has this name</source>
+        <translation>eine andere Datei der Galerie hat diesen Namen</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alle speichern</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Move the %1 files of this gallery to the trash?</source>
+        <translation>Die %1 Dateien dieser Galerie in den Papierkorb verschieben?</translation>
+    </message>
+    <message>
+        <source>These files could not be moved to the trash:</source>
+        <translation>Diese Dateien konnten nicht in den Papierkorb verschoben werden:</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Esc drücken, um den Vollbildmodus zu verlassen</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryFiles</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
     </message>
 </context>
 <context>
@@ -307,6 +355,10 @@ bitte zuerst kalibrieren!</translation>
         <source>The video could not be written to %1</source>
         <translation>Das Video konnte nicht nach %1 geschrieben werden (Datenträger voll?)</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 wurde nicht importiert: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -451,12 +503,27 @@ bitte zuerst kalibrieren!</translation>
         <translation>Die ausgewählten Fotos wirklich aus der Galerie entfernen?</translation>
     </message>
     <message>
-        <source>Movies (*.avi)</source>
-        <translation>Filme (*.avi)</translation>
-    </message>
-    <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>es ist kein lesbares Bild</translation>
+    </message>
+    <message>
+        <source>its picture size cannot be read</source>
+        <translation>seine Bildgröße kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the picture is too large to decode (%1 × %2 pixels)</source>
+        <translation>das Bild ist zu groß zum Dekodieren (%1 × %2 Pixel)</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Movies (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:</source>
+        <translation>These files could not be saved:</translation>
+    </message>
+    <message>
+        <source>another file of the gallery has this name</source>
+        <translation>another file of the gallery has this name</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Save All</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Move the %1 files of this gallery to the trash?</source>
+        <translation>Move the %1 files of this gallery to the trash?</translation>
+    </message>
+    <message>
+        <source>These files could not be moved to the trash:</source>
+        <translation>These files could not be moved to the trash:</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Press Esc to exit full-screen mode</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryFiles</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is not a regular file</translation>
     </message>
 </context>
 <context>
@@ -307,6 +355,10 @@ please execute calibration firstly!</translation>
         <source>The video could not be written to %1</source>
         <translation>The video could not be written to %1</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 was not imported: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -451,12 +503,27 @@ please execute calibration firstly!</translation>
         <translation>Do you really want to remove the selected photos?</translation>
     </message>
     <message>
-        <source>Movies (*.avi)</source>
-        <translation>Movies (*.avi)</translation>
-    </message>
-    <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Cannot write file %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>it is not a picture that can be read</translation>
+    </message>
+    <message>
+        <source>its picture size cannot be read</source>
+        <translation>its picture size cannot be read</translation>
+    </message>
+    <message>
+        <source>the picture is too large to decode (%1 × %2 pixels)</source>
+        <translation>the picture is too large to decode (%1 × %2 pixels)</translation>
     </message>
 </context>
 <context>

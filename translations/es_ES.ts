@@ -2,10 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Películas (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:</source>
+        <translation>No se pudieron guardar estos archivos:</translation>
+    </message>
+    <message>
+        <source>another file of the gallery has this name</source>
+        <translation>otro archivo de la galería tiene este nombre</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Guardar todo</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>Move the %1 files of this gallery to the trash?</source>
+        <translation>¿Mover los %1 archivos de esta galería a la papelera?</translation>
+    </message>
+    <message>
+        <source>These files could not be moved to the trash:</source>
+        <translation>No se pudieron mover estos archivos a la papelera:</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Pulse Esc para salir de la pantalla completa</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryFiles</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -307,6 +355,10 @@ realice primero una calibración.</translation>
         <source>The video could not be written to %1</source>
         <translation>No se pudo escribir el vídeo en %1 (¿disco lleno?)</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 no se importó: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -451,12 +503,27 @@ realice primero una calibración.</translation>
         <translation>¿Seguro que desea quitar las fotos seleccionadas?</translation>
     </message>
     <message>
-        <source>Movies (*.avi)</source>
-        <translation>Películas (*.avi)</translation>
-    </message>
-    <message>
         <source>Cannot write file %1: %2.</source>
         <translation>No se puede escribir el archivo %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>no es una imagen legible</translation>
+    </message>
+    <message>
+        <source>its picture size cannot be read</source>
+        <translation>no se puede leer el tamaño de la imagen</translation>
+    </message>
+    <message>
+        <source>the picture is too large to decode (%1 × %2 pixels)</source>
+        <translation>la imagen es demasiado grande para decodificarla (%1 × %2 píxeles)</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Films (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:</source>
+        <translation>Ces fichiers n&apos;ont pas pu être enregistrés :</translation>
+    </message>
+    <message>
+        <source>another file of the gallery has this name</source>
+        <translation>un autre fichier de la galerie porte ce nom</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Move the %1 files of this gallery to the trash?</source>
+        <translation>Placer les %1 fichiers de cette galerie dans la corbeille ?</translation>
+    </message>
+    <message>
+        <source>These files could not be moved to the trash:</source>
+        <translation>Ces fichiers n&apos;ont pas pu être placés dans la corbeille :</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Appuyez sur Échap pour quitter le plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryFiles</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -307,6 +355,10 @@ effectuez d&apos;abord un étalonnage !</translation>
         <source>The video could not be written to %1</source>
         <translation>Impossible d&apos;écrire la vidéo dans %1 (disque plein ?)</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 n&apos;a pas été importé : %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -451,12 +503,27 @@ effectuez d&apos;abord un étalonnage !</translation>
         <translation>Voulez-vous vraiment retirer les photos sélectionnées ?</translation>
     </message>
     <message>
-        <source>Movies (*.avi)</source>
-        <translation>Films (*.avi)</translation>
-    </message>
-    <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Impossible d&apos;écrire le fichier %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>ce n&apos;est pas une image lisible</translation>
+    </message>
+    <message>
+        <source>its picture size cannot be read</source>
+        <translation>la taille de l&apos;image ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>the picture is too large to decode (%1 × %2 pixels)</source>
+        <translation>l&apos;image est trop grande pour être décodée (%1 × %2 pixels)</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Filmati (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:</source>
+        <translation>Impossibile salvare questi file:</translation>
+    </message>
+    <message>
+        <source>another file of the gallery has this name</source>
+        <translation>un altro file della galleria ha questo nome</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Salva tutto</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Elimina tutto</translation>
+    </message>
+    <message>
+        <source>Move the %1 files of this gallery to the trash?</source>
+        <translation>Spostare i %1 file di questa galleria nel cestino?</translation>
+    </message>
+    <message>
+        <source>These files could not be moved to the trash:</source>
+        <translation>Impossibile spostare questi file nel cestino:</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Premere Esc per uscire dalla modalità a schermo intero</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryFiles</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 non è un file normale</translation>
     </message>
 </context>
 <context>
@@ -307,6 +355,10 @@ eseguire prima la calibrazione!</translation>
         <source>The video could not be written to %1</source>
         <translation>Impossibile scrivere il video in %1 (disco pieno?)</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 non è stato importato: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -451,12 +503,27 @@ eseguire prima la calibrazione!</translation>
         <translation>Rimuovere davvero le foto selezionate?</translation>
     </message>
     <message>
-        <source>Movies (*.avi)</source>
-        <translation>Filmati (*.avi)</translation>
-    </message>
-    <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Impossibile scrivere il file %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>non è un&apos;immagine leggibile</translation>
+    </message>
+    <message>
+        <source>its picture size cannot be read</source>
+        <translation>non è possibile leggere le dimensioni dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>the picture is too large to decode (%1 × %2 pixels)</source>
+        <translation>l&apos;immagine è troppo grande da decodificare (%1 × %2 pixel)</translation>
     </message>
 </context>
 <context>

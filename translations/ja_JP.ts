@@ -2,10 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>ムービー (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:</source>
+        <translation>次のファイルを保存できませんでした:</translation>
+    </message>
+    <message>
+        <source>another file of the gallery has this name</source>
+        <translation>ギャラリーの別のファイルが同じ名前です</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>すべて保存</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Move the %1 files of this gallery to the trash?</source>
+        <translation>このギャラリーの %1 個のファイルをごみ箱に移動しますか?</translation>
+    </message>
+    <message>
+        <source>These files could not be moved to the trash:</source>
+        <translation>次のファイルをごみ箱に移動できませんでした:</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Esc キーで全画面表示を終了します</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryFiles</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
     </message>
 </context>
 <context>
@@ -307,6 +355,10 @@ please execute calibration firstly!</source>
         <source>The video could not be written to %1</source>
         <translation>ビデオを %1 に書き込めませんでした (ディスクがいっぱいですか?)</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 はインポートされませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -451,12 +503,27 @@ please execute calibration firstly!</source>
         <translation>選択した写真を除外しますか?</translation>
     </message>
     <message>
-        <source>Movies (*.avi)</source>
-        <translation>ムービー (*.avi)</translation>
-    </message>
-    <message>
         <source>Cannot write file %1: %2.</source>
         <translation>ファイル %1 を書き込めません: %2。</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>読み取れる画像ではありません</translation>
+    </message>
+    <message>
+        <source>its picture size cannot be read</source>
+        <translation>画像のサイズを読み取れません</translation>
+    </message>
+    <message>
+        <source>the picture is too large to decode (%1 × %2 pixels)</source>
+        <translation>画像が大きすぎてデコードできません (%1 × %2 ピクセル)</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>동영상 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1이(가) 이미 있습니다.
+바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:</source>
+        <translation>다음 파일을 저장할 수 없습니다:</translation>
+    </message>
+    <message>
+        <source>another file of the gallery has this name</source>
+        <translation>갤러리의 다른 파일이 같은 이름을 사용합니다</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>모두 저장</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>모두 삭제</translation>
+    </message>
+    <message>
+        <source>Move the %1 files of this gallery to the trash?</source>
+        <translation>이 갤러리의 파일 %1개를 휴지통으로 옮기시겠습니까?</translation>
+    </message>
+    <message>
+        <source>These files could not be moved to the trash:</source>
+        <translation>다음 파일을 휴지통으로 옮길 수 없습니다:</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>전체 화면을 끝내려면 Esc 키를 누르세요</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryFiles</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1은(는) 일반 파일이 아닙니다</translation>
     </message>
 </context>
 <context>
@@ -307,6 +355,10 @@ please execute calibration firstly!</source>
         <source>The video could not be written to %1</source>
         <translation>동영상을 %1에 기록할 수 없습니다(디스크가 가득 찼습니까?)</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1을(를) 가져오지 못했습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -451,12 +503,27 @@ please execute calibration firstly!</source>
         <translation>선택한 사진을 제거하시겠습니까?</translation>
     </message>
     <message>
-        <source>Movies (*.avi)</source>
-        <translation>동영상 (*.avi)</translation>
-    </message>
-    <message>
         <source>Cannot write file %1: %2.</source>
         <translation>파일 %1을(를) 쓸 수 없습니다: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>읽을 수 있는 이미지가 아닙니다</translation>
+    </message>
+    <message>
+        <source>its picture size cannot be read</source>
+        <translation>이미지 크기를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the picture is too large to decode (%1 × %2 pixels)</source>
+        <translation>이미지가 너무 커서 디코딩할 수 없습니다(%1 × %2 픽셀)</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Films (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:</source>
+        <translation>Deze bestanden konden niet worden opgeslagen:</translation>
+    </message>
+    <message>
+        <source>another file of the gallery has this name</source>
+        <translation>een ander bestand van de galerij heeft deze naam</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alles opslaan</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alles verwijderen</translation>
+    </message>
+    <message>
+        <source>Move the %1 files of this gallery to the trash?</source>
+        <translation>De %1 bestanden van deze galerij naar de prullenbak verplaatsen?</translation>
+    </message>
+    <message>
+        <source>These files could not be moved to the trash:</source>
+        <translation>Deze bestanden konden niet naar de prullenbak worden verplaatst:</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Druk op Esc om het volledig scherm te verlaten</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryFiles</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is geen gewoon bestand</translation>
     </message>
 </context>
 <context>
@@ -307,6 +355,10 @@ kalibreer eerst!</translation>
         <source>The video could not be written to %1</source>
         <translation>De video kon niet naar %1 worden geschreven (schijf vol?)</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 is niet geïmporteerd: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -451,12 +503,27 @@ kalibreer eerst!</translation>
         <translation>Wilt u de geselecteerde foto&apos;s echt verwijderen?</translation>
     </message>
     <message>
-        <source>Movies (*.avi)</source>
-        <translation>Films (*.avi)</translation>
-    </message>
-    <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Kan bestand %1 niet schrijven: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>het is geen leesbare afbeelding</translation>
+    </message>
+    <message>
+        <source>its picture size cannot be read</source>
+        <translation>de afmetingen van de afbeelding kunnen niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the picture is too large to decode (%1 × %2 pixels)</source>
+        <translation>de afbeelding is te groot om te decoderen (%1 × %2 pixels)</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Filmy (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:</source>
+        <translation>Nie można zapisać tych plików:</translation>
+    </message>
+    <message>
+        <source>another file of the gallery has this name</source>
+        <translation>inny plik galerii ma tę nazwę</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Zapisz wszystko</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Usuń wszystko</translation>
+    </message>
+    <message>
+        <source>Move the %1 files of this gallery to the trash?</source>
+        <translation>Przenieść pliki tej galerii (%1) do kosza?</translation>
+    </message>
+    <message>
+        <source>These files could not be moved to the trash:</source>
+        <translation>Nie można przenieść tych plików do kosza:</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Naciśnij Esc, aby wyjść z trybu pełnoekranowego</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryFiles</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 nie jest zwykłym plikiem</translation>
     </message>
 </context>
 <context>
@@ -307,6 +355,10 @@ najpierw wykonaj kalibrację!</translation>
         <source>The video could not be written to %1</source>
         <translation>Nie udało się zapisać filmu w %1 (pełny dysk?)</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 nie został zaimportowany: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -451,12 +503,27 @@ najpierw wykonaj kalibrację!</translation>
         <translation>Czy na pewno usunąć zaznaczone zdjęcia?</translation>
     </message>
     <message>
-        <source>Movies (*.avi)</source>
-        <translation>Filmy (*.avi)</translation>
-    </message>
-    <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Nie można zapisać pliku %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>to nie jest obraz, który można odczytać</translation>
+    </message>
+    <message>
+        <source>its picture size cannot be read</source>
+        <translation>nie można odczytać rozmiaru obrazu</translation>
+    </message>
+    <message>
+        <source>the picture is too large to decode (%1 × %2 pixels)</source>
+        <translation>obraz jest zbyt duży, aby go zdekodować (%1 × %2 pikseli)</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Filmes (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Pretende substituí-lo?</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:</source>
+        <translation>Não foi possível guardar estes ficheiros:</translation>
+    </message>
+    <message>
+        <source>another file of the gallery has this name</source>
+        <translation>outro ficheiro da galeria tem este nome</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Guardar tudo</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Eliminar tudo</translation>
+    </message>
+    <message>
+        <source>Move the %1 files of this gallery to the trash?</source>
+        <translation>Mover os %1 ficheiros desta galeria para o lixo?</translation>
+    </message>
+    <message>
+        <source>These files could not be moved to the trash:</source>
+        <translation>Não foi possível mover estes ficheiros para o lixo:</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Prima Esc para sair do ecrã inteiro</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryFiles</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 não é um ficheiro normal</translation>
     </message>
 </context>
 <context>
@@ -307,6 +355,10 @@ faça primeiro a calibração!</translation>
         <source>The video could not be written to %1</source>
         <translation>Não foi possível escrever o vídeo em %1 (disco cheio?)</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 não foi importado: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -451,12 +503,27 @@ faça primeiro a calibração!</translation>
         <translation>Pretende mesmo remover as fotografias selecionadas?</translation>
     </message>
     <message>
-        <source>Movies (*.avi)</source>
-        <translation>Filmes (*.avi)</translation>
-    </message>
-    <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Não é possível escrever o ficheiro %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>não é uma imagem legível</translation>
+    </message>
+    <message>
+        <source>its picture size cannot be read</source>
+        <translation>não é possível ler o tamanho da imagem</translation>
+    </message>
+    <message>
+        <source>the picture is too large to decode (%1 × %2 pixels)</source>
+        <translation>a imagem é demasiado grande para descodificar (%1 × %2 píxeis)</translation>
     </message>
 </context>
 <context>

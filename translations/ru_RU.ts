@@ -2,10 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>Фильмы (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:</source>
+        <translation>Не удалось сохранить эти файлы:</translation>
+    </message>
+    <message>
+        <source>another file of the gallery has this name</source>
+        <translation>другой файл галереи носит это имя</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Сохранить все</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Move the %1 files of this gallery to the trash?</source>
+        <translation>Переместить файлы этой галереи (%1) в корзину?</translation>
+    </message>
+    <message>
+        <source>These files could not be moved to the trash:</source>
+        <translation>Не удалось переместить эти файлы в корзину:</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Нажмите Esc, чтобы выйти из полноэкранного режима</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryFiles</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 не является обычным файлом</translation>
     </message>
 </context>
 <context>
@@ -307,6 +355,10 @@ please execute calibration firstly!</source>
         <source>The video could not be written to %1</source>
         <translation>Не удалось записать видео в %1 (диск заполнен?)</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 не импортирован: %2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -451,12 +503,27 @@ please execute calibration firstly!</source>
         <translation>Убрать выбранные снимки?</translation>
     </message>
     <message>
-        <source>Movies (*.avi)</source>
-        <translation>Фильмы (*.avi)</translation>
-    </message>
-    <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Не удаётся записать файл %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>это не изображение, которое можно прочитать</translation>
+    </message>
+    <message>
+        <source>its picture size cannot be read</source>
+        <translation>не удаётся прочитать размер изображения</translation>
+    </message>
+    <message>
+        <source>the picture is too large to decode (%1 × %2 pixels)</source>
+        <translation>изображение слишком велико для декодирования (%1 × %2 пикселей)</translation>
     </message>
 </context>
 <context>

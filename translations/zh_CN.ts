@@ -2,10 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>FileOperations</name>
+    <message>
+        <source>Movies (*.mp4)</source>
+        <translation>影片 (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
+        <source>These files could not be saved:</source>
+        <translation>无法保存以下文件：</translation>
+    </message>
+    <message>
+        <source>another file of the gallery has this name</source>
+        <translation>图库中的另一个文件使用此名称</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>全部保存</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Move the %1 files of this gallery to the trash?</source>
+        <translation>要将此图库的 %1 个文件移到回收站吗？</translation>
+    </message>
+    <message>
+        <source>These files could not be moved to the trash:</source>
+        <translation>无法将以下文件移到回收站：</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>按 Esc 键退出全屏模式</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryFiles</name>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
     </message>
 </context>
 <context>
@@ -307,6 +355,10 @@ please execute calibration firstly!</source>
         <source>The video could not be written to %1</source>
         <translation>无法将视频写入 %1（磁盘已满？）</translation>
     </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>未导入 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -451,12 +503,27 @@ please execute calibration firstly!</source>
         <translation>确定要移除所选照片吗？</translation>
     </message>
     <message>
-        <source>Movies (*.avi)</source>
-        <translation>影片 (*.avi)</translation>
-    </message>
-    <message>
         <source>Cannot write file %1: %2.</source>
         <translation>无法写入文件 %1：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDecoder</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read</source>
+        <translation>它不是可读取的图像</translation>
+    </message>
+    <message>
+        <source>its picture size cannot be read</source>
+        <translation>无法读取图像尺寸</translation>
+    </message>
+    <message>
+        <source>the picture is too large to decode (%1 × %2 pixels)</source>
+        <translation>图像太大，无法解码（%1 × %2 像素）</translation>
     </message>
 </context>
 <context>

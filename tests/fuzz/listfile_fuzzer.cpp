@@ -1,9 +1,10 @@
-// libFuzzer harness for the gallery list file reader: every input is written
-// as a list file and loaded by a fresh view. Built by scripts/fuzz-listfile.sh.
-#include "gallery/photoview.h"
+// libFuzzer harness for the gallery list file: every input is written as a
+// list file, read into a gallery model and written back. Built by
+// scripts/fuzz-listfile.sh.
+#include "gallery/gallerymodel.h"
+#include "gallery/listfile.h"
+#include "gallery/photo.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -16,39 +17,27 @@ struct Environment
 {
     Environment()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-        static int argc = 1;
-        static char name[] = "listfile_fuzzer";
-        static char *argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-        QApplication::setOrganizationName(QStringLiteral("Orvelle Pro"));
-        QApplication::setApplicationName(QStringLiteral("Orvelle Pro"));
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-        // Files the inputs may name, so that records can be accepted too.
+        // A file the inputs may name, so that records are accepted too.
         QImage picture(8, 8, QImage::Format_RGB32);
         picture.fill(Qt::gray);
         picture.save(QStringLiteral("/tmp/orvelle-fuzz-a.jpg"));
-        listPath = PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db");
-        QDir().mkpath(PhotoView::dataFolder());
     }
-    QTemporaryDir home;
-    QApplication *app = nullptr;
-    QString listPath;
+    QTemporaryDir folder;
 };
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Environment environment;
-    QFile list(environment.listPath);
+    ListFile input(environment.folder.path(), QStringLiteral("PhotolistView.db"));
+    QFile list(input.path());
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 0;
     list.write(reinterpret_cast<const char *>(data), qint64(size));
     list.close();
-    PhotoView view;
-    view.setObjectName(QStringLiteral("PhotolistView"));
-    view.loadData();
-    view.setObjectName(QStringLiteral("scratch")); // the destructor saves elsewhere
+    GalleryModel model;
+    input.read([&](std::unique_ptr<Photo> photo, const QString &) { model.append(std::move(photo)); });
+    ListFile(environment.folder.path(), QStringLiteral("again.db")).write(model.entries());
     return 0;
 }

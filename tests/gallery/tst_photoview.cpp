@@ -1,4 +1,3 @@
-#include "app/startup.h"
 #include "dialoganswerer.h"
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
@@ -9,15 +8,17 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRandomGenerator>
-#include <QSplashScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 QString makePicture(const QString &path, QSize size = QSize(288, 216), QColor colour = Qt::red)
@@ -65,10 +66,58 @@ public:
     QTimer timer;
 };
 
-// The view's member `model` hides the base's accessor.
 QAbstractItemModel *modelOf(PhotoView &view)
 {
     return view.QListView::model();
+}
+
+// Answers the next file dialog with `name` typed in `folder` (for a folder
+// dialog: `folder` itself, with `name` empty).
+std::unique_ptr<DialogAnswerer<QFileDialog>> answerFileDialog(const QString &folder, const QString &name,
+                                                              QStringList *filters = nullptr)
+{
+    return std::make_unique<DialogAnswerer<QFileDialog>>([=](QFileDialog *dialog) {
+        if (filters)
+            *filters = dialog->nameFilters();
+        dialog->setDirectory(folder);
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name.isEmpty() ? folder : name);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
+
+// The list file as the view would read it back: the paths it records.
+QStringList pathsInList(const QString &name = QStringLiteral("PhotolistView"))
+{
+    QFile list(PhotoView::dataFolder() + QLatin1Char('/') + name + QStringLiteral(".db"));
+    QStringList paths;
+    if (!list.open(QIODevice::ReadOnly))
+        return paths;
+    QDataStream in(&list);
+    qint32 count = 0;
+    in >> count;
+    while (!in.atEnd() && in.status() == QDataStream::Ok) {
+        QString path, caption;
+        in >> path >> caption;
+        paths << path;
+    }
+    return paths;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString trashFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+}
+
+// Where the desktop's trash keeps a file moved there.
+QString trashed(const QString &path)
+{
+    return trashFolder() + QStringLiteral("/files/") + QFileInfo(path).fileName();
 }
 
 long peakResidentKb()
@@ -78,6 +127,20 @@ long peakResidentKb()
     return usage.ru_maxrss;
 }
 } // namespace
+
+// Takes the folders the desktop would be asked to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
 
 class TestPhotoView : public QObject
 {
@@ -110,6 +173,16 @@ private slots:
     void malformedListFiles();
     void hugeStringLengthStaysSmall();
     void damagedListIsKept();
+    void saveAllIntoAFolder_data();
+    void saveAllIntoAFolder();
+    void saveAsOntoItselfKeepsThePhoto();
+    void saveAsFailureIsReported();
+    void videoSaveAs_data();
+    void videoSaveAs();
+    void listReachesDiskSoonAfterChanges();
+    void specialFilesNeverHangLoading();
+    void hostilePicturesGetNoThumbnail_data();
+    void hostilePicturesGetNoThumbnail();
 
 private:
     std::unique_ptr<PhotoView> view(const QString &name = QStringLiteral("PhotolistView"));
@@ -125,6 +198,7 @@ void TestPhotoView::initTestCase()
 void TestPhotoView::init()
 {
     QDir(PhotoView::dataFolder()).removeRecursively();
+    QDir(trashFolder()).removeRecursively();
     QDir(dir.path()).removeRecursively();
     QDir().mkpath(dir.path());
 }
@@ -192,12 +266,9 @@ void TestPhotoView::loadDropsVanishedFilesWithProgress()
     out << dir.filePath(QStringLiteral("gone.jpg")) << QString(); // a vanished file
     list.close();
 
-    QSplashScreen screen;
-    splash = &screen;
-    QSignalSpy messages(&screen, SIGNAL(messageChanged(const QString &)));
     auto v = view();
+    QSignalSpy messages(v.get(), SIGNAL(loadProgress(const QString &)));
     v->loadData();
-    splash = nullptr;
 
     QCOMPARE(v->count(), records);
     QCOMPARE(messages.count(), records);
@@ -406,6 +477,8 @@ void TestPhotoView::contextDeleteRemovesFileAndThumbnail()
     QCOMPARE(v->count(), 1);
     QCOMPARE(v->pathAt(0), photo);
     QVERIFY(!QFileInfo::exists(video));
+    QVERIFY(QFileInfo::exists(trashed(video)));
+    QVERIFY(QFileInfo::exists(trashFolder() + QStringLiteral("/info/v1.mp4.trashinfo")));
     // The poster and its thumbnail (named after the poster) stay.
     QVERIFY(QFileInfo::exists(poster));
     QVERIFY(QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/v1.jpg")));
@@ -418,16 +491,33 @@ void TestPhotoView::contextDeleteAll()
     QStringList files;
     for (int i = 0; i < 3; ++i)
         files << makePicture(dir.filePath(QStringLiteral("d%1.jpg").arg(i)));
-    for (const QString &file : files)
+    QHash<QString, QByteArray> contents;
+    for (const QString &file : files) {
         v->new_file(file);
+        contents.insert(file, contentOf(file));
+    }
     v->setCurrentIndex(modelOf(*v)->index(0, 0));
+    {
+        // A mis-click must not cost the files: it asks, and No keeps all.
+        MessageBoxAnswerer refuse(QMessageBox::No);
+        MenuChooser chooser(QStringLiteral("Delete All"));
+        v->ShowContextMenu(QPoint(170, 590));
+        QTRY_COMPARE(refuse.titles, QStringList{QStringLiteral("Delete All")});
+        QCOMPARE(v->count(), 3);
+        for (const QString &file : files)
+            QVERIFY(QFileInfo::exists(file));
+    }
+    MessageBoxAnswerer answerer(QMessageBox::Yes);
     MenuChooser chooser(QStringLiteral("Delete All"));
     v->ShowContextMenu(QPoint(170, 590));
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("Delete All")});
     QCOMPARE(v->count(), 0);
     QCOMPARE(modelOf(*v)->rowCount(), 0);
     for (const QString &file : files) {
         QVERIFY(!QFileInfo::exists(file));
         QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QLatin1Char('/') + QFileInfo(file).fileName()));
+        // In the desktop's trash, from where the user can bring it back.
+        QCOMPARE(contentOf(trashed(file)), contents.value(file));
     }
 }
 
@@ -435,15 +525,20 @@ void TestPhotoView::saveAs_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("byteCopy");
-    QTest::newRow("same extension copies byte for byte") << "copy.jpg" << true;
-    QTest::newRow("png re-encodes") << "copy.png" << false;
-    QTest::newRow("tif re-encodes") << "copy.tif" << false;
+    QTest::addColumn<QString>("written");
+    QTest::newRow("same extension copies byte for byte") << "copy.jpg" << true << "copy.jpg";
+    QTest::newRow("png re-encodes") << "copy.png" << false << "copy.png";
+    QTest::newRow("tif re-encodes") << "copy.tif" << false << "copy.tif";
+    // Without a suffix nothing was written; the chosen filter's is added.
+    QTest::newRow("no suffix takes the filter's") << "copy" << true << "copy.jpg";
+    QTest::newRow("JPEG under its long suffix is the same format") << "copy.jpeg" << true << "copy.jpeg";
 }
 
 void TestPhotoView::saveAs()
 {
     QFETCH(QString, name);
     QFETCH(bool, byteCopy);
+    QFETCH(QString, written);
     const QString source = makePicture(dir.filePath(QStringLiteral("src.jpg")), QSize(64, 48));
     auto v = view();
     v->show();
@@ -459,7 +554,7 @@ void TestPhotoView::saveAs()
     MenuChooser chooser(QStringLiteral("Save as"));
     v->ShowContextMenu(v->visualRect(target).center());
     QTRY_COMPARE(answerer.answered, 1);
-    const QString saved = out.filePath(name);
+    const QString saved = out.filePath(written);
     QVERIFY(QFileInfo::exists(saved));
     QFile a(source), b(saved);
     QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
@@ -618,6 +713,215 @@ void TestPhotoView::damagedListIsKept()
     auto again = view();
     again->loadData();
     QCOMPARE(again->count(), 2);
+}
+
+void TestPhotoView::saveAllIntoAFolder_data()
+{
+    QTest::addColumn<bool>("ownFolder");
+    QTest::addColumn<bool>("olderCopyThere");
+    QTest::newRow("into the photos' own folder") << true << false;
+    QTest::newRow("into another folder") << false << false;
+    QTest::newRow("over older files of the same names") << false << true;
+}
+
+void TestPhotoView::saveAllIntoAFolder()
+{
+    QFETCH(bool, ownFolder);
+    QFETCH(bool, olderCopyThere);
+    const QStringList photos = {makePicture(dir.filePath(QStringLiteral("a.jpg")), QSize(40, 30), Qt::red),
+                                makePicture(dir.filePath(QStringLiteral("b.png")), QSize(30, 40), Qt::blue)};
+    QHash<QString, QByteArray> contents;
+    for (const QString &photo : photos)
+        contents.insert(QFileInfo(photo).fileName(), contentOf(photo));
+    QTemporaryDir other;
+    const QString target = ownFolder ? dir.path() : other.path();
+    if (olderCopyThere) {
+        for (const QString &photo : photos)
+            makePicture(target + QLatin1Char('/') + QFileInfo(photo).fileName(), QSize(8, 8), Qt::green);
+    }
+    auto v = view();
+    v->show();
+    for (const QString &photo : photos)
+        v->new_file(photo);
+    v->setCurrentIndex(modelOf(*v)->index(0, 0));
+
+    UrlCatcher desktop;
+    MessageBoxAnswerer boxes;
+    auto answerer = answerFileDialog(target, QString());
+    MenuChooser chooser(QStringLiteral("Save All"));
+    v->ShowContextMenu(v->visualRect(modelOf(*v)->index(0, 0)).center());
+    QTRY_COMPARE(answerer->answered, 1);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('\n')))); // nothing failed
+    for (const QString &name : contents.keys())
+        QCOMPARE(contentOf(target + QLatin1Char('/') + name), contents.value(name));
+    for (const QString &photo : photos)
+        QCOMPARE(contentOf(photo), contents.value(QFileInfo(photo).fileName()));
+    QCOMPARE(QDir(target).entryList(QDir::Files).size(), 2); // no temporary file left
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(target)});
+}
+
+void TestPhotoView::saveAsOntoItselfKeepsThePhoto()
+{
+    const QString source = makePicture(dir.filePath(QStringLiteral("self.jpg")), QSize(64, 48));
+    const QByteArray before = contentOf(source);
+    auto v = view();
+    v->show();
+    v->new_file(source);
+    const QModelIndex target = modelOf(*v)->index(0, 0);
+    v->setCurrentIndex(target);
+    MessageBoxAnswerer boxes(QMessageBox::Yes); // "Replace?" Yes
+    auto answerer = answerFileDialog(dir.path(), QStringLiteral("self.jpg"));
+    MenuChooser chooser(QStringLiteral("Save as"));
+    v->ShowContextMenu(v->visualRect(target).center());
+    QTRY_COMPARE(answerer->answered, 1);
+    QCOMPARE(contentOf(source), before);
+    QCOMPARE(v->pathAt(0), source);
+    for (const QString &text : qAsConst(boxes.texts))
+        QVERIFY2(!text.contains(QLatin1String("could not")), qPrintable(text));
+}
+
+void TestPhotoView::saveAsFailureIsReported()
+{
+    const QString source = makePicture(dir.filePath(QStringLiteral("src.jpg")), QSize(64, 48));
+    const QByteArray before = contentOf(source);
+    auto v = view();
+    v->show();
+    v->new_file(source);
+    const QModelIndex target = modelOf(*v)->index(0, 0);
+    v->setCurrentIndex(target);
+    QTemporaryDir out;
+    MessageBoxAnswerer boxes;
+    auto answerer = answerFileDialog(out.path(), QStringLiteral("copy.nosuchformat"));
+    MenuChooser chooser(QStringLiteral("Save as"));
+    v->ShowContextMenu(v->visualRect(target).center());
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(out.filePath(QStringLiteral("copy.nosuchformat"))),
+             qPrintable(boxes.texts.first()));
+    QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(contentOf(source), before);
+}
+
+void TestPhotoView::videoSaveAs_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("no suffix typed") << "copy" << "copy.mp4" << false;
+    QTest::newRow("mp4 typed") << "copy.mp4" << "copy.mp4" << false;
+    QTest::newRow("another suffix keeps the format") << "copy.avi" << "copy.avi.mp4" << false;
+    QTest::newRow("replacing an existing video") << "copy.mp4" << "copy.mp4" << true;
+}
+
+void TestPhotoView::videoSaveAs()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(bool, existing);
+    const QString video = dir.filePath(QStringLiteral("250314090503007.mp4"));
+    QFile file(video);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray bytes(300000, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 % 251);
+    file.write(bytes);
+    file.close();
+    QTemporaryDir out;
+    if (existing) {
+        QFile old(out.filePath(written));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older video");
+    }
+    auto v = view(QStringLiteral("VideolistView"));
+    v->show();
+    v->new_file(video);
+    const QModelIndex target = modelOf(*v)->index(0, 0);
+    v->setCurrentIndex(target);
+    QStringList filters;
+    MessageBoxAnswerer boxes(QMessageBox::Yes);
+    auto answerer = answerFileDialog(out.path(), typed, &filters);
+    MenuChooser chooser(QStringLiteral("Save as"));
+    v->ShowContextMenu(v->visualRect(target).center());
+    QTRY_COMPARE(answerer->answered, 1);
+    QCOMPARE(filters, QStringList{QStringLiteral("Movies (*.mp4)")});
+    QTRY_COMPARE(contentOf(out.filePath(written)), bytes);
+    QCOMPARE(contentOf(video), bytes);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{written});
+}
+
+void TestPhotoView::listReachesDiskSoonAfterChanges()
+{
+    const QString a = makePicture(dir.filePath(QStringLiteral("a.jpg")));
+    const QString b = makePicture(dir.filePath(QStringLiteral("b.jpg")));
+    const QString c = makePicture(dir.filePath(QStringLiteral("c.jpg")));
+    auto v = view();
+    v->show();
+    // A capture: written without the view going away.
+    v->new_file(a);
+    QTRY_COMPARE_WITH_TIMEOUT(pathsInList(), QStringList{a}, 10000);
+    v->new_file(b);
+    v->new_file(c);
+    QTRY_COMPARE_WITH_TIMEOUT(pathsInList(), (QStringList{a, b, c}), 10000);
+    // A removal with the Delete key.
+    v->selectionModel()->select(modelOf(*v)->index(1, 0), QItemSelectionModel::Select);
+    {
+        MessageBoxAnswerer answerer(QMessageBox::Yes);
+        QTest::keyClick(v.get(), Qt::Key_Delete);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(pathsInList(), (QStringList{a, c}), 10000);
+    // A deletion from the context menu.
+    const QModelIndex first = modelOf(*v)->index(0, 0);
+    v->setCurrentIndex(first);
+    MenuChooser chooser(QStringLiteral("Delete"));
+    v->ShowContextMenu(v->visualRect(first).center());
+    QTRY_COMPARE_WITH_TIMEOUT(pathsInList(), QStringList{c}, 10000);
+}
+
+void TestPhotoView::specialFilesNeverHangLoading()
+{
+    // A FIFO named in the list blocked open() at start-up until a writer
+    // came; a device is no picture either.
+    const QString fifo = dir.filePath(QStringLiteral("pipe.jpg"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString good = makePicture(dir.filePath(QStringLiteral("good.jpg")));
+    QDir().mkpath(PhotoView::dataFolder());
+    QFile list(PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    QDataStream out(&list);
+    out << qint32(3) << fifo << QString() << QStringLiteral("/dev/zero") << QString() << good << QString();
+    list.close();
+    auto v = view();
+    QVERIFY(v->loadData());
+    QCOMPARE(v->pathAt(v->count() - 1), good);
+    QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/pipe.jpg")));
+    QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/zero")));
+    QVERIFY(QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/good.jpg")));
+}
+
+void TestPhotoView::hostilePicturesGetNoThumbnail_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("name");
+    // 11500 x 11500 passes a check at 4 bytes a pixel (504 MiB) but decodes
+    // at 8 bytes when it has 16 bits a channel (1 GiB).
+    QTest::newRow("16-bit PNG of 11500 x 11500") << pngClaiming(11500, 11500, 16) << "deep.png";
+    QTest::newRow("JPEG claiming 65000 x 65000") << jpegClaiming(65000, 65000) << "huge.jpg";
+}
+
+void TestPhotoView::hostilePicturesGetNoThumbnail()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, name);
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    const long before = peakResidentKb();
+    auto v = view();
+    v->new_file(path);
+    QCOMPARE(v->count(), 1);
+    QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QLatin1Char('/') + name));
+    QVERIFY2(peakResidentKb() - before < 128 * 1024, qPrintable(QString::number(peakResidentKb() - before)));
 }
 
 ORVELLE_TEST_MAIN(TestPhotoView)

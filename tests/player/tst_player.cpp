@@ -5,6 +5,7 @@
 #include "testharness.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QLabel>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@ private slots:
     void rateBox();
     void playsRecordedVideo();
     void unplayableFileShowsError();
+    void closingStopsAndFrees();
 
 private:
     QTemporaryDir dir;
@@ -132,6 +134,18 @@ void TestPlayer::unplayableFileShowsError()
                              10000);
     QTRY_VERIFY(!player.mediaPlayer()->errorString().isEmpty());
     QTRY_COMPARE(player.windowTitle(), QStringLiteral(" | ") + player.mediaPlayer()->errorString());
+}
+
+void TestPlayer::closingStopsAndFrees()
+{
+    // Closed, a player went on playing while hidden until the gallery went.
+    QPointer<Player> player = new Player(nullptr, video);
+    player->show();
+    QTRY_VERIFY_WITH_TIMEOUT(player->mediaPlayer()->state() == QMediaPlayer::PlayingState, 10000);
+    QMediaPlayer *media = player->mediaPlayer();
+    player->close();
+    QCOMPARE(media->state(), QMediaPlayer::StoppedState); // at once, not when it is freed
+    QTRY_VERIFY_WITH_TIMEOUT(player.isNull(), 10000);
 }
 
 ORVELLE_TEST_MAIN(TestPlayer)

@@ -1,0 +1,46 @@
+#ifndef GALLERYFILES_H
+#define GALLERYFILES_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// What the gallery does to the user's files, without asking anyone: which
+// files make up an entry, and copying, converting and discarding them so
+// that no file is removed or cut short before its replacement is complete.
+class GalleryFiles
+{
+    Q_DECLARE_TR_FUNCTIONS(GalleryFiles)
+
+public:
+    // The suffix of recorded videos; the gallery knows a video by it.
+    static QString videoSuffix() { return QStringLiteral(".mp4"); }
+    static bool isVideo(const QString &path) { return path.endsWith(videoSuffix()); }
+    // The picture that stands for an entry: the photo itself, or the poster
+    // picture saved beside a video.
+    static QString pictureFor(const QString &path);
+
+    // The user's files that belong to the entry at `path` and go with it
+    // when it is deleted.
+    static QStringList filesOf(const QString &path);
+
+    // Whether the two names lead to one file.
+    static bool sameFile(const QString &a, const QString &b);
+
+    // Copies `source` to `destination` byte for byte: written beside the
+    // destination under a temporary name and renamed over it when complete,
+    // so that a failure leaves the destination as it was. The same file on
+    // both sides is left alone. On failure `error` says why.
+    static bool copyFile(const QString &source, const QString &destination, QString *error);
+
+    // Writes the picture at `source` to `destination` in the format its
+    // suffix names, at `quality`, in the same way as copyFile.
+    static bool convertPicture(const QString &source, const QString &destination, int quality,
+                               QString *error);
+
+    // Moves the file to the desktop's trash, from where the user can bring
+    // it back. A file that no longer exists counts as gone.
+    static bool moveToTrash(const QString &path, QString *error);
+};
+
+#endif // GALLERYFILES_H

@@ -1,0 +1,55 @@
+#include "gallerystore.h"
+
+#include "gallerymodel.h"
+
+GalleryStore::GalleryStore(GalleryModel *model, QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(SaveDelayMs);
+    connect(&m_timer, &QTimer::timeout, this, &GalleryStore::saveSoon);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &GalleryStore::schedule);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &GalleryStore::schedule);
+    connect(model, &QAbstractItemModel::modelReset, this, &GalleryStore::schedule);
+}
+
+void GalleryStore::schedule()
+{
+    // Not pushed back by every change: a burst of captures is written
+    // once, soon after its first.
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+bool GalleryStore::load(const ListFile::Accept &accept)
+{
+    ListFile list(m_folder, m_name);
+    const bool sound = list.read(accept);
+    m_error = list.errorString();
+    // Reading is no change: the file is written again with the next one
+    // (a damaged file too, which then stays beside it as it was).
+    m_timer.stop();
+    return sound;
+}
+
+bool GalleryStore::save()
+{
+    m_timer.stop();
+    ListFile list(m_folder, m_name);
+    if (!list.write(m_model->entries())) {
+        m_error = list.errorString();
+        return false;
+    }
+    m_error.clear();
+    m_failureReported = false;
+    return true;
+}
+
+void GalleryStore::saveSoon()
+{
+    if (save() || m_failureReported)
+        return;
+    m_failureReported = true;
+    emit saveFailed(listPath(), m_error);
+}

@@ -1,0 +1,92 @@
+#include "listfile.h"
+
+#include "galleryfiles.h"
+#include "photo.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+ListFile::ListFile(const QString &folder, const QString &name)
+    : m_folder(folder)
+    , m_path(folder + QLatin1Char('/') + name)
+{
+}
+
+bool ListFile::write(const PhotoList &entries)
+{
+    m_error.clear();
+    QDir().mkpath(m_folder);
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_error = file.errorString();
+        return false;
+    }
+    QDataStream out(&file);
+    out << qint32(entries.size());
+    for (const auto &photo : entries) {
+        if (QFileInfo::exists(photo->get_fullpath()))
+            out << *photo;
+    }
+    if (!file.commit()) {
+        m_error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool ListFile::read(const Accept &accept)
+{
+    m_error.clear();
+    const QFileInfo info(m_path);
+    if (!info.exists())
+        return true;
+    if (!info.isFile()) {
+        // Opening a FIFO would block start-up; there is nothing to keep.
+        m_error = QStringLiteral("%1 is not a regular file").arg(m_path);
+        qDebug().noquote() << QStringLiteral("WARNING: ") + m_error;
+        return false;
+    }
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        keepDamaged(file.errorString());
+        return false;
+    }
+    QDataStream in(&file);
+    qint32 count = 0;
+    in >> count;
+    quint32 k = 100;
+    // Qt reads a text in bounded pieces, so a huge length in a damaged
+    // file costs no more memory than the file itself.
+    while (!in.atEnd() && in.status() == QDataStream::Ok) {
+        const QString percent =
+            QString::number(count != 0 ? k / quint32(count) : 100u) + QLatin1Char('%');
+        auto photo = std::make_unique<Photo>();
+        in >> *photo;
+        // A record cut short after its path still names its file.
+        const QString path = photo->get_fullpath();
+        if (!path.isEmpty() && QFileInfo::exists(path))
+            accept(std::move(photo), percent);
+        k += 100;
+    }
+    if (in.status() != QDataStream::Ok) {
+        keepDamaged(QStringLiteral("the list is damaged"));
+        return false;
+    }
+    return true;
+}
+
+void ListFile::keepDamaged(const QString &why)
+{
+    // The list will be written anew with what could be read; the damaged
+    // file stays beside it for the user.
+    m_error = why;
+    QString copyError;
+    if (!GalleryFiles::copyFile(m_path, damagedCopyPath(), &copyError))
+        qDebug().noquote() << QStringLiteral("WARNING: %1 could not be kept: %2").arg(m_path, copyError);
+    qDebug().noquote()
+        << QStringLiteral("WARNING: %1: %2; kept as %3").arg(m_path, why, damagedCopyPath());
+}
