@@ -44,11 +44,15 @@ void CaptureThread::run()
         stoppedMutex.unlock();
 
         const bool delivered = capture && capture->read(grabbed);
+        // Taken here, as close to the camera as the program gets: a
+        // recording places each frame at this time, however late the
+        // processing comes to it.
+        const qint64 grabbedNs = monotonicNs();
         // A stop requested while the grab hung (an unplugged camera) ends the
         // loop here: nobody may be left to make room in the buffer.
         if (stopRequested())
             continue;
-        imageBuffer->addFrame(delivered ? &grabbed : nullptr);
+        imageBuffer->addFrame(delivered ? &grabbed : nullptr, grabbedNs);
         msleep(30);
     }
     qDebug() << "Stopping capture thread...";
