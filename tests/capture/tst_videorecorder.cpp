@@ -85,6 +85,8 @@ private slots:
     void placesFramesAtGrabTimes();
     void fallbackFollowsGrabTimes();
     void encodesAtConstantQuality();
+    void firstRecordingOnFreshAccount_data();
+    void firstRecordingOnFreshAccount();
 
 private:
     QTemporaryDir dir;
@@ -314,6 +316,50 @@ void TestVideoRecorder::encodesAtConstantQuality()
     QVERIFY(description.contains(QLatin1String("pass=qual quantizer=23")));
     QVERIFY(description.contains(QLatin1String("key-int-max=75")));
     QVERIFY(!description.contains(QLatin1String("location")));
+}
+
+void TestVideoRecorder::firstRecordingOnFreshAccount_data()
+{
+    QTest::addColumn<bool>("warm");
+    QTest::newRow("GStreamer warmed up at start-up") << true;
+    QTest::newRow("the recording is GStreamer's first use") << false;
+}
+
+void TestVideoRecorder::firstRecordingOnFreshAccount()
+{
+    // A fresh account: GStreamer has no registry yet and builds it, which
+    // takes seconds, on the first use in the process.
+    QFETCH(bool, warm);
+    QTemporaryDir cache;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+    env.remove(QStringLiteral("GST_REGISTRY"));
+    env.remove(QStringLiteral("GST_REGISTRY_1_0"));
+    const QString name = dir.filePath(QStringLiteral("fresh %1.mp4").arg(warm));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    QStringList arguments{name};
+    if (warm)
+        arguments << QStringLiteral("--warm");
+    child.start(QStringLiteral(FRESH_RECORDING_CHILD), arguments);
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray report = child.readAllStandardOutput().trimmed();
+    qInfo("%s", report.constData());
+    QVERIFY(QDir(cache.path()).exists(QStringLiteral("gstreamer-1.0"))); // it was built
+    QRegularExpression pattern(QStringLiteral("gap=(\\d+) recorded=(\\d+) status=1,0$"));
+    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(report));
+    QVERIFY2(match.hasMatch(), report.constData());
+
+    // Frames kept coming: the silence check (2 s) never took the camera for
+    // unplugged.
+    QVERIFY(match.captured(1).toInt() < 2000);
+    // The file covers the recording from its start, despite the wait for
+    // GStreamer: within two frames (15 fps) of the time between the two
+    // requests.
+    const double recorded = match.captured(2).toInt() / 1000.0;
+    const MediaProbe probe = MediaProbe::of(name);
+    QVERIFY2(qAbs(probe.seconds - recorded) < 0.15,
+             qPrintable(QStringLiteral("%1 s played, %2 s recorded").arg(probe.seconds).arg(recorded)));
 }
 
 ORVELLE_TEST_GUILESS_MAIN(TestVideoRecorder)
