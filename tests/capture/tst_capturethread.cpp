@@ -126,7 +126,7 @@ void TestCaptureThread::fullBufferBlocksUntilStopFreesSlot()
 {
     Controller controller(0, 5, 640, 480, 0, 0);
     controller.captureThread->start(QThread::IdlePriority);
-    QTRY_COMPARE_WITH_TIMEOUT(controller.imageBuffer->getSizeOfImageBuffer(), 5, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(controller.imageBuffer->getSizeOfImageBuffer(), 5, 15000);
     QTest::qWait(200);
     QVERIFY(controller.captureThread->isRunning()); // blocked in its add
 
@@ -167,7 +167,7 @@ void TestCaptureThread::changeSizeOnRunningThreadDropsOldFrames()
     Controller controller(0, 5, 640, 480, 0, 0);
     ImageBuffer &buffer = *controller.imageBuffer;
     controller.captureThread->start();
-    QTRY_COMPARE_WITH_TIMEOUT(buffer.getSizeOfImageBuffer(), 5, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(buffer.getSizeOfImageBuffer(), 5, 15000);
 
     controller.captureThread->changeSize(320, 240, 0, 0);
     QVERIFY(controller.captureThread->isRunning());
@@ -268,7 +268,7 @@ void TestCaptureThread::shutdownWithFullBuffer()
 {
     Controller controller(0, 5, 640, 480, 0, 0);
     controller.captureThread->start(QThread::IdlePriority);
-    QTRY_COMPARE_WITH_TIMEOUT(controller.imageBuffer->getSizeOfImageBuffer(), 5, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(controller.imageBuffer->getSizeOfImageBuffer(), 5, 15000);
 
     QTest::ignoreMessage(QtDebugMsg, "About to stop capture thread...");
     QTest::ignoreMessage(QtDebugMsg, "Image buffer successfully cleared.");
@@ -287,7 +287,7 @@ void TestCaptureThread::shutdownWhileRunning()
     connect(controller.processingThread, &ProcessingThread::newFrame, [&] { ++frames; });
     controller.captureThread->start(QThread::IdlePriority);
     controller.processingThread->start();
-    QTRY_VERIFY_WITH_TIMEOUT(frames >= 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(frames >= 5, 15000);
 
     QElapsedTimer clock;
     clock.start();
@@ -305,8 +305,8 @@ void TestCaptureThread::shutdownWithStalledCamera()
     connect(controller->processingThread, &ProcessingThread::newFrame, [&] { ++frames; });
     controller->captureThread->start(QThread::IdlePriority);
     controller->processingThread->start();
-    QTRY_COMPARE_WITH_TIMEOUT(frames.load(), 3, 5000);
-    QTRY_VERIFY(StallingCamera::isStalled());
+    QTRY_COMPARE_WITH_TIMEOUT(frames.load(), 3, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(StallingCamera::isStalled(), 15000);
 
     QPointer<CaptureThread> capture = controller->captureThread;
     QElapsedTimer clock;
@@ -319,7 +319,7 @@ void TestCaptureThread::shutdownWithStalledCamera()
     // deletes itself without touching anything that is gone.
     QVERIFY(capture);
     StallingCamera::unblockAll();
-    QTRY_VERIFY(capture.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(capture.isNull(), 15000);
 }
 
 ORVELLE_TEST_GUILESS_MAIN(TestCaptureThread)

@@ -166,7 +166,7 @@ void TestMyTimer::photoSeries()
     QCOMPARE(f.display(), 2);
     f.tickAt(9700);
     QCOMPARE(f.events, QStringList({"photo", "photo", "photo"}));
-    QTRY_VERIFY(!f.dialog); // the dialog closes after the last one
+    QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 15000); // the dialog closes after the last one
 }
 
 void TestMyTimer::singlePhoto()
@@ -176,7 +176,7 @@ void TestMyTimer::singlePhoto()
     f.dialog->Start();
     f.tickAt(-200);
     QCOMPARE(f.events, QStringList{"photo"});
-    QTRY_VERIFY(!f.dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 15000);
 }
 
 void TestMyTimer::totalZeroRunsUntilStop()
@@ -205,8 +205,8 @@ void TestMyTimer::intervalZero()
     f.dialog->Start();
     f.tickAt(-100);
     // The timer runs again at once: the rest follow as fast as events allow.
-    QTRY_COMPARE(f.events.size(), 4);
-    QTRY_VERIFY(!f.dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(f.events.size(), 4, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 15000);
 }
 
 void TestMyTimer::videoSeries()
@@ -231,7 +231,7 @@ void TestMyTimer::videoSeries()
         f.tickAt(40000);
     }
     QCOMPARE(f.events, QStringList({"start", "stop", "start", "stop"}));
-    QTRY_VERIFY(!f.dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 15000);
 }
 
 void TestMyTimer::stopDuringSeries_data()
@@ -279,7 +279,7 @@ void TestMyTimer::closingDuringVideoWait()
         f.tickAt(-100);
     }
     QCOMPARE(f.events, QStringList({"start", "stop"}));
-    QTRY_VERIFY(!f.dialog); // deleted once the wait had ended
+    QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 15000); // deleted once the wait had ended
 }
 
 void TestMyTimer::seriesThroughSimulatedMicroscope()

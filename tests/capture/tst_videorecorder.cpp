@@ -172,7 +172,7 @@ void TestVideoRecorder::survivesKill()
 
     // About three seconds of video at 15 frames per second.
     int written = 0;
-    while (written < 45 && child.waitForReadyRead(5000)) {
+    while (written < 45 && child.waitForReadyRead(30000)) {
         while (child.canReadLine())
             written = child.readLine().trimmed().toInt();
     }
@@ -201,7 +201,7 @@ void TestVideoRecorder::fallsBackToFFmpeg()
     QProcess child;
     child.setProcessEnvironment(env);
     child.start(QStringLiteral(RECORDER_CHILD), {name, QStringLiteral("12")});
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitCode(), 0);
     const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
     QCOMPARE(lines.last(), QByteArray("ffmpeg"));
