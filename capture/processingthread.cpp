@@ -242,11 +242,13 @@ int ProcessingThread::averageFps() const
 
 double ProcessingThread::recordingFrameRate() const
 {
+    // Only the expected rate: the recording places each frame at its grab
+    // time; this sets the key-frame interval and the spacing of frames that
+    // carry no time.
     if (avgFPS > 0)
         return avgFPS;
     // A recording started within the first 16 frames: the rate seen so far
-    // is closer to the truth than a guess from the width, which made videos
-    // play at half or double speed.
+    // is closer to the truth than a guess from the width.
     if (!fps.isEmpty()) {
         int sum = 0;
         for (int sample : fps)
