@@ -329,8 +329,7 @@ void MainWindow::attachPipeline()
     }
 
     updateSizeInfo();
-    controller->captureThread->start(QThread::IdlePriority);
-    controller->processingThread->start(QThread::InheritPriority);
+    controller->startThreads();
     pipelineRunning = true;
     lastFrameClock.start();
     aliveTimer->start();

@@ -2,6 +2,7 @@
 
 #include "app/globelsettings.h"
 #include "app/mainwindow.h"
+#include "capture/videorecorder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,6 +39,7 @@ void prepareApplication(QApplication &app)
 {
     Q_UNUSED(app);
     initResources();
+    VideoRecorder::initialiseInBackground();
     QApplication::setFont(QFont(QStringLiteral("Arial"), 12, QFont::Normal, false));
     QApplication::setOrganizationName(QStringLiteral("Orvelle Pro"));
     QApplication::setOrganizationDomain(QStringLiteral("Orvelle Pro"));

@@ -51,8 +51,7 @@ double pipelineRate(QSize size, double seconds, const QString &recordTo)
     FrameCounter counter;
     QObject::connect(controller.processingThread, SIGNAL(newFrame(QImage)), &counter,
                      SLOT(onFrame(QImage)), Qt::QueuedConnection);
-    controller.captureThread->start(QThread::IdlePriority);
-    controller.processingThread->start();
+    controller.startThreads();
 
     // Let the camera settle and the frame-rate average form.
     runEventLoop(1500);

@@ -7,6 +7,15 @@
 
 #include <opencv2/videoio.hpp>
 
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 CaptureThread::CaptureThread(std::shared_ptr<ImageBuffer> buffer, int deviceNumber, int width,
                              int height, int, int)
     : imageBuffer(std::move(buffer))
@@ -31,8 +40,30 @@ bool CaptureThread::stopRequested()
     return stopped;
 }
 
+void CaptureThread::useCaptureScheduling()
+{
+#ifdef Q_OS_LINUX
+    // Started at QThread::IdlePriority the thread runs at SCHED_IDLE; leave
+    // it where the system allows (an unprivileged thread may not).
+    int policy = 0;
+    sched_param param{};
+    if (pthread_getschedparam(pthread_self(), &policy, &param) == 0 && policy == SCHED_IDLE) {
+        param.sched_priority = 0;
+        if (pthread_setschedparam(pthread_self(), SCHED_OTHER, &param) != 0)
+            qDebug() << "WARNING: The capture thread runs at idle priority; a busy machine can"
+                        " starve it. Start it with Controller::startThreads().";
+    }
+    const id_t thread = id_t(::syscall(SYS_gettid));
+    errno = 0;
+    const int nice = ::getpriority(PRIO_PROCESS, thread);
+    if (errno == 0)
+        ::setpriority(PRIO_PROCESS, thread, qMin(19, nice + NiceIncrement));
+#endif
+}
+
 void CaptureThread::run()
 {
+    useCaptureScheduling();
     cv::Mat grabbed;
     forever {
         stoppedMutex.lock();
@@ -44,11 +75,15 @@ void CaptureThread::run()
         stoppedMutex.unlock();
 
         const bool delivered = capture && capture->read(grabbed);
+        // Taken here, as close to the camera as the program gets: a
+        // recording places each frame at this time, however late the
+        // processing comes to it.
+        const qint64 grabbedNs = monotonicNs();
         // A stop requested while the grab hung (an unplugged camera) ends the
         // loop here: nobody may be left to make room in the buffer.
         if (stopRequested())
             continue;
-        imageBuffer->addFrame(delivered ? &grabbed : nullptr);
+        imageBuffer->addFrame(delivered ? &grabbed : nullptr, grabbedNs);
         msleep(30);
     }
     qDebug() << "Stopping capture thread...";
@@ -60,15 +95,27 @@ void CaptureThread::stopCaptureThread()
     stopped = true;
 }
 
-void CaptureThread::changeSize(int width, int height, int, int)
+bool CaptureThread::stopAndWait(int timeoutMs)
+{
+    stopCaptureThread();
+    // A loop blocked in its add because the buffer is full (nobody takes
+    // frames) completes the add once a slot is free, then sees the request.
+    if (imageBuffer->getSizeOfImageBuffer() >= imageBuffer->capacity())
+        imageBuffer->recycleFrame(imageBuffer->getFrame());
+    return wait(timeoutMs);
+}
+
+bool CaptureThread::changeSize(int width, int height, int, int)
 {
     const bool wasRunning = isRunning();
     if (wasRunning) {
-        stopCaptureThread();
-        while (stopRequested())
-            msleep(100);
-        while (!isFinished())
-            msleep(100);
+        if (!stopAndWait(StopTimeoutMs)) {
+            // Setting properties while a grab hangs is not safe; the loop
+            // ends when the grab returns, and the live view's silence leads
+            // to a reconnection as after the controller's stop.
+            qDebug() << "WARNING: Capture thread did not stop; the camera does not answer.";
+            return false;
+        }
         imageBuffer->clearBuffer();
     }
     if (capture) {
@@ -78,6 +125,7 @@ void CaptureThread::changeSize(int width, int height, int, int)
     }
     if (wasRunning)
         start(InheritPriority);
+    return true;
 }
 
 void CaptureThread::logFourcc() const

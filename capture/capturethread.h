@@ -22,7 +22,13 @@ public:
     ~CaptureThread() override;
 
     void stopCaptureThread();
-    void changeSize(int width, int height, int, int);
+    // Asks the loop to end and waits at most `timeoutMs` for it, making room
+    // in a full buffer so that a loop blocked in its add can see the
+    // request. False when the loop did not end: the camera hangs in a grab.
+    bool stopAndWait(int timeoutMs);
+    // False when the loop did not stop within StopTimeoutMs: the size is
+    // then left as it was, and the loop ends once the grab returns.
+    bool changeSize(int width, int height, int, int);
     void disconnectCamera();
     bool isCameraConnected() const;
     int getInputSourceWidth() const;
@@ -31,12 +37,21 @@ public:
     // "fourcc = M J P G" for the format the capture reports, or empty for 0.
     static QString fourccText(int fourcc);
 
+    // How long a stop waits for the loop before handling it as stuck.
+    static constexpr int StopTimeoutMs = 1500;
+    // How much less CPU the loop claims than the interface when both want
+    // it (a nice increment): it keeps the interface responsive without the
+    // SCHED_IDLE policy, which any busy process starves outright, so that
+    // the camera looks unplugged.
+    static constexpr int NiceIncrement = 2;
+
 protected:
     void run() override;
 
 private:
     bool stopRequested();
     void logFourcc() const;
+    static void useCaptureScheduling();
 
     std::shared_ptr<ImageBuffer> imageBuffer;
     std::unique_ptr<cv::VideoCapture> capture;

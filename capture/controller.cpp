@@ -6,25 +6,50 @@
 
 #include <QDebug>
 
+namespace {
+// Destroying a running thread aborts the program: a thread that cannot be
+// stopped now deletes itself once it ends. It shares the buffer, so nothing
+// it touches goes away before it.
+void deleteWhenFinished(std::unique_ptr<QThread> thread)
+{
+    QThread *running = thread.release();
+    QObject::connect(running, SIGNAL(finished()), running, SLOT(deleteLater()));
+    if (running->isFinished())
+        running->deleteLater();
+}
+} // namespace
+
 Controller::Controller(int deviceNumber, int imageBufferSize, int width, int height, int a, int b)
     : imageBuffer(std::make_shared<ImageBuffer>(imageBufferSize))
     , imageBufferSize(imageBufferSize)
+    , m_captureThread(
+          std::make_unique<CaptureThread>(imageBuffer, deviceNumber, width, height, a, b))
 {
-    captureThread = new CaptureThread(imageBuffer, deviceNumber, width, height, a, b);
+    captureThread = m_captureThread.get();
     const int grantedWidth = captureThread->getInputSourceWidth();
     const int grantedHeight = captureThread->getInputSourceHeight();
     qDebug().nospace() << "width=" << grantedWidth << ",height=" << grantedHeight;
-    processingThread = new ProcessingThread(imageBuffer, grantedWidth, grantedHeight);
+    m_processingThread = std::make_unique<ProcessingThread>(imageBuffer, grantedWidth, grantedHeight);
+    processingThread = m_processingThread.get();
 }
 
 Controller::~Controller()
 {
-    // The owner deletes the threads after stopping them; whatever is left
-    // here must not be destroyed while it still runs.
-    if (processingThread && !processingThread->isRunning())
-        delete processingThread;
-    if (captureThread && !captureThread->isRunning())
-        delete captureThread;
+    // The owner deletes the threads after stopping them; whatever still runs
+    // here goes once it ends.
+    if (m_processingThread && m_processingThread->isRunning())
+        deleteWhenFinished(std::move(m_processingThread));
+    if (m_captureThread && m_captureThread->isRunning())
+        deleteWhenFinished(std::move(m_captureThread));
+}
+
+void Controller::startThreads()
+{
+    // Not QThread::IdlePriority: on Linux that is the SCHED_IDLE policy,
+    // under which any busy process starves the grab and the camera looks
+    // unplugged. The capture loop lowers itself a little instead.
+    captureThread->start(QThread::InheritPriority);
+    processingThread->start(QThread::InheritPriority);
 }
 
 void Controller::stopCaptureThread()
@@ -32,10 +57,7 @@ void Controller::stopCaptureThread()
     if (!captureThread)
         return;
     qDebug() << "About to stop capture thread...";
-    captureThread->stopCaptureThread();
-    if (imageBuffer->getSizeOfImageBuffer() == imageBufferSize)
-        imageBuffer->recycleFrame(imageBuffer->getFrame());
-    if (!captureThread->wait(StopTimeoutMs)) {
+    if (!captureThread->stopAndWait(StopTimeoutMs)) {
         abandonCaptureThread();
         return;
     }
@@ -49,9 +71,8 @@ void Controller::abandonCaptureThread()
     // running thread aborts it: leave the thread to finish and delete itself
     // when the grab returns. It shares the buffer, so nothing it touches goes.
     qDebug() << "WARNING: Capture thread did not stop; the camera does not answer.";
-    CaptureThread *stuck = captureThread;
     captureThread = nullptr;
-    connect(stuck, SIGNAL(finished()), stuck, SLOT(deleteLater()));
+    deleteWhenFinished(std::move(m_captureThread));
 }
 
 void Controller::stopProcessingThread()
@@ -88,14 +109,14 @@ void Controller::shutdown()
 
 void Controller::deleteCaptureThread()
 {
-    delete captureThread;
     captureThread = nullptr;
+    m_captureThread.reset();
 }
 
 void Controller::deleteProcessingThread()
 {
-    delete processingThread;
     processingThread = nullptr;
+    m_processingThread.reset();
 }
 
 void Controller::clearImageBuffer()

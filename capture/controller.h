@@ -1,11 +1,12 @@
 #ifndef CONTROLLER_H
 #define CONTROLLER_H
 
+#include "capturethread.h"
+
 #include <QObject>
 
 #include <memory>
 
-class CaptureThread;
 class ImageBuffer;
 class ProcessingThread;
 
@@ -18,6 +19,10 @@ public:
     Controller(int deviceNumber, int imageBufferSize, int width, int height, int, int);
     ~Controller() override;
 
+    // Starts the capture thread, then the processing thread, each at the
+    // scheduling it is meant to run at. The owner makes its connections
+    // first, so that no frame is emitted before it listens.
+    void startThreads();
     void stopCaptureThread();
     void stopProcessingThread();
     void deleteCaptureThread();
@@ -33,16 +38,21 @@ public:
     // its connections before, and deletes the controller after.
     void shutdown();
 
+    // The threads, for the owner to connect to; null once deleted (or, for
+    // the capture thread, abandoned as stuck).
     CaptureThread *captureThread = nullptr;
     ProcessingThread *processingThread = nullptr;
     std::shared_ptr<ImageBuffer> imageBuffer;
     int imageBufferSize;
 
     // How long a stop waits for a thread before handling it as stuck.
-    static constexpr int StopTimeoutMs = 1500;
+    static constexpr int StopTimeoutMs = CaptureThread::StopTimeoutMs;
 
 private:
     void abandonCaptureThread();
+
+    std::unique_ptr<CaptureThread> m_captureThread;
+    std::unique_ptr<ProcessingThread> m_processingThread;
 };
 
 #endif // CONTROLLER_H

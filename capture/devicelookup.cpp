@@ -28,9 +28,15 @@ int matchCaptureDevice(const QString &name)
 
 int foundId(QString &name)
 {
-    if (findDevice(Microscope::VendorId, Microscope::Type1ProductId, name)
-        || findDevice(Microscope::VendorId, Microscope::Type2ProductId, name))
-        return matchCaptureDevice(name);
+    for (const quint16 product : {Microscope::Type1ProductId, Microscope::Type2ProductId}) {
+        if (!findDevice(Microscope::VendorId, product, name))
+            continue;
+        // The device tree ties the node to the microscope itself; the name
+        // rule fails where the system cuts the node's name short (V4L2 keeps
+        // 31 characters).
+        const int index = Platform::instance()->captureDeviceOfUsb(Microscope::VendorId, product);
+        return index >= 0 ? index : matchCaptureDevice(name);
+    }
     return -1;
 }
 

@@ -21,7 +21,9 @@ int findDevice(quint16 vendorId, quint16 productId, QString &name);
 int matchCaptureDevice(const QString &name);
 
 // Looks for either microscope; the camera index of the one found, or -1.
-// The registry name of the microscope found is left in `name`.
+// The capture device is the one the platform ties to the USB device, or
+// else the one matchCaptureDevice finds by name. The registry name of the
+// microscope found is left in `name`.
 int foundId(QString &name);
 
 // Whether the camera at `index` delivers frames of exactly width × height.

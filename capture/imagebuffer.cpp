@@ -2,6 +2,15 @@
 
 #include <QDebug>
 
+#include <chrono>
+
+qint64 monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 ImageBuffer::ImageBuffer(int size)
     : m_freeSlots(size)
     , m_usedSlots(0)
@@ -30,24 +39,24 @@ FramePtr ImageBuffer::copyOf(const cv::Mat &frame)
     return copy;
 }
 
-void ImageBuffer::addFrame(const cv::Mat *frame)
+void ImageBuffer::addFrame(const cv::Mat *frame, qint64 grabbedNs)
 {
     m_addGate.acquire();
     m_freeSlots.acquire();
     FramePtr entry = frame ? copyOf(*frame) : FramePtr();
     {
         QMutexLocker locker(&m_queueLock);
-        m_queue.push_back(std::move(entry));
+        m_queue.push_back({std::move(entry), grabbedNs});
     }
     m_addGate.release();
     m_usedSlots.release();
 }
 
-FramePtr ImageBuffer::getFrame()
+FramePtr ImageBuffer::getFrame(qint64 *grabbedNs)
 {
     m_getGate.acquire();
     m_usedSlots.acquire();
-    FramePtr entry;
+    Entry entry;
     {
         QMutexLocker locker(&m_queueLock);
         entry = std::move(m_queue.front());
@@ -55,7 +64,9 @@ FramePtr ImageBuffer::getFrame()
     }
     m_freeSlots.release();
     m_getGate.release();
-    return entry;
+    if (grabbedNs)
+        *grabbedNs = entry.grabbedNs;
+    return std::move(entry.frame);
 }
 
 bool ImageBuffer::tryWakeConsumer()
@@ -65,7 +76,7 @@ bool ImageBuffer::tryWakeConsumer()
     const bool added = m_freeSlots.tryAcquire();
     if (added) {
         QMutexLocker locker(&m_queueLock);
-        m_queue.push_back(FramePtr());
+        m_queue.push_back({FramePtr(), -1});
     }
     m_addGate.release();
     if (added)
@@ -125,9 +136,9 @@ void ImageBuffer::clearBuffer()
     m_usedSlots.acquire(n);
     {
         QMutexLocker locker(&m_queueLock);
-        for (FramePtr &frame : m_queue) {
-            if (frame && int(m_spares.size()) < m_capacity)
-                m_spares.push_back(std::move(frame));
+        for (Entry &entry : m_queue) {
+            if (entry.frame && int(m_spares.size()) < m_capacity)
+                m_spares.push_back(std::move(entry.frame));
         }
         m_queue.clear();
     }

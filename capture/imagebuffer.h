@@ -13,6 +13,10 @@
 // One queued frame. A null pointer stands for a grab that delivered nothing.
 using FramePtr = std::unique_ptr<cv::Mat>;
 
+// The clock frames are stamped with when grabbed: monotonic, in nanoseconds,
+// so that a clock adjustment or a busy machine cannot bend a recording's time.
+qint64 monotonicNs();
+
 // Bounded first-in-first-out queue of frames between the capture thread
 // (producer) and the processing thread (consumer). A full buffer blocks the
 // producer, an empty one the consumer; no frame is ever dropped.
@@ -22,8 +26,11 @@ public:
     explicit ImageBuffer(int size);
     virtual ~ImageBuffer();
 
-    void addFrame(const cv::Mat *frame);
-    FramePtr getFrame();
+    // `grabbedNs` is the monotonicNs() at which the camera delivered the
+    // frame; -1 when the caller does not know it.
+    void addFrame(const cv::Mat *frame, qint64 grabbedNs = -1);
+    // The oldest frame, and through `grabbedNs` the time it was grabbed.
+    FramePtr getFrame(qint64 *grabbedNs = nullptr);
     void clearBuffer();
     int getSizeOfImageBuffer() const;
     int capacity() const { return m_capacity; }
@@ -48,8 +55,14 @@ private:
     FramePtr copyOf(const cv::Mat &frame);
     bool queueIsEmpty() const;
 
+    struct Entry
+    {
+        FramePtr frame;
+        qint64 grabbedNs = -1;
+    };
+
     mutable QMutex m_queueLock;
-    std::deque<FramePtr> m_queue;
+    std::deque<Entry> m_queue;
     std::vector<FramePtr> m_spares;
     QSemaphore m_freeSlots;
     QSemaphore m_usedSlots;

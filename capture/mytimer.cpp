@@ -1,139 +1,39 @@
 #include "mytimer.h"
 
+#include "ui_mytimer.h"
+
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDateTimeEdit>
-#include <QElapsedTimer>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLCDNumber>
-#include <QLabel>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTimer>
-#include <QVBoxLayout>
-
-namespace {
-QFont sized(const QFont &base, int points, bool bold = false)
-{
-    QFont font = base;
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
-QSpinBox *spinBox(QWidget *parent, const char *name, const QFont &font)
-{
-    auto *box = new QSpinBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setRange(0, 99);
-    box->setValue(10);
-    box->setFont(font);
-    return box;
-}
-} // namespace
 
 MyTimer::MyTimer(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::MyTimer>())
+    , tickTimer(new QTimer(this))
     , now([] { return QDateTime::currentDateTime(); })
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setupUi();
-    tickTimer = new QTimer(this);
+    ui->setupUi(this);
+    ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
+    ui->lcdNumber->display(0);
+    tickTimer->setObjectName(QStringLiteral("tickTimer"));
     connect(tickTimer, SIGNAL(timeout()), this, SLOT(timeoutslot()));
-    connect(startButton, SIGNAL(pressed()), this, SLOT(Start()));
-    connect(cancelButton, SIGNAL(released()), this, SLOT(Stop()));
-    connect(closeButton, SIGNAL(pressed()), this, SLOT(close()));
-    connect(radioPhoto, SIGNAL(toggled(bool)), this, SLOT(setPhotoRadio(bool)));
 }
 
-MyTimer::~MyTimer() = default;
-
-void MyTimer::setupUi()
+MyTimer::~MyTimer()
 {
-    setObjectName(QStringLiteral("MyTimer"));
-    setWindowTitle(tr("Timer"));
-    resize(282, 310);
-    setFont(QFont(QStringLiteral("Arial"), 9));
-    setWindowModality(Qt::WindowModal);
-    setModal(true);
+    if (videoWait)
+        videoWait->quit();
+}
 
-    const QFont big = sized(font(), 13);
-    const QFont medium = sized(font(), 10);
-
-    radioPhoto = new QRadioButton(tr("Photo"), this);
-    radioPhoto->setObjectName(QStringLiteral("radioPhoto"));
-    radioPhoto->setFont(big);
-    radioPhoto->setChecked(true);
-    radioVideo = new QRadioButton(tr("Video"), this);
-    radioVideo->setObjectName(QStringLiteral("radioVideo"));
-    radioVideo->setFont(big);
-
-    dateTimeEdit = new QDateTimeEdit(QDateTime::currentDateTime(), this);
-    dateTimeEdit->setObjectName(QStringLiteral("dateTimeEdit"));
-    dateTimeEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
-    dateTimeEdit->setCalendarPopup(true);
-    dateTimeEdit->setFont(medium);
-
-    spinInterval = spinBox(this, "spinInterval", medium);
-    spinVideoTime = spinBox(this, "spinVideoTime", medium);
-    spinVideoTime->setEnabled(false);
-    spinTotalNumber = spinBox(this, "spinTotalNumber", medium);
-
-    lcdNumber = new QLCDNumber(this);
-    lcdNumber->setObjectName(QStringLiteral("lcdNumber"));
-    lcdNumber->setFont(sized(font(), 8, true));
-    lcdNumber->setFrameShape(QFrame::Box);
-    lcdNumber->setFrameShadow(QFrame::Plain);
-    lcdNumber->setSegmentStyle(QLCDNumber::Flat);
-    lcdNumber->setSmallDecimalPoint(false);
-    lcdNumber->setEnabled(false);
-    lcdNumber->display(0);
-
-    startButton = new QPushButton(tr("Start"), this);
-    startButton->setObjectName(QStringLiteral("startButton"));
-    startButton->setCheckable(true);
-    cancelButton = new QPushButton(tr("Stop"), this);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton->setEnabled(false);
-    closeButton = new QPushButton(tr("Close"), this);
-    for (QPushButton *button : {startButton, cancelButton, closeButton}) {
-        button->setFixedSize(88, 38);
-        button->setFont(big);
-    }
-
-    auto *radios = new QHBoxLayout;
-    radios->addWidget(radioPhoto);
-    radios->addWidget(radioVideo);
-    auto *form = new QFormLayout;
-    auto *label = new QLabel(tr("StartTime"), this);
-    label->setObjectName(QStringLiteral("label"));
-    form->addRow(label, dateTimeEdit);
-    auto *label_3 = new QLabel(tr("Interval(sec):"), this);
-    label_3->setObjectName(QStringLiteral("label_3"));
-    form->addRow(label_3, spinInterval);
-    auto *label_2 = new QLabel(tr("Video time(sec):"), this);
-    label_2->setObjectName(QStringLiteral("label_2"));
-    form->addRow(label_2, spinVideoTime);
-    auto *label_6 = new QLabel(tr("Total Number:"), this);
-    label_6->setObjectName(QStringLiteral("label_6"));
-    form->addRow(label_6, spinTotalNumber);
-    auto *label_8 = new QLabel(tr("Captured Number:"), this);
-    label_8->setObjectName(QStringLiteral("label_8"));
-    form->addRow(label_8, lcdNumber);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(startButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(closeButton);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(radios);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
+void MyTimer::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }
 
 void MyTimer::setClock(std::function<QDateTime()> clock)
@@ -143,40 +43,76 @@ void MyTimer::setClock(std::function<QDateTime()> clock)
 
 qint64 MyTimer::secondsToStart() const
 {
-    return now().msecsTo(dateTimeEdit->dateTime()) / 1000;
+    return now().msecsTo(ui->dateTimeEdit->dateTime()) / 1000;
 }
 
 void MyTimer::showCount(int n)
 {
-    lcdNumber->display(n);
-    lcdNumber->repaint();
+    ui->lcdNumber->display(n);
+    ui->lcdNumber->repaint();
 }
 
 void MyTimer::setFieldsEnabled(bool enabled)
 {
-    dateTimeEdit->setEnabled(enabled);
-    spinInterval->setEnabled(enabled);
-    spinTotalNumber->setEnabled(enabled);
-    radioPhoto->setEnabled(enabled);
-    radioVideo->setEnabled(enabled);
-    spinVideoTime->setEnabled(enabled && radioVideo->isChecked());
+    ui->dateTimeEdit->setEnabled(enabled);
+    ui->spinInterval->setEnabled(enabled);
+    ui->spinTotalNumber->setEnabled(enabled);
+    ui->radioPhoto->setEnabled(enabled);
+    ui->radioVideo->setEnabled(enabled);
+    ui->spinVideoTime->setEnabled(enabled && ui->radioVideo->isChecked());
+}
+
+void MyTimer::refuseStart(const QString &text)
+{
+    QMessageBox::warning(nullptr, tr("Warning"), text, QMessageBox::Yes);
+    ui->startButton->setChecked(false);
+    ui->startButton->setDown(false);
 }
 
 void MyTimer::Start()
 {
     if (secondsToStart() <= 0) {
-        QMessageBox::warning(nullptr, tr("Warning"),
-                             tr("The start time must be later than the current system time!"),
-                             QMessageBox::Yes);
-        startButton->setChecked(false);
-        startButton->setDown(false);
+        refuseStart(tr("The start time must be later than the current system time!"));
         return;
     }
-    startButton->setEnabled(false);
-    startButton->setChecked(true);
+    // A video of no length would be stopped before the recording has been
+    // reported started, and such a stop is not sent: it would run on,
+    // unlisted.
+    if (ui->radioVideo->isChecked() && ui->spinVideoTime->value() == 0) {
+        refuseStart(tr("The video time must be at least one second!"));
+        return;
+    }
+    armed = true;
+    ui->startButton->setEnabled(false);
+    ui->startButton->setChecked(true);
     tickTimer->start(1000);
     setFieldsEnabled(false);
-    cancelButton->setEnabled(true);
+    ui->cancelButton->setEnabled(true);
+}
+
+void MyTimer::waitUntil(const QDateTime &end)
+{
+    // Sleeps in the event loop instead of turning it over and over, which
+    // kept a core busy; Stop, close and the clock reaching `end` end it.
+    QPointer<MyTimer> self(this);
+    QEventLoop loop;
+    QTimer wake;
+    wake.setSingleShot(true);
+    auto check = [&] {
+        const qint64 left = self ? now().msecsTo(end) : 0;
+        if (!self || closing || !recordingRequested || left <= 0)
+            loop.quit();
+        else
+            wake.start(int(qMin<qint64>(left, ClockCheckMs)));
+    };
+    connect(&wake, &QTimer::timeout, &loop, check);
+    check();
+    if (!wake.isActive())
+        return;
+    videoWait = &loop;
+    loop.exec();
+    if (self)
+        videoWait = nullptr;
 }
 
 void MyTimer::recordOneVideo()
@@ -186,10 +122,8 @@ void MyTimer::recordOneVideo()
     // every start is matched by exactly one stop.
     recordingRequested = true;
     emit doRecord(true);
-    const QDateTime end = now().addMSecs(qint64(spinVideoTime->value()) * 1000);
     QPointer<MyTimer> self(this);
-    while (self && !closing && recordingRequested && now() < end)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    waitUntil(now().addMSecs(qint64(ui->spinVideoTime->value()) * 1000));
     if (self && recordingRequested) {
         recordingRequested = false;
         emit doRecord(false);
@@ -200,13 +134,13 @@ void MyTimer::timeoutslot()
 {
     // A tick that falls due while a video is being waited for must not
     // start a second, nested one.
-    if (inTick)
+    if (inTick || !armed)
         return;
     inTick = true;
     QPointer<MyTimer> self(this);
     const int series = seriesId;
-    const int total = spinTotalNumber->value();
-    const bool video = radioVideo->isChecked();
+    const int total = ui->spinTotalNumber->value();
+    const bool video = ui->radioVideo->isChecked();
     // After a video's wait: false when the dialog went, or the series was
     // stopped, meanwhile.
     auto goesOn = [&] { return self && !closing && seriesId == series; };
@@ -230,7 +164,9 @@ void MyTimer::timeoutslot()
             Stop();
             close();
         }
-    } else if (secondsToStart() == 0) {
+    } else if (secondsToStart() <= 0) {
+        // Reached or passed: a late tick (a suspend, a busy interface, the
+        // clock set forward) may jump over the start second.
         tickTimer->stop();
         remaining = total - 1;
         showCount(1);
@@ -248,7 +184,7 @@ void MyTimer::timeoutslot()
             Stop();
             close();
         } else {
-            tickTimer->start(spinInterval->value() * 1000);
+            tickTimer->start(ui->spinInterval->value() * 1000);
         }
     }
     inTick = false;
@@ -257,29 +193,34 @@ void MyTimer::timeoutslot()
 void MyTimer::Stop()
 {
     tickTimer->stop();
+    armed = false;
     ++seriesId;
-    if ((radioVideo->isChecked() && remaining != 0) || recordingRequested) {
+    if ((ui->radioVideo->isChecked() && remaining != 0) || recordingRequested) {
         recordingRequested = false;
         emit doRecord(false);
     }
+    if (videoWait)
+        videoWait->quit();
     remaining = 0;
     showCount(0);
-    startButton->setEnabled(true);
-    startButton->setChecked(false);
-    startButton->setDown(false);
+    ui->startButton->setEnabled(true);
+    ui->startButton->setChecked(false);
+    ui->startButton->setDown(false);
     setFieldsEnabled(true);
-    cancelButton->setEnabled(false);
+    ui->cancelButton->setEnabled(false);
 }
 
 void MyTimer::setPhotoRadio(bool on)
 {
-    spinVideoTime->setEnabled(!on);
+    ui->spinVideoTime->setEnabled(!on);
 }
 
 void MyTimer::closeEvent(QCloseEvent *event)
 {
     closing = true;
     tickTimer->stop();
+    if (videoWait)
+        videoWait->quit();
     if (recordingRequested) {
         recordingRequested = false;
         emit doRecord(false);

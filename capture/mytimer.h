@@ -5,13 +5,14 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
-class QDateTimeEdit;
-class QLCDNumber;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
+class QEventLoop;
 class QTimer;
+
+namespace Ui {
+class MyTimer;
+}
 
 // Runs a series of photos or videos from a start time at a fixed interval.
 // It captures nothing itself: it asks the main window through its signals.
@@ -28,17 +29,9 @@ public:
 
     int remainingCaptures() const { return remaining; }
 
-    QRadioButton *radioPhoto;
-    QRadioButton *radioVideo;
-    QDateTimeEdit *dateTimeEdit;
-    QSpinBox *spinInterval;
-    QSpinBox *spinVideoTime;
-    QSpinBox *spinTotalNumber;
-    QLCDNumber *lcdNumber;
-    QPushButton *startButton;
-    QPushButton *cancelButton;
-    QPushButton *closeButton;
-    QTimer *tickTimer;
+    // The longest the wait for a video's end sleeps before it looks at the
+    // clock again, which may be set forward meanwhile.
+    static constexpr int ClockCheckMs = 250;
 
 signals:
     void doCapture();
@@ -52,19 +45,27 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void setupUi();
     qint64 secondsToStart() const;
     void showCount(int n);
     void recordOneVideo();
+    void waitUntil(const QDateTime &end);
     void setFieldsEnabled(bool enabled);
+    void refuseStart(const QString &text);
 
+    std::unique_ptr<Ui::MyTimer> ui;
+    QTimer *tickTimer;
     int remaining = 0;
+    // Between an accepted Start and Stop: a stray tick outside a series
+    // must not start one now that any time past the start counts.
+    bool armed = false;
     bool inTick = false;
     bool recordingRequested = false;
     bool closing = false;
     int seriesId = 0; // changes with every Stop
+    QEventLoop *videoWait = nullptr;
     std::function<QDateTime()> now;
 };
 

@@ -1,8 +1,8 @@
 #include "processingthread.h"
 
+#include "backgroundrecorder.h"
 #include "imagebuffer.h"
 #include "matconversion.h"
-#include "videorecorder.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -28,13 +28,20 @@ ProcessingThread::ProcessingThread(std::shared_ptr<ImageBuffer> buffer, int widt
     , currentROI(0, 0, this->width, this->height)
     , workingROI(currentROI)
 {
+    writerThread.setMaxThreadCount(1);
 }
 
 ProcessingThread::~ProcessingThread()
 {
-    // Completes a file that is still being written.
-    if (videoWriter)
-        videoWriter->release();
+    // Completes a file that is still being written. Every job of the writer
+    // thread ends within the writer's own time limits.
+    {
+        QMutexLocker locker(&updateMembersMutex);
+        if (videoWriter)
+            videoWriter->finish();
+        videoWriter.reset();
+    }
+    writerThread.waitForDone();
 }
 
 void ProcessingThread::stopProcessingThread()
@@ -57,7 +64,8 @@ void ProcessingThread::run()
         processingTime = processingStopwatch.isValid() ? int(processingStopwatch.elapsed()) : 0;
         processingStopwatch.restart();
 
-        FramePtr taken = imageBuffer->getFrame();
+        qint64 grabbedNs = -1;
+        FramePtr taken = imageBuffer->getFrame(&grabbedNs);
         if (!taken) {
             qDebug() << "ERROR: Processing thread received a NULL image.";
             continue;
@@ -65,7 +73,7 @@ void ProcessingThread::run()
         if (taken->cols == 0) {
             msleep(16);
         } else {
-            processFrame(*taken);
+            processFrame(*taken, grabbedNs);
             msleep(16);
         }
         imageBuffer->recycleFrame(std::move(taken));
@@ -73,7 +81,7 @@ void ProcessingThread::run()
     qDebug() << "Stopping processing thread...";
 }
 
-void ProcessingThread::processFrame(const cv::Mat &input)
+void ProcessingThread::processFrame(const cv::Mat &input, qint64 grabbedNs)
 {
     // The size is read by startAvi on the interface thread, so the whole
     // turn runs under the members lock.
@@ -113,7 +121,7 @@ void ProcessingThread::processFrame(const cv::Mat &input)
     updateFPS(processingTime);
     emit newFrame(frame);
 
-    writeVideoFrame();
+    writeVideoFrame(grabbedNs);
 }
 
 void ProcessingThread::copyIntoWorkingFrame(const cv::Mat &input)
@@ -189,17 +197,23 @@ void ProcessingThread::drawStamp(cv::Mat &frame, const QDateTime &when)
                 cv::Scalar(0, 0, 255), 1, cv::LINE_8);
 }
 
-void ProcessingThread::writeVideoFrame()
+void ProcessingThread::writeVideoFrame(qint64 grabbedNs)
 {
     // Called with the members lock held, so a stop request falls either
     // before or after this write-and-test.
     if (!videoWriter)
         return;
-    videoWriter->write(currentFrame);
-    if (!recording) {
-        videoWriter->release();
+    if (videoWriter->failed()) {
+        // Already reported by the writer thread.
         videoWriter.reset();
-        emit captureStatus(aviFileName, 0);
+        recording = false;
+        return;
+    }
+    videoWriter->write(currentFrame, grabbedNs);
+    if (!recording) {
+        // The writer thread completes the file and then reports status 0.
+        videoWriter->finish();
+        videoWriter.reset();
     }
 }
 
@@ -228,11 +242,13 @@ int ProcessingThread::averageFps() const
 
 double ProcessingThread::recordingFrameRate() const
 {
+    // Only the expected rate: the recording places each frame at its grab
+    // time; this sets the key-frame interval and the spacing of frames that
+    // carry no time.
     if (avgFPS > 0)
         return avgFPS;
     // A recording started within the first 16 frames: the rate seen so far
-    // is closer to the truth than a guess from the width, which made videos
-    // play at half or double speed.
+    // is closer to the truth than a guess from the width.
     if (!fps.isEmpty()) {
         int sum = 0;
         for (int sample : fps)
@@ -271,31 +287,23 @@ void ProcessingThread::startAvi(QString fileName)
 
 void ProcessingThread::startVideoCapture(const QString &fileName)
 {
-    bool opened;
-    {
-        QMutexLocker locker(&updateMembersMutex);
-        if (videoWriter) {
-            videoWriter->release();
-            videoWriter.reset();
-        }
-        auto writer = std::make_unique<VideoRecorder>();
-        opened = writer->open(fileName, recordingFrameRate(), cv::Size(width, height));
-        if (opened) {
-            videoWriter = std::move(writer);
-            aviFileName = fileName;
-            recording = true;
-        } else {
-            recording = false;
-        }
+    // Only the request is made here, in the interface thread: the writer
+    // opens on the writer thread, which reports status 1 once it is open, or
+    // status 0 without a name when it cannot be. The frames processed
+    // meanwhile are kept for the file, so the video begins with the first
+    // frame after this request.
+    QMutexLocker locker(&updateMembersMutex);
+    if (videoWriter) {
+        // The file being written is completed and reported with status 0
+        // before the new one's status 1, so that it is listed, not orphaned.
+        videoWriter->finish();
+        videoWriter.reset();
     }
-    if (opened) {
-        emit captureStatus(aviFileName, 1);
-    } else {
-        // Status 0 without a name returns the caller to its idle state
-        // without adding a file that does not exist.
-        qDebug() << "ERROR: Could not open the video writer for" << fileName;
-        emit captureStatus(QString(), 0);
-    }
+    videoWriter = std::make_unique<BackgroundRecorder>(
+        &writerThread, fileName, recordingFrameRate(), cv::Size(width, height),
+        [this](const QString &name, int status) { emit captureStatus(name, status); });
+    aviFileName = fileName;
+    recording = true;
 }
 
 void ProcessingThread::stopAvi()

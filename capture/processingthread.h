@@ -8,13 +8,14 @@
 #include <QMutex>
 #include <QQueue>
 #include <QThread>
+#include <QThreadPool>
 
 #include <opencv2/core.hpp>
 
 #include <memory>
 
+class BackgroundRecorder;
 class ImageBuffer;
-class VideoRecorder;
 
 // The consumer: takes frames out of the buffer, processes and stamps them,
 // emits them as pictures and writes them into a running recording.
@@ -53,10 +54,10 @@ protected:
 private:
     void startVideoCapture(const QString &fileName);
     double recordingFrameRate() const;
-    void processFrame(const cv::Mat &frame);
+    void processFrame(const cv::Mat &frame, qint64 grabbedNs);
     void copyIntoWorkingFrame(const cv::Mat &frame);
     void applyProcessingSteps();
-    void writeVideoFrame();
+    void writeVideoFrame(qint64 grabbedNs);
 
     std::shared_ptr<ImageBuffer> imageBuffer;
     int width;
@@ -77,7 +78,10 @@ private:
     int sampleNo = 0;
     int avgFPS = 0;
 
-    std::unique_ptr<VideoRecorder> videoWriter;
+    // Opens and closes the video writers, one job after the other, so that
+    // neither ever holds up the loop.
+    QThreadPool writerThread;
+    std::unique_ptr<BackgroundRecorder> videoWriter;
     QString aviFileName;
     bool recording = false;
 

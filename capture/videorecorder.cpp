@@ -3,10 +3,148 @@
 #include <QDebug>
 #include <QFile>
 
+#include <gst/app/gstappsrc.h>
+#include <gst/gst.h>
+#include <gst/video/video.h>
+
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
+
+namespace {
+struct ObjectUnref
+{
+    void operator()(gpointer object) const { gst_object_unref(object); }
+};
+template<typename T>
+using GstHandle = std::unique_ptr<T, ObjectUnref>;
+
+struct CapsUnref
+{
+    void operator()(GstCaps *caps) const { gst_caps_unref(caps); }
+};
+struct MessageUnref
+{
+    void operator()(GstMessage *message) const { gst_message_unref(message); }
+};
+using MessageHandle = std::unique_ptr<GstMessage, MessageUnref>;
+struct ErrorFree
+{
+    void operator()(GError *error) const { g_error_free(error); }
+};
+using ErrorHandle = std::unique_ptr<GError, ErrorFree>;
+
+// Encoded frames still on their way, beyond which a new frame is left out
+// rather than queued: memory stays bounded when the encoder falls behind.
+constexpr guint FramesInFlight = 8;
+
+bool initialiseGStreamer()
+{
+    // GStreamer serialises its initialisation: a call made while the
+    // background one is still building the registry waits for it.
+    GError *raw = nullptr;
+    const bool ok = gst_init_check(nullptr, nullptr, &raw);
+    const ErrorHandle error(raw);
+    if (!ok)
+        qDebug() << "WARNING: GStreamer could not be initialised:" << (error ? error->message : "");
+    return ok;
+}
+
+GstHandle<GstElement> parsePipeline(const QString &description, QString *problem)
+{
+    GError *raw = nullptr;
+    GstElement *parsed = gst_parse_launch(description.toUtf8().constData(), &raw);
+    const ErrorHandle error(raw);
+    // The result is floating; own it whatever happens next.
+    GstHandle<GstElement> pipeline(parsed ? GST_ELEMENT(gst_object_ref_sink(parsed)) : nullptr);
+    if (error) {
+        // Also a pipeline that was built without an element or a property.
+        *problem = QString::fromUtf8(error->message);
+        return nullptr;
+    }
+    return pipeline;
+}
+
+QString errorText(GstMessage *message)
+{
+    GError *raw = nullptr;
+    gchar *debug = nullptr;
+    gst_message_parse_error(message, &raw, &debug);
+    const ErrorHandle error(raw);
+    const QString text = QString::fromUtf8(error ? error->message : "unknown error");
+    g_free(debug);
+    return text;
+}
+
+// Joins the background initialisation when the program ends, so that it is
+// never cut off half-way through writing the registry.
+class BackgroundTask
+{
+public:
+    template<typename F>
+    explicit BackgroundTask(F work)
+        : m_thread(std::move(work))
+    {
+    }
+    ~BackgroundTask()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
+} // namespace
+
+struct VideoRecorder::GstWriter
+{
+    ~GstWriter()
+    {
+        if (pipeline)
+            gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+        if (bus)
+            gst_bus_set_sync_handler(bus.get(), nullptr, nullptr, nullptr);
+        if (pool)
+            gst_buffer_pool_set_active(pool.get(), FALSE);
+    }
+
+    // Runs in the thread that reports the failure (a full disk, say): the
+    // pipeline no longer returns its buffers then, so a writer waiting for
+    // one is let go at once.
+    static GstBusSyncReply onMessage(GstBus *, GstMessage *message, gpointer data)
+    {
+        if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+            auto *writer = static_cast<GstWriter *>(data);
+            writer->failed = true;
+            gst_buffer_pool_set_flushing(writer->pool.get(), TRUE);
+        }
+        return GST_BUS_PASS;
+    }
+
+    // Logs what went wrong; false once the pipeline has failed.
+    bool healthy()
+    {
+        while (MessageHandle message{gst_bus_pop_filtered(bus.get(), GST_MESSAGE_ERROR)})
+            qDebug().noquote() << "ERROR: Recording failed:" << errorText(message.get());
+        return !failed;
+    }
+
+    GstHandle<GstElement> pipeline;
+    GstHandle<GstElement> source;
+    GstHandle<GstBus> bus;
+    GstHandle<GstBufferPool> pool;
+    gsize frameBytes = 0;
+    // OpenCV's I420 rows are packed; GStreamer's default pads them to four
+    // bytes, so other widths say where their planes are.
+    bool packedDiffers = false;
+    gsize offsets[GST_VIDEO_MAX_PLANES] = {};
+    gint strides[GST_VIDEO_MAX_PLANES] = {};
+    std::atomic<bool> failed{false};
+};
 
 VideoRecorder::VideoRecorder() = default;
 
@@ -15,31 +153,32 @@ VideoRecorder::~VideoRecorder()
     release();
 }
 
-QString VideoRecorder::quotedPipelineValue(const QString &value)
+QString VideoRecorder::pipelineDescription(double fps)
 {
-    QString quoted;
-    quoted.reserve(value.size() + 2);
-    quoted += QLatin1Char('"');
-    for (const QChar c : value) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\');
-        quoted += c;
-    }
-    quoted += QLatin1Char('"');
-    return quoted;
+    // A key frame every few seconds keeps noisy video small at equal
+    // quality; each fragment stays decodable from its own key frame onward.
+    const int keyInterval = qMax(1, int(std::lround(fps * KeyFrameSeconds)));
+    return QStringLiteral("appsrc name=source format=time"
+                          " ! x264enc pass=qual quantizer=%1 bitrate=%2 speed-preset=ultrafast"
+                          " tune=zerolatency key-int-max=%3"
+                          " ! h264parse ! mp4mux fragment-duration=%4"
+                          " ! filesink name=sink buffer-mode=unbuffered")
+        .arg(Quantizer)
+        .arg(MaxBitrateKbps)
+        .arg(keyInterval)
+        .arg(FragmentMilliseconds);
 }
 
-QString VideoRecorder::pipelineDescription(const QString &fileName, double fps)
+void VideoRecorder::initialiseInBackground()
 {
-    // A key frame every second lets each fragment be decoded on its own.
-    const int keyInterval = qMax(1, int(std::lround(fps)));
-    return QStringLiteral("appsrc ! queue max-size-buffers=4 ! videoconvert ! video/x-raw,format=I420"
-                          " ! x264enc speed-preset=ultrafast tune=zerolatency key-int-max=%1"
-                          " ! h264parse ! mp4mux fragment-duration=%2"
-                          " ! filesink buffer-mode=unbuffered location=%3")
-        .arg(keyInterval)
-        .arg(FragmentMilliseconds)
-        .arg(quotedPipelineValue(fileName));
+    static BackgroundTask task([] {
+        if (!initialiseGStreamer())
+            return;
+        // Building the pipeline once loads the encoder's and the muxer's
+        // libraries, the rest of a first recording's delay.
+        QString problem;
+        parsePipeline(pipelineDescription(30), &problem);
+    });
 }
 
 bool VideoRecorder::open(const QString &fileName, double fps, cv::Size frameSize)
@@ -51,52 +190,221 @@ bool VideoRecorder::open(const QString &fileName, double fps, cv::Size frameSize
     m_size = cv::Size(frameSize.width & ~1, frameSize.height & ~1);
     if (m_size.empty())
         return false;
+    m_fps = fps;
+    m_placed = 0;
+    m_lastPts = -1;
+    m_originNs = -1;
+    m_ffmpegFrames = 0;
+    m_dropped = 0;
 
-    m_writer = std::make_unique<cv::VideoWriter>();
-    const std::string pipeline = pipelineDescription(fileName, fps).toStdString();
-    if (m_writer->open(pipeline, cv::CAP_GSTREAMER, 0, fps, m_size, true)) {
+    if (openGStreamer(fileName)) {
         m_backend = GStreamer;
         qDebug() << "Recording with GStreamer (fragmented MP4):" << fileName;
         return true;
     }
-
     qDebug() << "WARNING: GStreamer H.264 elements unavailable; recording with FFmpeg,"
                 " the file is complete only when the recording ends.";
-    const std::string name = QFile::encodeName(fileName).toStdString();
-    if (m_writer->open(name, cv::CAP_FFMPEG, cv::VideoWriter::fourcc('a', 'v', 'c', '1'), fps,
-                       m_size, true)) {
+    if (openFFmpeg(fileName)) {
         m_backend = FFmpeg;
         qDebug() << "Recording with FFmpeg:" << fileName;
         return true;
     }
-
-    m_writer.reset();
     m_backend = None;
+    return false;
+}
+
+bool VideoRecorder::openGStreamer(const QString &fileName)
+{
+    if (!initialiseGStreamer())
+        return false;
+    auto writer = std::make_unique<GstWriter>();
+    QString problem;
+    writer->pipeline = parsePipeline(pipelineDescription(m_fps), &problem);
+    if (!writer->pipeline) {
+        qDebug().noquote() << "WARNING: GStreamer writer:" << problem;
+        return false;
+    }
+    GstBin *bin = GST_BIN(writer->pipeline.get());
+    writer->source.reset(gst_bin_get_by_name(bin, "source"));
+    const GstHandle<GstElement> sink(gst_bin_get_by_name(bin, "sink"));
+    writer->bus.reset(gst_element_get_bus(writer->pipeline.get()));
+    if (!writer->source || !sink || !writer->bus)
+        return false;
+    g_object_set(sink.get(), "location", QFile::encodeName(fileName).constData(), nullptr);
+
+    gint rateN = 0;
+    gint rateD = 1;
+    gst_util_double_to_fraction(m_fps, &rateN, &rateD);
+    const std::unique_ptr<GstCaps, CapsUnref> caps(gst_caps_new_simple(
+        "video/x-raw", "format", G_TYPE_STRING, "I420", "width", G_TYPE_INT, m_size.width,
+        "height", G_TYPE_INT, m_size.height, "framerate", GST_TYPE_FRACTION, rateN, rateD,
+        nullptr));
+    gst_app_src_set_caps(GST_APP_SRC(writer->source.get()), caps.get());
+
+    const gsize lumaBytes = gsize(m_size.width) * gsize(m_size.height);
+    const gsize chromaBytes = lumaBytes / 4;
+    writer->frameBytes = lumaBytes + 2 * chromaBytes;
+    writer->offsets[1] = lumaBytes;
+    writer->offsets[2] = lumaBytes + chromaBytes;
+    writer->strides[0] = m_size.width;
+    writer->strides[1] = writer->strides[2] = m_size.width / 2;
+    writer->packedDiffers = m_size.width % 8 != 0;
+
+    writer->pool.reset(gst_buffer_pool_new());
+    GstStructure *config = gst_buffer_pool_get_config(writer->pool.get());
+    gst_buffer_pool_config_set_params(config, caps.get(), guint(writer->frameBytes), 2,
+                                      FramesInFlight);
+    if (!gst_buffer_pool_set_config(writer->pool.get(), config)
+        || !gst_buffer_pool_set_active(writer->pool.get(), TRUE))
+        return false;
+    gst_bus_set_sync_handler(writer->bus.get(), &GstWriter::onMessage, writer.get(), nullptr);
+
+    if (gst_element_set_state(writer->pipeline.get(), GST_STATE_PLAYING)
+        == GST_STATE_CHANGE_FAILURE) {
+        writer->healthy();
+        return false;
+    }
+    m_gst = std::move(writer);
+    return true;
+}
+
+bool VideoRecorder::openFFmpeg(const QString &fileName)
+{
+    m_ffmpeg = std::make_unique<cv::VideoWriter>();
+    const std::string name = QFile::encodeName(fileName).toStdString();
+    if (m_ffmpeg->open(name, cv::CAP_FFMPEG, cv::VideoWriter::fourcc('a', 'v', 'c', '1'), m_fps,
+                       m_size, true))
+        return true;
+    m_ffmpeg.reset();
     return false;
 }
 
 bool VideoRecorder::isOpened() const
 {
-    return m_writer && m_writer->isOpened();
+    return m_gst || (m_ffmpeg && m_ffmpeg->isOpened());
 }
 
-void VideoRecorder::write(const cv::Mat &frame)
+void VideoRecorder::place(qint64 grabbedNs, qint64 *pts, qint64 *duration)
+{
+    gint rateN = 0;
+    gint rateD = 1;
+    gst_util_double_to_fraction(m_fps, &rateN, &rateD);
+    auto slot = [&](qint64 n) {
+        return qint64(gst_util_uint64_scale(guint64(n), GST_SECOND * guint64(rateD), guint64(rateN)));
+    };
+    if (grabbedNs < 0) {
+        *pts = slot(m_placed);
+        *duration = slot(m_placed + 1) - *pts;
+    } else {
+        // The first timed frame fixes where the grab clock meets the video's.
+        if (m_originNs < 0)
+            m_originNs = grabbedNs - (m_lastPts < 0 ? 0 : m_lastPts + slot(1));
+        *pts = grabbedNs - m_originNs;
+        *duration = m_lastPts < 0 ? slot(1) : *pts - m_lastPts;
+    }
+    // Times only move forward, whatever the caller passes.
+    const qint64 earliest = m_lastPts < 0 ? 0 : m_lastPts + GST_MSECOND;
+    if (*pts < earliest) {
+        *pts = earliest;
+        *duration = GST_MSECOND;
+    }
+    m_lastPts = *pts;
+    ++m_placed;
+}
+
+void VideoRecorder::write(const cv::Mat &frame, qint64 grabbedNs)
 {
     if (!isOpened() || frame.empty())
         return;
-    if (frame.size() == m_size) {
-        m_writer->write(frame);
+    const cv::Mat *source = &frame;
+    if (frame.type() != CV_8UC3) {
+        cv::cvtColor(frame, m_scaled, frame.channels() == 4 ? cv::COLOR_BGRA2BGR : cv::COLOR_GRAY2BGR);
+        source = &m_scaled;
+    }
+    if (source->size() != m_size) {
+        cv::resize(*source, m_scaled, m_size, 0, 0, cv::INTER_AREA);
+        source = &m_scaled;
+    }
+    qint64 pts = 0;
+    qint64 duration = 0;
+    place(grabbedNs, &pts, &duration);
+    if (m_gst)
+        writeGStreamer(*source, pts, duration);
+    else
+        writeFFmpeg(*source, pts);
+}
+
+void VideoRecorder::writeGStreamer(const cv::Mat &frame, qint64 pts, qint64 duration)
+{
+    if (!m_gst->healthy())
+        return;
+    GstBufferPoolAcquireParams params{};
+    if (m_dropWhenBusy)
+        params.flags = GST_BUFFER_POOL_ACQUIRE_FLAG_DONTWAIT;
+    GstBuffer *buffer = nullptr;
+    if (gst_buffer_pool_acquire_buffer(m_gst->pool.get(), &buffer, &params) != GST_FLOW_OK) {
+        ++m_dropped;
         return;
     }
-    cv::resize(frame, m_scaled, m_size, 0, 0, cv::INTER_AREA);
-    m_writer->write(m_scaled);
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_WRITE)) {
+        gst_buffer_unref(buffer);
+        ++m_dropped;
+        return;
+    }
+    // Converted straight into the pooled buffer: no frame-sized allocation.
+    cv::Mat planes(m_size.height * 3 / 2, m_size.width, CV_8UC1, map.data);
+    cv::cvtColor(frame, planes, cv::COLOR_BGR2YUV_I420);
+    gst_buffer_unmap(buffer, &map);
+    if (m_gst->packedDiffers)
+        gst_buffer_add_video_meta_full(buffer, GST_VIDEO_FRAME_FLAG_NONE, GST_VIDEO_FORMAT_I420,
+                                       guint(m_size.width), guint(m_size.height), 3,
+                                       m_gst->offsets, m_gst->strides);
+    GST_BUFFER_PTS(buffer) = GstClockTime(pts);
+    GST_BUFFER_DURATION(buffer) = GstClockTime(duration);
+    // Takes the buffer; it returns to the pool once encoded.
+    const GstFlowReturn pushed = gst_app_src_push_buffer(GST_APP_SRC(m_gst->source.get()), buffer);
+    if (pushed != GST_FLOW_OK)
+        qDebug() << "WARNING: The video writer refused a frame:" << gst_flow_get_name(pushed);
+}
+
+void VideoRecorder::writeFFmpeg(const cv::Mat &frame, qint64 pts)
+{
+    // The held frame fills the constant-rate slots up to this frame's time.
+    const qint64 slot = std::llround(double(pts) * m_fps / GST_SECOND);
+    if (!m_held.empty()) {
+        for (; m_ffmpegFrames < slot; ++m_ffmpegFrames)
+            m_ffmpeg->write(m_held);
+    }
+    frame.copyTo(m_held);
 }
 
 void VideoRecorder::release()
 {
-    if (m_writer)
-        m_writer->release();
-    m_writer.reset();
+    if (m_gst) {
+        gst_app_src_end_of_stream(GST_APP_SRC(m_gst->source.get()));
+        if (m_gst->healthy()) {
+            const MessageHandle message{gst_bus_timed_pop_filtered(
+                m_gst->bus.get(), GstClockTime(CloseTimeoutMs) * GST_MSECOND,
+                GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR))};
+            if (!message)
+                qDebug() << "WARNING: The video writer did not finish in time; the last fragment"
+                            " may be missing.";
+            else if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR)
+                qDebug().noquote() << "ERROR: Recording failed:" << errorText(message.get());
+        }
+        if (m_dropped > 0)
+            qDebug() << "WARNING: The encoder could not keep up;" << m_dropped
+                     << "frames were left out of the video.";
+        m_gst.reset();
+    }
+    if (m_ffmpeg) {
+        if (!m_held.empty())
+            m_ffmpeg->write(m_held);
+        m_ffmpeg->release();
+        m_ffmpeg.reset();
+    }
     m_backend = None;
     m_scaled.release();
+    m_held.release();
 }

@@ -91,8 +91,8 @@ int main(int argc, char *argv[])
                          fit(window.grab().toImage(), 560));
 
     MyTimer timer(&window);
-    timer.spinTotalNumber->setValue(5);
-    timer.spinInterval->setValue(60);
+    timer.findChild<QSpinBox *>(QStringLiteral("spinTotalNumber"))->setValue(5);
+    timer.findChild<QSpinBox *>(QStringLiteral("spinInterval"))->setValue(60);
     timer.show();
     wait(100);
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shot:timer")),

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QtGlobal>
 
@@ -90,6 +91,36 @@ bool LinuxPlatform::canCapture(const QString &node) const
     const QString index = readLine(m_sysRoot + QStringLiteral("/class/video4linux/") + node
                                    + QStringLiteral("/index"));
     return index.isEmpty() || index == QLatin1String("0");
+}
+
+bool LinuxPlatform::belongsToUsb(const QString &node, quint16 vendorId, quint16 productId) const
+{
+    const QString link = m_sysRoot + QStringLiteral("/class/video4linux/") + node
+                         + QStringLiteral("/device");
+    QString folder = QFileInfo(link).canonicalFilePath();
+    const QString root = QFileInfo(m_sysRoot).canonicalFilePath();
+    // The link leads to the USB interface; its parent is the device. A few
+    // more steps allow for a bridge in between, never beyond the root.
+    for (int step = 0; step < 4 && !folder.isEmpty() && folder.startsWith(root + QLatin1Char('/'));
+         ++step) {
+        quint16 vendor = 0;
+        quint16 product = 0;
+        if (readHex(folder + QStringLiteral("/idVendor"), &vendor)
+            && readHex(folder + QStringLiteral("/idProduct"), &product))
+            return vendor == vendorId && product == productId;
+        folder = QFileInfo(folder).path();
+    }
+    return false;
+}
+
+int LinuxPlatform::captureDeviceOfUsb(quint16 vendorId, quint16 productId)
+{
+    const QList<CaptureDevice> devices = captureDevices();
+    for (const CaptureDevice &device : devices) {
+        if (belongsToUsb(QStringLiteral("video%1").arg(device.index), vendorId, productId))
+            return device.index;
+    }
+    return -1;
 }
 
 QList<CaptureDevice> LinuxPlatform::captureDevices()

@@ -14,9 +14,13 @@ public:
     bool findUsbDevice(quint16 vendorId, quint16 productId, QString *name) override;
     QList<CaptureDevice> captureDevices() override;
     std::unique_ptr<cv::VideoCapture> openCamera(int index) override;
+    // Follows each capture node's "device" link to its USB interface, whose
+    // parent device holds the identifiers.
+    int captureDeviceOfUsb(quint16 vendorId, quint16 productId) override;
 
 private:
     bool canCapture(const QString &node) const;
+    bool belongsToUsb(const QString &node, quint16 vendorId, quint16 productId) const;
 
     QString m_sysRoot;
     QString m_devRoot;

@@ -8,6 +8,11 @@ Platform *installedPlatform = nullptr;
 
 Platform::~Platform() = default;
 
+int Platform::captureDeviceOfUsb(quint16, quint16)
+{
+    return -1;
+}
+
 Platform *Platform::instance()
 {
     if (installedPlatform)

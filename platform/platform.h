@@ -37,6 +37,11 @@ public:
     // returns null; the capture is closed when opening failed.
     virtual std::unique_ptr<cv::VideoCapture> openCamera(int index) = 0;
 
+    // The index of the capture device that belongs to the USB device with
+    // these identifiers, found through the system's device tree rather than
+    // by name (names may be cut short); -1 when the platform cannot tell.
+    virtual int captureDeviceOfUsb(quint16 vendorId, quint16 productId);
+
     // The platform in use; the Linux one unless another was installed.
     static Platform *instance();
     // Installs `platform` (not owned) in place of the Linux one; null restores it.

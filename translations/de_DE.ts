@@ -414,6 +414,10 @@ bitte zuerst kalibrieren!</translation>
         <source>The start time must be later than the current system time!</source>
         <translation>Die Startzeit muss nach der aktuellen Systemzeit liegen!</translation>
     </message>
+    <message>
+        <source>The video time must be at least one second!</source>
+        <translation>Die Videodauer muss mindestens eine Sekunde betragen!</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

@@ -414,6 +414,10 @@ please execute calibration firstly!</translation>
         <source>The start time must be later than the current system time!</source>
         <translation>The start time must be later than the current system time!</translation>
     </message>
+    <message>
+        <source>The video time must be at least one second!</source>
+        <translation>The video time must be at least one second!</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

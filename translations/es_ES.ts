@@ -414,6 +414,10 @@ realice primero una calibración.</translation>
         <source>The start time must be later than the current system time!</source>
         <translation>La hora de inicio debe ser posterior a la hora actual del sistema.</translation>
     </message>
+    <message>
+        <source>The video time must be at least one second!</source>
+        <translation>La duración del vídeo debe ser de al menos un segundo.</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

@@ -414,6 +414,10 @@ effectuez d&apos;abord un étalonnage !</translation>
         <source>The start time must be later than the current system time!</source>
         <translation>L&apos;heure de début doit être postérieure à l&apos;heure actuelle du système !</translation>
     </message>
+    <message>
+        <source>The video time must be at least one second!</source>
+        <translation>La durée de la vidéo doit être d&apos;au moins une seconde !</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

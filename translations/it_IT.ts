@@ -414,6 +414,10 @@ eseguire prima la calibrazione!</translation>
         <source>The start time must be later than the current system time!</source>
         <translation>L&apos;ora di inizio deve essere successiva all&apos;ora attuale del sistema!</translation>
     </message>
+    <message>
+        <source>The video time must be at least one second!</source>
+        <translation>La durata del video deve essere di almeno un secondo!</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

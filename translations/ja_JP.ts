@@ -414,6 +414,10 @@ please execute calibration firstly!</source>
         <source>The start time must be later than the current system time!</source>
         <translation>開始時刻は現在のシステム時刻より後にしてください。</translation>
     </message>
+    <message>
+        <source>The video time must be at least one second!</source>
+        <translation>録画時間は 1 秒以上にしてください。</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

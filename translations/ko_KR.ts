@@ -414,6 +414,10 @@ please execute calibration firstly!</source>
         <source>The start time must be later than the current system time!</source>
         <translation>시작 시간은 현재 시스템 시간보다 늦어야 합니다!</translation>
     </message>
+    <message>
+        <source>The video time must be at least one second!</source>
+        <translation>동영상 시간은 1초 이상이어야 합니다!</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

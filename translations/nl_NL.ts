@@ -414,6 +414,10 @@ kalibreer eerst!</translation>
         <source>The start time must be later than the current system time!</source>
         <translation>De begintijd moet later zijn dan de huidige systeemtijd!</translation>
     </message>
+    <message>
+        <source>The video time must be at least one second!</source>
+        <translation>De videoduur moet minstens één seconde zijn!</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

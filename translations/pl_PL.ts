@@ -414,6 +414,10 @@ najpierw wykonaj kalibrację!</translation>
         <source>The start time must be later than the current system time!</source>
         <translation>Czas rozpoczęcia musi być późniejszy niż bieżący czas systemowy!</translation>
     </message>
+    <message>
+        <source>The video time must be at least one second!</source>
+        <translation>Czas nagrania musi wynosić co najmniej jedną sekundę!</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

@@ -414,6 +414,10 @@ faça primeiro a calibração!</translation>
         <source>The start time must be later than the current system time!</source>
         <translation>A hora de início tem de ser posterior à hora atual do sistema!</translation>
     </message>
+    <message>
+        <source>The video time must be at least one second!</source>
+        <translation>A duração do vídeo tem de ser de pelo menos um segundo!</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

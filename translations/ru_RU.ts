@@ -414,6 +414,10 @@ please execute calibration firstly!</source>
         <source>The start time must be later than the current system time!</source>
         <translation>Время начала должно быть позже текущего системного времени!</translation>
     </message>
+    <message>
+        <source>The video time must be at least one second!</source>
+        <translation>Длительность видео должна быть не меньше одной секунды!</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

@@ -414,6 +414,10 @@ please execute calibration firstly!</source>
         <source>The start time must be later than the current system time!</source>
         <translation>开始时间必须晚于当前系统时间！</translation>
     </message>
+    <message>
+        <source>The video time must be at least one second!</source>
+        <translation>视频时长必须至少为一秒！</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

@@ -1,7 +1,9 @@
 // Records synthetic frames into the file named by its first argument,
 // printing the number of frames written after each one: until it is killed,
 // or, with a second argument, that many frames, then it prints the writer
-// it used ("gstreamer" or "ffmpeg") and ends.
+// it used ("gstreamer" or "ffmpeg") and ends. With a third argument the
+// frames carry grab times that many milliseconds apart and are written as
+// fast as they come.
 #include "capture/videorecorder.h"
 
 #include <QCoreApplication>
@@ -21,12 +23,13 @@ int main(int argc, char *argv[])
     if (!recorder.open(QString::fromLocal8Bit(argv[1]), fps, cv::Size(320, 240)))
         return 1;
     const int limit = argc > 2 ? atoi(argv[2]) : 0;
+    const qint64 intervalNs = argc > 3 ? atoll(argv[3]) * 1000000 : -1;
     cv::Mat frame(240, 320, CV_8UC3);
     for (int n = 1; limit == 0 || n <= limit; ++n) {
         frame.setTo(cv::Scalar(n % 255, 80, 160));
         cv::putText(frame, std::to_string(n), cv::Point(20, 120), cv::FONT_HERSHEY_SIMPLEX, 2,
                     cv::Scalar(255, 255, 255), 3);
-        recorder.write(frame);
+        recorder.write(frame, intervalNs < 0 ? -1 : 1000000000LL + (n - 1) * intervalNs);
         printf("%d\n", n);
         fflush(stdout);
         if (limit == 0)

@@ -48,3 +48,9 @@ bool StallingCamera::isStalled()
 {
     return stalledGrabs.loadAcquire() > 0;
 }
+
+void StallingCamera::rearm()
+{
+    QMutexLocker locker(&stallMutex);
+    unblocked = false;
+}

@@ -16,8 +16,10 @@ public:
     double get(int propId) const override;
     void release() override {}
 
-    // Ends every hanging grab (with no frame).
+    // Ends every hanging grab (with no frame), and every later one at once.
     static void unblockAll();
+    // Makes grabs hang again.
+    static void rearm();
     static bool isStalled();
 
 private:

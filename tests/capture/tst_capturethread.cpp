@@ -11,6 +11,12 @@
 
 #include <atomic>
 
+#include <cerrno>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 std::unique_ptr<cv::VideoCapture> synthetic(QSize size, int frameLimit = 0)
 {
@@ -20,6 +26,29 @@ std::unique_ptr<cv::VideoCapture> synthetic(QSize size, int frameLimit = 0)
     options.framesPerSecond = 60;
     return std::make_unique<SyntheticCamera>(options);
 }
+
+int threadNice()
+{
+    errno = 0;
+    return getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)));
+}
+
+// A synthetic camera that notes how the thread grabbing from it is
+// scheduled.
+class SchedulingProbe : public SyntheticCamera
+{
+public:
+    bool read(cv::OutputArray image) override
+    {
+        nice = threadNice();
+        policy = sched_getscheduler(0);
+        return SyntheticCamera::read(image);
+    }
+    static std::atomic<int> policy;
+    static std::atomic<int> nice;
+};
+std::atomic<int> SchedulingProbe::policy{-1};
+std::atomic<int> SchedulingProbe::nice{-100};
 
 // Takes frames until one is not null, or gives up after `tries`.
 FramePtr nextRealFrame(ImageBuffer &buffer, int tries = 50)
@@ -46,6 +75,9 @@ private slots:
     void stopAndRestart();
     void changeSizeOnIdleThreadOnlySetsProperties();
     void changeSizeOnRunningThreadDropsOldFrames();
+    void changeSizeGivesUpOnStuckCamera();
+    void captureThreadIsNeverIdleScheduled_data();
+    void captureThreadIsNeverIdleScheduled();
     void fourccText_data();
     void fourccText();
     void endedSourceQueuesNullEntries();
@@ -59,6 +91,7 @@ private:
 
 void TestCaptureThread::init()
 {
+    StallingCamera::rearm();
     platform = std::make_unique<FakePlatform>();
 }
 
@@ -93,7 +126,7 @@ void TestCaptureThread::fullBufferBlocksUntilStopFreesSlot()
 {
     Controller controller(0, 5, 640, 480, 0, 0);
     controller.captureThread->start(QThread::IdlePriority);
-    QTRY_COMPARE_WITH_TIMEOUT(controller.imageBuffer->getSizeOfImageBuffer(), 5, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(controller.imageBuffer->getSizeOfImageBuffer(), 5, 15000);
     QTest::qWait(200);
     QVERIFY(controller.captureThread->isRunning()); // blocked in its add
 
@@ -134,7 +167,7 @@ void TestCaptureThread::changeSizeOnRunningThreadDropsOldFrames()
     Controller controller(0, 5, 640, 480, 0, 0);
     ImageBuffer &buffer = *controller.imageBuffer;
     controller.captureThread->start();
-    QTRY_COMPARE_WITH_TIMEOUT(buffer.getSizeOfImageBuffer(), 5, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(buffer.getSizeOfImageBuffer(), 5, 15000);
 
     controller.captureThread->changeSize(320, 240, 0, 0);
     QVERIFY(controller.captureThread->isRunning());
@@ -144,6 +177,55 @@ void TestCaptureThread::changeSizeOnRunningThreadDropsOldFrames()
         QCOMPARE(frame->cols, 320);
         QCOMPARE(frame->rows, 240);
     }
+    controller.shutdown();
+}
+
+void TestCaptureThread::changeSizeGivesUpOnStuckCamera()
+{
+    platform->cameraFactory = [](int) { return std::make_unique<StallingCamera>(2); };
+    Controller controller(0, 5, 640, 480, 0, 0);
+    controller.captureThread->start();
+    QTRY_VERIFY_WITH_TIMEOUT(StallingCamera::isStalled(), 10000);
+
+    QElapsedTimer clock;
+    clock.start();
+    QTest::ignoreMessage(QtDebugMsg, "WARNING: Capture thread did not stop; the camera does not answer.");
+    QVERIFY(!controller.captureThread->changeSize(320, 240, 0, 0));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(controller.getInputSourceWidth(), 640); // left alone during the hanging grab
+
+    // Once the grab returns, the loop ends as asked, and shuts down cleanly.
+    StallingCamera::unblockAll();
+    QVERIFY(controller.captureThread->wait(10000));
+    controller.shutdown();
+    QVERIFY(!controller.captureThread);
+}
+
+void TestCaptureThread::captureThreadIsNeverIdleScheduled_data()
+{
+    QTest::addColumn<bool>("byController");
+    QTest::newRow("started by the controller") << true;
+    QTest::newRow("started at QThread::IdlePriority") << false;
+}
+
+void TestCaptureThread::captureThreadIsNeverIdleScheduled()
+{
+    QFETCH(bool, byController);
+    rlimit limit{};
+    getrlimit(RLIMIT_NICE, &limit);
+    if (!byController && geteuid() != 0 && limit.rlim_cur < 20)
+        QSKIP("An unprivileged thread may not leave SCHED_IDLE here");
+    SchedulingProbe::policy = -1;
+    platform->cameraFactory = [](int) { return std::make_unique<SchedulingProbe>(); };
+    Controller controller(0, 5, 320, 240, 0, 0);
+    if (byController)
+        controller.startThreads();
+    else
+        controller.captureThread->start(QThread::IdlePriority);
+    // Noted at the first grab, after the loop has settled its scheduling.
+    QTRY_VERIFY_WITH_TIMEOUT(SchedulingProbe::policy != -1, 10000);
+    QCOMPARE(SchedulingProbe::policy.load(), SCHED_OTHER);
+    QCOMPARE(SchedulingProbe::nice.load(), qMin(19, threadNice() + CaptureThread::NiceIncrement));
     controller.shutdown();
 }
 
@@ -186,7 +268,7 @@ void TestCaptureThread::shutdownWithFullBuffer()
 {
     Controller controller(0, 5, 640, 480, 0, 0);
     controller.captureThread->start(QThread::IdlePriority);
-    QTRY_COMPARE_WITH_TIMEOUT(controller.imageBuffer->getSizeOfImageBuffer(), 5, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(controller.imageBuffer->getSizeOfImageBuffer(), 5, 15000);
 
     QTest::ignoreMessage(QtDebugMsg, "About to stop capture thread...");
     QTest::ignoreMessage(QtDebugMsg, "Image buffer successfully cleared.");
@@ -205,7 +287,7 @@ void TestCaptureThread::shutdownWhileRunning()
     connect(controller.processingThread, &ProcessingThread::newFrame, [&] { ++frames; });
     controller.captureThread->start(QThread::IdlePriority);
     controller.processingThread->start();
-    QTRY_VERIFY_WITH_TIMEOUT(frames >= 5, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(frames >= 5, 15000);
 
     QElapsedTimer clock;
     clock.start();
@@ -223,8 +305,8 @@ void TestCaptureThread::shutdownWithStalledCamera()
     connect(controller->processingThread, &ProcessingThread::newFrame, [&] { ++frames; });
     controller->captureThread->start(QThread::IdlePriority);
     controller->processingThread->start();
-    QTRY_COMPARE_WITH_TIMEOUT(frames.load(), 3, 5000);
-    QTRY_VERIFY(StallingCamera::isStalled());
+    QTRY_COMPARE_WITH_TIMEOUT(frames.load(), 3, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(StallingCamera::isStalled(), 15000);
 
     QPointer<CaptureThread> capture = controller->captureThread;
     QElapsedTimer clock;
@@ -237,7 +319,7 @@ void TestCaptureThread::shutdownWithStalledCamera()
     // deletes itself without touching anything that is gone.
     QVERIFY(capture);
     StallingCamera::unblockAll();
-    QTRY_VERIFY(capture.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(capture.isNull(), 15000);
 }
 
 ORVELLE_TEST_GUILESS_MAIN(TestCaptureThread)

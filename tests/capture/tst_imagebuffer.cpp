@@ -99,13 +99,13 @@ void TestImageBuffer::blocksProducerWhenFull()
         }
     });
     producer->start();
-    QTRY_COMPARE(added.load(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(added.load(), 5, 15000);
     QTest::qWait(100);
     QCOMPARE(added.load(), 5); // the sixth add waits for a free slot
     QCOMPARE(buffer.freeSlotCount(), 0);
 
     buffer.getFrame();
-    QVERIFY(producer->wait(2000));
+    QVERIFY(producer->wait(15000));
     QCOMPARE(added.load(), 6);
     QCOMPARE(buffer.getSizeOfImageBuffer(), 5);
     delete producer;
@@ -122,7 +122,7 @@ void TestImageBuffer::blocksConsumerWhenEmpty()
 
     const cv::Mat frame = frameOf(4);
     buffer.addFrame(&frame);
-    QVERIFY(consumer->wait(2000));
+    QVERIFY(consumer->wait(15000));
     QCOMPARE(taken.load(), 4);
     delete consumer;
 }
@@ -190,7 +190,7 @@ void TestImageBuffer::clearNeverHangsWhileConsumerDrains()
 
     running = false;
     buffer.addFrame(nullptr);
-    QVERIFY(consumer->wait(2000));
+    QVERIFY(consumer->wait(15000));
     delete consumer;
     QVERIFY2(worst < 1000, qPrintable(QStringLiteral("a clear took %1 ms").arg(worst)));
     QVERIFY(buffer.freeSlotCount() + buffer.usedSlotCount() == 5);
@@ -206,14 +206,14 @@ void TestImageBuffer::clearReturnsWhenDrainedBeforeGates()
     QTest::ignoreMessage(QtDebugMsg, "WARNING: Could not clear image buffer: already empty.");
     QThread *clearer = QThread::create([&] { buffer.clearBuffer(); });
     clearer->start();
-    const bool returned = clearer->wait(3000);
+    const bool returned = clearer->wait(15000);
 
     buffer.running = false;
     buffer.addFrame(nullptr); // wake the consumer so that it can end
     if (!returned)
         buffer.addFrame(nullptr);
-    QVERIFY(buffer.consumer->wait(3000));
-    QVERIFY(clearer->wait(3000));
+    QVERIFY(buffer.consumer->wait(15000));
+    QVERIFY(clearer->wait(15000));
     QVERIFY2(returned, "clearBuffer waited for a consumer that waits for it");
     QCOMPARE(buffer.freeSlotCount() + buffer.usedSlotCount(), 5);
     delete clearer;

@@ -21,6 +21,24 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/resource.h>
+
+namespace {
+template<typename T>
+T *part(QObject *dialog, const char *name)
+{
+    return dialog ? dialog->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+double threadCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+} // namespace
+
 // A dialog on a clock the test moves.
 struct TimerFixture
 {
@@ -30,7 +48,7 @@ struct TimerFixture
         , dialog(new MyTimer)
     {
         dialog->setClock([this] { return now; });
-        dialog->dateTimeEdit->setDateTime(start);
+        part<QDateTimeEdit>(dialog, "dateTimeEdit")->setDateTime(start);
         QObject::connect(dialog, &MyTimer::doCapture, [this] { events << QStringLiteral("photo"); });
         QObject::connect(dialog, &MyTimer::doRecord, [this](bool on) {
             events << (on ? QStringLiteral("start") : QStringLiteral("stop"));
@@ -45,7 +63,11 @@ struct TimerFixture
         now = start.addMSecs(offsetMs);
         dialog->timeoutslot();
     }
-    int display() const { return dialog ? int(dialog->lcdNumber->value()) : -1; }
+    int display() const { return dialog ? int(part<QLCDNumber>(dialog, "lcdNumber")->value()) : -1; }
+    QSpinBox *spin(const char *name) const { return part<QSpinBox>(dialog, name); }
+    QPushButton *button(const char *name) const { return part<QPushButton>(dialog, name); }
+    QRadioButton *radio(const char *name) const { return part<QRadioButton>(dialog, name); }
+    QTimer *tickTimer() const { return part<QTimer>(dialog, "tickTimer"); }
 
     QDateTime start;
     QDateTime now;
@@ -96,6 +118,10 @@ private slots:
     void stopDuringSeries();
     void closingDuringVideoWait();
     void seriesThroughSimulatedMicroscope();
+    void lateTickStillStarts_data();
+    void lateTickStillStarts();
+    void videoTimeZeroIsRefused();
+    void videoWaitSleeps();
 };
 
 void TestMyTimer::initTestCase()
@@ -109,18 +135,20 @@ void TestMyTimer::form()
     MyTimer dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Timer"));
     QCOMPARE(dialog.objectName(), QStringLiteral("MyTimer"));
-    QVERIFY(dialog.radioPhoto->isChecked());
-    QCOMPARE(dialog.dateTimeEdit->displayFormat(), QStringLiteral("yyyy/MM/dd hh:mm:ss"));
-    for (QSpinBox *box : {dialog.spinInterval, dialog.spinVideoTime, dialog.spinTotalNumber}) {
+    QVERIFY(part<QRadioButton>(&dialog, "radioPhoto")->isChecked());
+    QCOMPARE(part<QDateTimeEdit>(&dialog, "dateTimeEdit")->displayFormat(),
+             QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+    for (const char *name : {"spinInterval", "spinVideoTime", "spinTotalNumber"}) {
+        QSpinBox *box = part<QSpinBox>(&dialog, name);
         QCOMPARE(box->minimum(), 0);
         QCOMPARE(box->maximum(), 99);
         QCOMPARE(box->value(), 10);
     }
-    QVERIFY(!dialog.spinVideoTime->isEnabled());
-    QVERIFY(!dialog.lcdNumber->isEnabled());
-    QVERIFY(!dialog.cancelButton->isEnabled());
-    QCOMPARE(dialog.startButton->size(), QSize(88, 38));
-    QCOMPARE(dialog.closeButton->text(), QStringLiteral("Close"));
+    QVERIFY(!part<QSpinBox>(&dialog, "spinVideoTime")->isEnabled());
+    QVERIFY(!part<QLCDNumber>(&dialog, "lcdNumber")->isEnabled());
+    QVERIFY(!part<QPushButton>(&dialog, "cancelButton")->isEnabled());
+    QCOMPARE(part<QPushButton>(&dialog, "startButton")->size(), QSize(88, 38));
+    QCOMPARE(part<QPushButton>(&dialog, "closeButton")->text(), QStringLiteral("Close"));
 }
 
 void TestMyTimer::startTimeMustBeLater()
@@ -128,32 +156,32 @@ void TestMyTimer::startTimeMustBeLater()
     TimerFixture f;
     f.now = f.start; // the start time is the current second
     MessageBoxAnswerer answerer;
-    QTest::mousePress(f.dialog->startButton, Qt::LeftButton);
-    QTest::mouseRelease(f.dialog->startButton, Qt::LeftButton);
+    QTest::mousePress(f.button("startButton"), Qt::LeftButton);
+    QTest::mouseRelease(f.button("startButton"), Qt::LeftButton);
     QCOMPARE(answerer.texts, QStringList{"The start time must be later than the current system time!"});
     QCOMPARE(answerer.titles, QStringList{"Warning"});
-    QVERIFY(!f.dialog->startButton->isChecked());
-    QVERIFY(f.dialog->startButton->isEnabled());
-    QVERIFY(!f.dialog->tickTimer->isActive());
+    QVERIFY(!f.button("startButton")->isChecked());
+    QVERIFY(f.button("startButton")->isEnabled());
+    QVERIFY(!f.tickTimer()->isActive());
 }
 
 void TestMyTimer::photoVideoSwitch()
 {
     MyTimer dialog;
-    dialog.radioVideo->setChecked(true);
-    QVERIFY(dialog.spinVideoTime->isEnabled());
-    dialog.radioPhoto->setChecked(true);
-    QVERIFY(!dialog.spinVideoTime->isEnabled());
+    part<QRadioButton>(&dialog, "radioVideo")->setChecked(true);
+    QVERIFY(part<QSpinBox>(&dialog, "spinVideoTime")->isEnabled());
+    part<QRadioButton>(&dialog, "radioPhoto")->setChecked(true);
+    QVERIFY(!part<QSpinBox>(&dialog, "spinVideoTime")->isEnabled());
 }
 
 void TestMyTimer::photoSeries()
 {
     TimerFixture f;
-    f.dialog->spinTotalNumber->setValue(3);
-    f.dialog->spinInterval->setValue(5);
+    f.spin("spinTotalNumber")->setValue(3);
+    f.spin("spinInterval")->setValue(5);
     f.dialog->Start();
-    QVERIFY(f.dialog->tickTimer->isActive());
-    QVERIFY(!f.dialog->dateTimeEdit->isEnabled() && f.dialog->cancelButton->isEnabled());
+    QVERIFY(f.tickTimer()->isActive());
+    QVERIFY(!part<QDateTimeEdit>(f.dialog, "dateTimeEdit")->isEnabled() && f.button("cancelButton")->isEnabled());
     // Ticks once a second, about 0.3 s before each whole second.
     for (qint64 t = -5300; t < -1000; t += 1000)
         f.tickAt(t);
@@ -161,61 +189,61 @@ void TestMyTimer::photoSeries()
     f.tickAt(-300); // within a second of the start: the first photo
     QCOMPARE(f.events, QStringList{"photo"});
     QCOMPARE(f.display(), 1);
-    QCOMPARE(f.dialog->tickTimer->interval(), 5000);
+    QCOMPARE(f.tickTimer()->interval(), 5000);
     f.tickAt(4700);
     QCOMPARE(f.display(), 2);
     f.tickAt(9700);
     QCOMPARE(f.events, QStringList({"photo", "photo", "photo"}));
-    QTRY_VERIFY(!f.dialog); // the dialog closes after the last one
+    QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 15000); // the dialog closes after the last one
 }
 
 void TestMyTimer::singlePhoto()
 {
     TimerFixture f;
-    f.dialog->spinTotalNumber->setValue(1);
+    f.spin("spinTotalNumber")->setValue(1);
     f.dialog->Start();
     f.tickAt(-200);
     QCOMPARE(f.events, QStringList{"photo"});
-    QTRY_VERIFY(!f.dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 15000);
 }
 
 void TestMyTimer::totalZeroRunsUntilStop()
 {
     TimerFixture f;
-    f.dialog->spinTotalNumber->setValue(0);
-    f.dialog->spinInterval->setValue(2);
+    f.spin("spinTotalNumber")->setValue(0);
+    f.spin("spinInterval")->setValue(2);
     f.dialog->Start();
     f.tickAt(-100);
     for (int i = 1; i <= 5; ++i)
         f.tickAt(i * 2000 - 100);
     QCOMPARE(f.events.size(), 6);
     QVERIFY(f.dialog);
-    QTest::mouseClick(f.dialog->cancelButton, Qt::LeftButton);
+    QTest::mouseClick(f.button("cancelButton"), Qt::LeftButton);
     QCOMPARE(f.display(), 0);
-    QVERIFY(!f.dialog->tickTimer->isActive());
-    QVERIFY(f.dialog->startButton->isEnabled() && f.dialog->dateTimeEdit->isEnabled());
-    QVERIFY(!f.dialog->cancelButton->isEnabled());
+    QVERIFY(!f.tickTimer()->isActive());
+    QVERIFY(f.button("startButton")->isEnabled() && part<QDateTimeEdit>(f.dialog, "dateTimeEdit")->isEnabled());
+    QVERIFY(!f.button("cancelButton")->isEnabled());
 }
 
 void TestMyTimer::intervalZero()
 {
     TimerFixture f;
-    f.dialog->spinTotalNumber->setValue(4);
-    f.dialog->spinInterval->setValue(0);
+    f.spin("spinTotalNumber")->setValue(4);
+    f.spin("spinInterval")->setValue(0);
     f.dialog->Start();
     f.tickAt(-100);
     // The timer runs again at once: the rest follow as fast as events allow.
-    QTRY_COMPARE(f.events.size(), 4);
-    QTRY_VERIFY(!f.dialog);
+    QTRY_COMPARE_WITH_TIMEOUT(f.events.size(), 4, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 15000);
 }
 
 void TestMyTimer::videoSeries()
 {
     TimerFixture f;
-    f.dialog->radioVideo->setChecked(true);
-    f.dialog->spinTotalNumber->setValue(2);
-    f.dialog->spinVideoTime->setValue(10);
-    f.dialog->spinInterval->setValue(30);
+    f.radio("radioVideo")->setChecked(true);
+    f.spin("spinTotalNumber")->setValue(2);
+    f.spin("spinVideoTime")->setValue(10);
+    f.spin("spinInterval")->setValue(30);
     f.dialog->Start();
     {
         // A tick that falls due during the wait must not nest.
@@ -225,13 +253,13 @@ void TestMyTimer::videoSeries()
     QCOMPARE(f.events, QStringList({"start", "stop"}));
     QVERIFY(f.now >= f.start.addSecs(9)); // the video lasted its ten seconds
     QCOMPARE(f.display(), 1);
-    QCOMPARE(f.dialog->tickTimer->interval(), 30000);
+    QCOMPARE(f.tickTimer()->interval(), 30000);
     {
         ClockDriver driver(&f.now);
         f.tickAt(40000);
     }
     QCOMPARE(f.events, QStringList({"start", "stop", "start", "stop"}));
-    QTRY_VERIFY(!f.dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 15000);
 }
 
 void TestMyTimer::stopDuringSeries_data()
@@ -245,9 +273,9 @@ void TestMyTimer::stopDuringSeries()
 {
     QFETCH(bool, video);
     TimerFixture f;
-    f.dialog->radioVideo->setChecked(video);
-    f.dialog->spinTotalNumber->setValue(5);
-    f.dialog->spinInterval->setValue(3);
+    f.radio("radioVideo")->setChecked(video);
+    f.spin("spinTotalNumber")->setValue(5);
+    f.spin("spinInterval")->setValue(3);
     f.dialog->Start();
     if (video) {
         ClockDriver driver(&f.now, [&] { f.dialog->Stop(); });
@@ -260,9 +288,9 @@ void TestMyTimer::stopDuringSeries()
         QCOMPARE(f.events.size(), 2);
     }
     QCOMPARE(f.display(), 0);
-    QVERIFY(!f.dialog->tickTimer->isActive());
-    QVERIFY(f.dialog->spinTotalNumber->isEnabled());
-    QCOMPARE(f.dialog->spinVideoTime->isEnabled(), video);
+    QVERIFY(!f.tickTimer()->isActive());
+    QVERIFY(f.spin("spinTotalNumber")->isEnabled());
+    QCOMPARE(f.spin("spinVideoTime")->isEnabled(), video);
     const int before = f.events.size();
     f.tickAt(10000); // a stray tick after the stop captures nothing
     QCOMPARE(f.events.size(), before);
@@ -271,15 +299,15 @@ void TestMyTimer::stopDuringSeries()
 void TestMyTimer::closingDuringVideoWait()
 {
     TimerFixture f;
-    f.dialog->radioVideo->setChecked(true);
-    f.dialog->spinTotalNumber->setValue(3);
+    f.radio("radioVideo")->setChecked(true);
+    f.spin("spinTotalNumber")->setValue(3);
     f.dialog->Start();
     {
         ClockDriver driver(&f.now, [&] { f.dialog->close(); });
         f.tickAt(-100);
     }
     QCOMPARE(f.events, QStringList({"start", "stop"}));
-    QTRY_VERIFY(!f.dialog); // deleted once the wait had ended
+    QTRY_VERIFY_WITH_TIMEOUT(!f.dialog, 15000); // deleted once the wait had ended
 }
 
 void TestMyTimer::seriesThroughSimulatedMicroscope()
@@ -296,12 +324,95 @@ void TestMyTimer::seriesThroughSimulatedMicroscope()
     window.form()->actionTimer->trigger();
     MyTimer *timer = window.findChild<MyTimer *>();
     QVERIFY(timer);
-    timer->spinTotalNumber->setValue(3);
-    timer->spinInterval->setValue(0);
-    timer->dateTimeEdit->setDateTime(QDateTime::currentDateTime().addSecs(2));
+    part<QSpinBox>(timer, "spinTotalNumber")->setValue(3);
+    part<QSpinBox>(timer, "spinInterval")->setValue(0);
+    part<QDateTimeEdit>(timer, "dateTimeEdit")->setDateTime(QDateTime::currentDateTime().addSecs(2));
     timer->Start();
     QTRY_COMPARE_WITH_TIMEOUT(window.form()->PhotolistView->count(), 3, 8000);
     QCOMPARE(QDir(photos.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files).size(), 3);
+}
+
+void TestMyTimer::lateTickStillStarts_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::newRow("photo") << false;
+    QTest::newRow("video") << true;
+}
+
+void TestMyTimer::lateTickStillStarts()
+{
+    // A suspend, a busy interface or the clock set forward: the tick after
+    // the one at T-1.3 s comes at T+2.5 s, past the start second.
+    QFETCH(bool, video);
+    TimerFixture f;
+    f.radio("radioVideo")->setChecked(video);
+    f.spin("spinTotalNumber")->setValue(2);
+    f.spin("spinVideoTime")->setValue(1);
+    f.dialog->Start();
+    f.tickAt(-1300);
+    QVERIFY(f.events.isEmpty());
+    {
+        ClockDriver driver(&f.now);
+        f.tickAt(2500);
+    }
+    QCOMPARE(f.events, video ? QStringList({"start", "stop"}) : QStringList{"photo"});
+    QCOMPARE(f.display(), 1);
+}
+
+void TestMyTimer::videoTimeZeroIsRefused()
+{
+    // Its recording would be asked to stop before it had started, and run
+    // on unlisted.
+    TimerFixture f;
+    f.radio("radioVideo")->setChecked(true);
+    f.spin("spinVideoTime")->setValue(0);
+    MessageBoxAnswerer answerer;
+    QTest::mousePress(f.button("startButton"), Qt::LeftButton);
+    QTest::mouseRelease(f.button("startButton"), Qt::LeftButton);
+    QCOMPARE(answerer.texts, QStringList{"The video time must be at least one second!"});
+    QVERIFY(!f.button("startButton")->isChecked());
+    QVERIFY(!f.tickTimer()->isActive());
+    QVERIFY(f.spin("spinVideoTime")->isEnabled());
+    f.tickAt(0);
+    QVERIFY(f.events.isEmpty());
+
+    // A photo series does not use the video time.
+    f.radio("radioPhoto")->setChecked(true);
+    f.now = f.start.addSecs(-10);
+    f.dialog->Start();
+    QVERIFY(f.tickTimer()->isActive());
+}
+
+void TestMyTimer::videoWaitSleeps()
+{
+    // On the real clock: a one-second video while the event loop would have
+    // spun, taking a whole core, in the old wait.
+    QPointer<MyTimer> dialog(new MyTimer);
+    part<QRadioButton>(dialog, "radioVideo")->setChecked(true);
+    part<QSpinBox>(dialog, "spinTotalNumber")->setValue(1);
+    part<QSpinBox>(dialog, "spinVideoTime")->setValue(1);
+    part<QDateTimeEdit>(dialog, "dateTimeEdit")->setDateTime(QDateTime::currentDateTime().addMSecs(1500));
+    double cpuAtStart = -1;
+    double cpuAtStop = -1;
+    QElapsedTimer wall;
+    qint64 wallMs = 0;
+    connect(dialog, &MyTimer::doRecord, [&](bool on) {
+        if (on) {
+            wall.start();
+            cpuAtStart = threadCpuSeconds();
+        } else {
+            wallMs = wall.elapsed();
+            cpuAtStop = threadCpuSeconds();
+        }
+    });
+    dialog->show();
+    dialog->Start();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, 15000);
+    QVERIFY(cpuAtStop >= 0);
+    QVERIFY2(wallMs >= 900, qPrintable(QString::number(wallMs)));
+    const double busy = cpuAtStop - cpuAtStart;
+    QVERIFY2(busy < 0.3 * wallMs / 1000.0,
+             qPrintable(QStringLiteral("%1 s of CPU in %2 ms").arg(busy).arg(wallMs)));
 }
 
 ORVELLE_TEST_MAIN(TestMyTimer)

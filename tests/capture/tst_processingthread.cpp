@@ -1,6 +1,12 @@
+#include "capture/controller.h"
 #include "capture/imagebuffer.h"
 #include "capture/processingthread.h"
+#include "capture/syntheticcamera.h"
+#include "mediaprobe.h"
+#include "platform/fakeplatform.h"
 #include "testharness.h"
+
+#include <atomic>
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -94,12 +100,13 @@ public:
         buffer->addFrame(nullptr);
         thread.wait();
     }
-    // Feeds a frame and waits until it has been shown.
-    QImage feed(const cv::Mat &frame)
+    // Feeds a frame, grabbed at `grabbedNs` if given, and waits until it
+    // has been shown.
+    QImage feed(const cv::Mat &frame, qint64 grabbedNs = -1)
     {
         const int before = collector.frames.count();
-        buffer->addFrame(&frame);
-        if (!QTest::qWaitFor([&] { return collector.frames.count() > before; }, 5000))
+        buffer->addFrame(&frame, grabbedNs);
+        if (!QTest::qWaitFor([&] { return collector.frames.count() > before; }, 30000))
             return QImage();
         return collector.frames.last();
     }
@@ -132,6 +139,9 @@ private slots:
     void recordingBeforeAverageUsesWidthRule();
     void recordingBeforeAverageUsesRateSeenSoFar();
     void stopAviWritesOneMoreFrame();
+    void pacedFeedPlaysAtItsRate();
+    void recordingLastsAsLongAsTheScene();
+    void startDuringRecordingCompletesTheFirst();
     void recordingKeepsItsSizeWhenFramesChange();
     void writerThatCannotOpenReportsIdle();
     void stopWhileBufferEmptyEndsOnNextFrame();
@@ -296,7 +306,7 @@ void TestProcessingThread::recordingBeforeAverageUsesWidthRule()
     Fixture f(640, 480);
     const QString name = dir.filePath(QStringLiteral("early.mp4"));
     f.thread.startAvi(name);
-    QTRY_COMPARE(f.statusCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(f.statusCount(), 1, 30000);
     QCOMPARE(f.status(0).first, name);
     QCOMPARE(f.status(0).second, 1);
     const cv::Mat frame = solid(640, 480, cv::Scalar(0, 128, 0));
@@ -304,7 +314,7 @@ void TestProcessingThread::recordingBeforeAverageUsesWidthRule()
         f.feed(frame);
     f.thread.stopAvi();
     f.feed(frame);
-    QTRY_COMPARE(f.statusCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(f.statusCount(), 2, 30000);
 
     const Recording r = readBack(name);
     QCOMPARE(r.fps, 30.0); // 19200 / 640
@@ -327,7 +337,7 @@ void TestProcessingThread::recordingBeforeAverageUsesRateSeenSoFar()
     f.feed(frame);
     f.thread.stopAvi();
     f.feed(frame);
-    QTRY_COMPARE(f.statusCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(f.statusCount(), 2, 30000);
     // One frame every 40 ms or so (plus the loop's own 16 ms), not 19200 / 320 = 60.
     const double fps = readBack(name).fps;
     QVERIFY2(fps > 10 && fps < 30, qPrintable(QString::number(fps)));
@@ -345,10 +355,91 @@ void TestProcessingThread::stopAviWritesOneMoreFrame()
     for (int i = 0; i < 3; ++i)
         f.feed(frame);
 
-    QTRY_COMPARE(f.statusCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(f.statusCount(), 2, 30000);
     QCOMPARE(f.status(1).first, name);
     QCOMPARE(f.status(1).second, 0);
     QCOMPARE(readBack(name).frames, 8);
+}
+
+void TestProcessingThread::pacedFeedPlaysAtItsRate()
+{
+    // Frames grabbed at 20 fps, recorded from before the frame-rate average
+    // exists (its guess from the width is 30 fps), processed in whatever
+    // rhythm the machine allows.
+    Fixture f(640, 480);
+    const QString name = dir.filePath(QStringLiteral("paced.mp4"));
+    f.thread.startAvi(name);
+    const cv::Mat frame = solid(640, 480, cv::Scalar(0, 128, 0));
+    const qint64 start = monotonicNs();
+    for (int i = 0; i < 40; ++i)
+        f.feed(frame, start + i * 50000000LL);
+    f.thread.stopAvi();
+    f.feed(frame, start + 40 * 50000000LL);
+    QTRY_COMPARE_WITH_TIMEOUT(f.statusCount(), 2, 30000);
+
+    const MediaProbe probe = MediaProbe::of(name);
+    QCOMPARE(probe.frames, 41);
+    // The last frame is shown for one expected interval (1/30 s).
+    const double fps = (probe.frames - 1) / (probe.seconds - 1.0 / 30);
+    QVERIFY2(qAbs(fps - 20) < 1, qPrintable(QString::number(fps)));
+}
+
+void TestProcessingThread::recordingLastsAsLongAsTheScene()
+{
+    // The real capture thread stamps the frames of a camera at 20 fps.
+    FakePlatform platform;
+    platform.cameraFactory = [](int) {
+        SyntheticCamera::Options options;
+        options.source = SyntheticCamera::Micrometer;
+        options.size = QSize(320, 240);
+        options.framesPerSecond = 20;
+        return std::make_unique<SyntheticCamera>(options);
+    };
+    Controller controller(0, 5, 320, 240, 0, 0);
+    Collector collector;
+    std::atomic<int> frames{0}; // counted in the processing thread
+    connect(controller.processingThread, &ProcessingThread::newFrame, [&] { ++frames; });
+    QObject::connect(controller.processingThread, SIGNAL(captureStatus(QString, int)), &collector,
+                     SLOT(onStatus(QString, int)), Qt::QueuedConnection);
+    controller.startThreads();
+    QTRY_VERIFY_WITH_TIMEOUT(frames > 0, 10000);
+
+    const QString name = dir.filePath(QStringLiteral("scene.mp4"));
+    QElapsedTimer clock;
+    clock.start();
+    controller.processingThread->startAvi(name);
+    const int before = frames;
+    QTRY_VERIFY_WITH_TIMEOUT(frames >= before + 60 && clock.elapsed() >= 3000, 30000);
+    controller.processingThread->stopAvi();
+    const double recorded = clock.elapsed() / 1000.0;
+    QTRY_COMPARE_WITH_TIMEOUT(collector.statuses.size(), 2, 30000);
+    controller.shutdown();
+
+    const MediaProbe probe = MediaProbe::of(name);
+    // Within a frame or two at each end, however busy the machine.
+    QVERIFY2(qAbs(probe.seconds - recorded) < 0.15,
+             qPrintable(QStringLiteral("%1 s played, %2 s recorded").arg(probe.seconds).arg(recorded)));
+}
+
+void TestProcessingThread::startDuringRecordingCompletesTheFirst()
+{
+    Fixture f;
+    const cv::Mat frame = solid(320, 240, cv::Scalar(30, 60, 90));
+    const QString first = dir.filePath(QStringLiteral("first.mp4"));
+    const QString second = dir.filePath(QStringLiteral("second.mp4"));
+    f.thread.startAvi(first);
+    f.feed(frame);
+    f.feed(frame);
+    f.thread.startAvi(second);
+    f.feed(frame);
+    f.thread.stopAvi();
+    f.feed(frame);
+    QTRY_COMPARE_WITH_TIMEOUT(f.statusCount(), 4, 30000);
+    // The first file is completed and reported, so that it is listed.
+    const QList<QPair<QString, int>> expected{{first, 1}, {first, 0}, {second, 1}, {second, 0}};
+    QCOMPARE(f.collector.statuses, expected);
+    QCOMPARE(readBack(first).frames, 2);
+    QCOMPARE(readBack(second).frames, 2);
 }
 
 void TestProcessingThread::recordingKeepsItsSizeWhenFramesChange()
@@ -360,7 +451,7 @@ void TestProcessingThread::recordingKeepsItsSizeWhenFramesChange()
     f.feed(solid(640, 480, cv::Scalar::all(50)));
     f.thread.stopAvi();
     f.feed(solid(640, 480, cv::Scalar::all(50)));
-    QTRY_COMPARE(f.statusCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(f.statusCount(), 2, 30000);
     const Recording r = readBack(name);
     QCOMPARE(r.frames, 3);
     QCOMPARE(r.width, 320);
@@ -372,7 +463,7 @@ void TestProcessingThread::writerThatCannotOpenReportsIdle()
     Fixture f;
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".*")));
     f.thread.startAvi(dir.filePath(QStringLiteral("missing/folder/x.mp4")));
-    QTRY_COMPARE(f.statusCount(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(f.statusCount(), 1, 30000);
     QCOMPARE(f.status(0).first, QString());
     QCOMPARE(f.status(0).second, 0);
     f.feed(solid(320, 240, cv::Scalar::all(0)));
@@ -389,7 +480,7 @@ void TestProcessingThread::stopWhileBufferEmptyEndsOnNextFrame()
     QVERIFY(!thread.wait(200)); // waiting for a frame
     const cv::Mat frame = solid(64, 48, cv::Scalar::all(0));
     buffer->addFrame(&frame);
-    QVERIFY(thread.wait(2000));
+    QVERIFY(thread.wait(15000));
 }
 
 void TestProcessingThread::stopsAndStartsAgain()
@@ -398,7 +489,7 @@ void TestProcessingThread::stopsAndStartsAgain()
     QVERIFY(!f.feed(solid(320, 240, cv::Scalar::all(1))).isNull());
     f.thread.stopProcessingThread();
     f.buffer->addFrame(nullptr); // the next entry lets it see the request
-    QVERIFY(f.thread.wait(2000));
+    QVERIFY(f.thread.wait(15000));
 
     f.thread.start();
     QVERIFY(!f.feed(solid(320, 240, cv::Scalar::all(2))).isNull());

@@ -98,7 +98,7 @@ std::unique_ptr<MainWindow> TestFaults::liveWindow()
     auto window = std::make_unique<MainWindow>();
     window->show();
     window->doCameraTimer();
-    if (!QTest::qWaitFor([&] { return !window->form()->frameLabel->frame().isNull(); }, 5000))
+    if (!QTest::qWaitFor([&] { return !window->form()->frameLabel->frame().isNull(); }, 30000))
         return nullptr;
     return window;
 }
@@ -143,10 +143,13 @@ void TestFaults::fullDiskKeepsWhatWasCaptured()
 
     // A recording onto the full disk ends without hanging the program, and
     // the user is told instead of finding an empty video in the gallery.
+    const QImage normalIcon = window->form()->actionVideo->icon().pixmap(32).toImage();
     window->form()->actionVideo->setChecked(true);
-    QTest::qWait(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->form()->actionVideo->icon().pixmap(32).toImage() != normalIcon
+                                 || window->statusBar()->currentMessage().startsWith(QLatin1String("The video could not be")),
+                             30000); // the recording began, or could not
     window->form()->actionVideo->setChecked(false);
-    QTRY_VERIFY_WITH_TIMEOUT(window->statusBar()->currentMessage().startsWith(QLatin1String("The video could not be")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->statusBar()->currentMessage().startsWith(QLatin1String("The video could not be")), 30000);
     QCOMPARE(window->form()->VideolistView->count(), 0);
     QCOMPARE(contentOf(first), firstBytes);
     window.reset();

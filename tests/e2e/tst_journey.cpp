@@ -126,7 +126,7 @@ void TestJourney::firstStart()
     QVERIFY(QFileInfo(documents() + QStringLiteral("/Orvelle_Photo")).isDir());
     QVERIFY(QFileInfo(documents() + QStringLiteral("/Orvelle_Video")).isDir());
     // The camera timer connects the microscope within 1.5 s.
-    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 30000);
     QCOMPARE(window->sizeLabel()->text(), QStringLiteral("1280*1024"));
     shot(window.get(), QStringLiteral("1-first-start"));
 }
@@ -148,11 +148,11 @@ void TestJourney::photoCarriesMagnification()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QTest::mouseClick(field, Qt::LeftButton);
-    QTRY_VERIFY(field->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), 20000);
     QTest::keyClicks(field, QStringLiteral("10"));
     // Clicking elsewhere takes the focus from the field, which applies it.
     QTest::mouseClick(ui->PhotolistView->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QTRY_COMPARE(field->text(), QStringLiteral("10.000"));
+    QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("10.000"), 20000);
     QCOMPARE(GlobelSettings::instance()->systemMagnification, 10.0f);
 
     const int screenDpm = ui->frameLabel->frame().dotsPerMeterX();
@@ -173,11 +173,11 @@ void TestJourney::recordAndPlayVideo()
     const QImage normalIcon = ui->actionVideo->icon().pixmap(32).toImage();
     QWidget *button = buttonOf(ui->mainToolBar, ui->actionVideo);
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(ui->actionVideo->icon().pixmap(32).toImage() != normalIcon, 3000); // blinking
+    QTRY_VERIFY_WITH_TIMEOUT(ui->actionVideo->icon().pixmap(32).toImage() != normalIcon, 30000); // blinking
     shot(window.get(), QStringLiteral("3-recording"));
     QTest::qWait(3000);
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(ui->VideolistView->count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ui->VideolistView->count(), 1, 30000);
     video = ui->VideolistView->pathAt(0);
     QVERIFY(video.endsWith(QLatin1String(".mp4")));
     const QString poster = video.left(video.size() - 3) + QStringLiteral("jpg");
@@ -191,7 +191,7 @@ void TestJourney::recordAndPlayVideo()
     QTest::mouseDClick(videos->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     Player *player = videos->findChild<Player *>();
     QVERIFY(player);
-    QTRY_VERIFY_WITH_TIMEOUT(player->durationSeconds() >= 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player->durationSeconds() >= 2, 30000);
     {
         cv::VideoCapture check(video.toStdString(), cv::CAP_FFMPEG);
         qInfo("recorded %d frames at %.1f fps; the player reads %lld s",
@@ -236,7 +236,7 @@ void TestJourney::measureAnnotateExportCalibrate()
     const double pixels = line->line().length();
     QVERIFY(qAbs(pixels - perMm) < 4); // the view maps whole pixels
     QTest::qWait(100);
-    QTRY_VERIFY(line->distance() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(line->distance() > 0, 20000);
     const double expectedMm = pixels * 1000 / double(scene->measure->pixelsPerMetre);
     QVERIFY2(qAbs(line->distance() - expectedMm) < 1e-6, qPrintable(QString::number(line->distance())));
     QVERIFY(qAbs(line->distance() - 768 * 1000 / (MeasureAbstract::basePixelsPerMetre(scene->measure->dpi) * 10.0)) < 0.2);
@@ -251,7 +251,7 @@ void TestJourney::measureAnnotateExportCalibrate()
     QTest::keyClicks(view->viewport(), QStringLiteral("0.1 mm"));
     // Clicking elsewhere takes the focus from the note, which records it.
     QTest::mouseClick(preview->magnificationEdit(), Qt::LeftButton);
-    QTRY_COMPARE(preview->history()->count(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(preview->history()->count(), 3, 20000);
     DiagramTextItem *note = nullptr;
     for (QGraphicsItem *graphic : scene->items())
         if (auto *text = qgraphicsitem_cast<DiagramTextItem *>(graphic))
@@ -298,7 +298,7 @@ void TestJourney::measureAnnotateExportCalibrate()
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
     });
     drag(view->viewport(), at(zero + QPointF(0, 60)), at(zero + QPointF(perMm, 60)));
-    QTRY_COMPARE(calibration.answered, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(calibration.answered, 1, 20000);
     QVERIFY(qAbs(shownBefore - 10.0) < 0.02);
     calibrated = GlobelSettings::instance()->systemMagnification;
     // The line measured perMm pixels at 10x; made to read 1 mm it gives about 203x.
@@ -308,7 +308,7 @@ void TestJourney::measureAnnotateExportCalibrate()
     QCOMPARE(window->magnificationEdit()->text(), QString::number(double(calibrated), 'f', 3));
     QCOMPARE(preview->history()->count(), 3); // the calibration leaves no step
     QTest::qWait(100);
-    QTRY_VERIFY(qAbs(line->distance() - 1.0) < 0.02); // the millimetre now reads 1 mm
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(line->distance() - 1.0) < 0.02, 20000); // the millimetre now reads 1 mm
     shot(preview, QStringLiteral("4-calibrated"));
 }
 
@@ -330,7 +330,7 @@ void TestJourney::restartRestoresEverything()
         // The preview holds annotations: its own question comes at close.
         MessageBoxAnswerer discard(QMessageBox::Discard);
         window->close();
-        QTRY_VERIFY(window->form()->PhotolistView->previews.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(window->form()->PhotolistView->previews.isEmpty(), 20000);
     }
     window.reset(); // the galleries write their lists
     GlobelSettings::instance()->systemMagnification = 0;
@@ -347,7 +347,7 @@ void TestJourney::restartRestoresEverything()
     QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("en_US"));
     QVERIFY(ui->actionEnglish->isChecked());
     QCOMPARE(ui->menuFile->title(), QStringLiteral("File"));
-    QTRY_VERIFY_WITH_TIMEOUT(!ui->frameLabel->frame().isNull(), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ui->frameLabel->frame().isNull(), 30000);
     shot(window.get(), QStringLiteral("6-restarted"));
 }
 

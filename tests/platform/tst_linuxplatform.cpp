@@ -1,3 +1,4 @@
+#include "capture/devicelookup.h"
 #include "platform/linuxplatform.h"
 #include "testharness.h"
 
@@ -35,6 +36,34 @@ public:
               QByteArray::number(index) + '\n');
     }
 
+    // A USB camera as the kernel lays it out: the device folder with its
+    // identifiers, an interface folder below it holding the video nodes, the
+    // class and bus entries as links into that tree.
+    void usbCamera(const QString &port, const QByteArray &vendor, const QByteArray &product,
+                   const QByteArray &productName, const QList<int> &nodes, const QByteArray &nodeName)
+    {
+        const QString device = QStringLiteral("devices/pci0000:00/0000:00:14.0/usb1/") + port;
+        write(device + QStringLiteral("/idVendor"), vendor + '\n');
+        write(device + QStringLiteral("/idProduct"), product + '\n');
+        write(device + QStringLiteral("/product"), productName + '\n');
+        const QString interface = device + QLatin1Char('/') + port + QStringLiteral(":1.0");
+        for (int i = 0; i < nodes.size(); ++i) {
+            const QString node = interface + QStringLiteral("/video4linux/video%1").arg(nodes.at(i));
+            write(node + QStringLiteral("/name"), nodeName + '\n');
+            write(node + QStringLiteral("/index"), QByteArray::number(i) + '\n');
+            QFile::link(root() + QLatin1Char('/') + interface, root() + QLatin1Char('/') + node
+                                                                   + QStringLiteral("/device"));
+            link(QStringLiteral("class/video4linux/video%1").arg(nodes.at(i)), node);
+        }
+        link(QStringLiteral("bus/usb/devices/") + port, device);
+    }
+    void link(const QString &from, const QString &to)
+    {
+        const QString path = root() + QLatin1Char('/') + from;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QVERIFY(QFile::link(root() + QLatin1Char('/') + to, path));
+    }
+
     QTemporaryDir dir;
 };
 
@@ -48,6 +77,8 @@ private slots:
     void longProductNameIsCut();
     void listsCaptureNodesInNumberOrder();
     void noVideoFolderListsNothing();
+    void captureNodeOfUsbDevice_data();
+    void captureNodeOfUsbDevice();
 };
 
 void TestLinuxPlatform::findsUsbDevice_data()
@@ -116,6 +147,55 @@ void TestLinuxPlatform::noVideoFolderListsNothing()
     QVERIFY(platform.captureDevices().isEmpty());
     QString name;
     QVERIFY(!platform.findUsbDevice(0x0c45, 0x6366, &name));
+}
+
+void TestLinuxPlatform::captureNodeOfUsbDevice_data()
+{
+    QTest::addColumn<QByteArray>("productName");
+    QTest::addColumn<QByteArray>("nodeName");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<int>("index");
+    // V4L2 keeps 31 characters of the name, so a name match cannot work.
+    const QByteArray longName("USB2.0 Digital Microscope Camera");
+    QTest::newRow("33-character product name, through the device link")
+        << longName + '!' << longName.left(31) << true << 4;
+    QTest::newRow("short name, through the device link")
+        << QByteArray("USB Microscope") << QByteArray("USB Microscope: USB Microscope") << true << 4;
+    QTest::newRow("no device link: the name rule") << QByteArray("USB Microscope")
+                                                   << QByteArray("USB Microscope: USB Microscope")
+                                                   << false << 4;
+    QTest::newRow("no device link and a cut name: not found")
+        << longName + '!' << longName.left(31) << false << -1;
+}
+
+void TestLinuxPlatform::captureNodeOfUsbDevice()
+{
+    QFETCH(QByteArray, productName);
+    QFETCH(QByteArray, nodeName);
+    QFETCH(bool, linked);
+    QFETCH(int, index);
+    FakeSysfs sys;
+    // A laptop's own camera first, with a node of the same (cut) name.
+    sys.usbCamera(QStringLiteral("1-5"), "04f2", "b6d9", "Integrated Camera", {0, 1},
+                  nodeName);
+    if (linked) {
+        sys.usbCamera(QStringLiteral("1-2"), "0c45", "6366", productName, {4, 5}, nodeName);
+    } else {
+        sys.usb(QStringLiteral("1-2"), "0c45", "6366", productName);
+        sys.video(4, nodeName, 0);
+    }
+
+    LinuxPlatform platform(sys.root(), sys.dev());
+    QCOMPARE(platform.captureDeviceOfUsb(0x0c45, 0x6366), linked ? 4 : -1);
+    QCOMPARE(platform.captureDeviceOfUsb(0x0c45, 0x62c0), -1);
+
+    // The whole lookup, through this platform.
+    Platform::setInstance(&platform);
+    QString name;
+    const int found = foundId(name);
+    Platform::setInstance(nullptr);
+    QCOMPARE(name, QString::fromUtf8(productName));
+    QCOMPARE(found, index);
 }
 
 ORVELLE_TEST_GUILESS_MAIN(TestLinuxPlatform)

@@ -1,0 +1,336 @@
+// Measures the video recording. Run on demand (ffmpeg and ffprobe needed):
+//   ./build/bench/recording_bench timing [seconds] [busy processes] [WIDTHxHEIGHT]
+//       records through the real pipeline while `busy` processes (yes >
+//       /dev/null) load the cores: the file's duration against the wall
+//       clock, and the longest wait for a live frame (2 s counts as unplugged).
+//   ./build/bench/recording_bench quality [frames] [WIDTHxHEIGHT]
+//       encodes the micrometer and a detailed specimen scene with our writer
+//       and with the ffmpeg command line at the same settings: SSIM and PSNR
+//       against the source frames, encoder cost per frame, size per minute.
+#include "capture/controller.h"
+#include "capture/processingthread.h"
+#include "capture/syntheticcamera.h"
+#include "capture/videorecorder.h"
+#include "platform/fakeplatform.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <opencv2/imgproc.hpp>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+void runEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QString run(const QString &program, const QStringList &arguments, bool errorOutput = false)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    return QString::fromUtf8(errorOutput ? process.readAllStandardError()
+                                         : process.readAllStandardOutput());
+}
+
+double probeSeconds(const QString &file)
+{
+    return run(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
+                                           QStringLiteral("-show_entries"),
+                                           QStringLiteral("format=duration"), QStringLiteral("-of"),
+                                           QStringLiteral("csv=p=0"), file})
+        .trimmed()
+        .toDouble();
+}
+
+int probeFrames(const QString &file)
+{
+    return run(QStringLiteral("ffprobe"),
+               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"),
+                QStringLiteral("-of"), QStringLiteral("csv=p=0"), file})
+        .trimmed()
+        .toInt();
+}
+
+// Processes that keep the cores busy, as other programs on a desktop do.
+class Load
+{
+public:
+    explicit Load(int processes)
+    {
+        for (int i = 0; i < processes; ++i) {
+            auto busy = std::make_unique<QProcess>();
+            busy->setStandardOutputFile(QProcess::nullDevice());
+            busy->start(QStringLiteral("yes"), QStringList());
+            busy->waitForStarted();
+            m_processes.push_back(std::move(busy));
+        }
+    }
+    ~Load()
+    {
+        for (auto &busy : m_processes) {
+            busy->kill();
+            busy->waitForFinished();
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+int timing(double seconds, int busy, QSize size)
+{
+    FakePlatform platform;
+    platform.cameraFactory = [size](int) {
+        SyntheticCamera::Options options;
+        options.source = SyntheticCamera::Micrometer;
+        options.size = size;
+        options.framesPerSecond = 15;
+        return std::make_unique<SyntheticCamera>(options);
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("loaded.mp4"));
+    const Load load(busy);
+
+    Controller controller(0, 5, size.width(), size.height(), 0, 0);
+    QElapsedTimer sinceFrame;
+    qint64 longestGap = 0;
+    int silences = 0;
+    int frames = 0;
+    int statuses = 0;
+    QObject::connect(controller.processingThread, &ProcessingThread::newFrame, qApp, [&] {
+        if (sinceFrame.isValid()) {
+            const qint64 gap = sinceFrame.elapsed();
+            longestGap = qMax(longestGap, gap);
+            silences += gap >= 2000;
+        }
+        sinceFrame.start();
+        ++frames;
+    }, Qt::QueuedConnection);
+    QObject::connect(controller.processingThread, &ProcessingThread::captureStatus, qApp,
+                     [&](const QString &, int) { ++statuses; }, Qt::QueuedConnection);
+    controller.startThreads();
+    runEventLoop(1500);
+
+    QElapsedTimer clock;
+    clock.start();
+    frames = 0;
+    controller.processingThread->startAvi(file);
+    runEventLoop(int(seconds * 1000));
+    controller.processingThread->stopAvi();
+    const double recorded = clock.elapsed() / 1000.0;
+    const int shown = frames;
+    while (statuses < 2 && clock.elapsed() < (seconds + 60) * 1000)
+        runEventLoop(50);
+    controller.shutdown();
+
+    const double played = probeSeconds(file);
+    printf("%dx%d, %d busy processes: recorded %.3f s, plays %.3f s (%+.2f%%), %d frames in the "
+           "file, %d shown (%.1f fps), longest wait for a frame %lld ms, %d silences of 2 s\n",
+           size.width(), size.height(), busy, recorded, played,
+           100.0 * (played - recorded) / recorded, probeFrames(file), shown, shown / recorded,
+           longestGap, silences);
+    return 0;
+}
+
+// A stained specimen: texture at several scales with cell outlines, moved
+// across the field as a stage drifts.
+std::vector<cv::Mat> specimenFrames(cv::Size size, int count)
+{
+    const int margin = 40;
+    const cv::Size canvasSize(size.width + 2 * margin, size.height + 2 * margin);
+    cv::RNG rng(7);
+    cv::Mat canvas(canvasSize, CV_32FC3, cv::Scalar::all(0));
+    for (double sigma : {1.0, 3.0, 9.0}) {
+        cv::Mat noise(canvasSize, CV_32FC3);
+        rng.fill(noise, cv::RNG::NORMAL, 0, 60);
+        cv::GaussianBlur(noise, noise, cv::Size(0, 0), sigma);
+        canvas += noise * (sigma / 2);
+    }
+    canvas += cv::Scalar(170, 120, 200);
+    cv::Mat specimen;
+    canvas.convertTo(specimen, CV_8UC3);
+    for (int i = 0; i < 400; ++i) {
+        const cv::Point centre(rng.uniform(0, canvasSize.width), rng.uniform(0, canvasSize.height));
+        const cv::Size axes(rng.uniform(10, 60), rng.uniform(10, 60));
+        cv::ellipse(specimen, centre, axes, rng.uniform(0, 180), 0, 360,
+                    cv::Scalar(90, 40, 120), 2, cv::LINE_AA);
+        cv::circle(specimen, centre, rng.uniform(3, 8), cv::Scalar(120, 30, 60), cv::FILLED,
+                   cv::LINE_AA);
+    }
+    std::vector<cv::Mat> frames;
+    for (int i = 0; i < count; ++i) {
+        const int dx = margin + int(std::lround(margin * 0.8 * std::sin(i * 0.15)));
+        const int dy = margin + int(std::lround(margin * 0.5 * std::sin(i * 0.09)));
+        frames.push_back(specimen(cv::Rect(dx, dy, size.width, size.height)).clone());
+    }
+    return frames;
+}
+
+std::vector<cv::Mat> micrometerFrames(cv::Size size, int count)
+{
+    SyntheticCamera::Options options;
+    options.source = SyntheticCamera::Micrometer;
+    options.size = QSize(size.width, size.height);
+    options.framesPerSecond = 1000;
+    SyntheticCamera camera(options);
+    std::vector<cv::Mat> frames;
+    for (int i = 0; i < count; ++i) {
+        cv::Mat frame;
+        camera.read(frame);
+        // The stage drifts slowly; sample it faster to get motion.
+        for (int skip = 0; skip < 4; ++skip)
+            camera.read(frame);
+        frames.push_back(frame.clone());
+    }
+    return frames;
+}
+
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct Scores
+{
+    double ssim = 0;
+    double psnr = 0;
+};
+
+Scores compare(const QString &video, const QString &raw, cv::Size size)
+{
+    const QStringList source = {QStringLiteral("-f"), QStringLiteral("rawvideo"),
+                                QStringLiteral("-pix_fmt"), QStringLiteral("bgr24"),
+                                QStringLiteral("-s"),
+                                QStringLiteral("%1x%2").arg(size.width).arg(size.height),
+                                QStringLiteral("-r"), QStringLiteral("15"), QStringLiteral("-i"), raw};
+    Scores scores;
+    for (const QString &filter : {QStringLiteral("ssim"), QStringLiteral("psnr")}) {
+        const QString output = run(QStringLiteral("ffmpeg"),
+                                   QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-i"), video}
+                                       + source
+                                       + QStringList{QStringLiteral("-lavfi"),
+                                                     QStringLiteral("[0:v][1:v]") + filter,
+                                                     QStringLiteral("-f"), QStringLiteral("null"),
+                                                     QStringLiteral("-")},
+                                   true);
+        const QRegularExpression pattern(filter == QLatin1String("ssim")
+                                             ? QStringLiteral("All:([0-9.]+)")
+                                             : QStringLiteral("average:([0-9.]+|inf)"));
+        const QRegularExpressionMatch match = pattern.match(output);
+        (filter == QLatin1String("ssim") ? scores.ssim : scores.psnr) = match.captured(1).toDouble();
+    }
+    return scores;
+}
+
+void qualityOf(const char *scene, const std::vector<cv::Mat> &frames, const QTemporaryDir &dir)
+{
+    const cv::Size size = frames.front().size();
+    const QString raw = dir.filePath(QStringLiteral("source.raw"));
+    {
+        QFile file(raw);
+        file.open(QIODevice::WriteOnly);
+        for (const cv::Mat &frame : frames)
+            file.write(reinterpret_cast<const char *>(frame.data), qint64(frame.total() * 3));
+    }
+    const double fps = 15;
+    const double minutes = frames.size() / fps / 60;
+
+    const QString ours = dir.filePath(QStringLiteral("ours.mp4"));
+    QElapsedTimer clock;
+    clock.start();
+    const double cpuBefore = cpuSeconds(RUSAGE_SELF);
+    {
+        VideoRecorder recorder;
+        recorder.open(ours, fps, size);
+        for (const cv::Mat &frame : frames)
+            recorder.write(frame);
+        recorder.release();
+    }
+    const double oursCpu = (cpuSeconds(RUSAGE_SELF) - cpuBefore) * 1000 / frames.size();
+    const double oursWall = double(clock.elapsed()) / frames.size();
+
+    const QString theirs = dir.filePath(QStringLiteral("ffmpeg.mp4"));
+    clock.start();
+    const double childBefore = cpuSeconds(RUSAGE_CHILDREN);
+    run(QStringLiteral("ffmpeg"),
+        {QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+         QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("bgr24"),
+         QStringLiteral("-s"), QStringLiteral("%1x%2").arg(size.width).arg(size.height),
+         QStringLiteral("-r"), QStringLiteral("15"), QStringLiteral("-i"), raw,
+         QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+         QStringLiteral("ultrafast"), QStringLiteral("-tune"), QStringLiteral("zerolatency"),
+         QStringLiteral("-crf"), QString::number(VideoRecorder::Quantizer), QStringLiteral("-g"),
+         QString::number(int(fps) * VideoRecorder::KeyFrameSeconds), QStringLiteral("-pix_fmt"),
+         QStringLiteral("yuv420p"), theirs});
+    const double theirsCpu = (cpuSeconds(RUSAGE_CHILDREN) - childBefore) * 1000 / frames.size();
+    const double theirsWall = double(clock.elapsed()) / frames.size();
+
+    for (const auto &[name, file, cpu, wall] :
+         {std::make_tuple("Orvelle (appsrc, x264enc)", ours, oursCpu, oursWall),
+          std::make_tuple("ffmpeg command line", theirs, theirsCpu, theirsWall)}) {
+        const Scores scores = compare(file, raw, size);
+        const double megabytes = QFileInfo(file).size() / 1e6;
+        printf("%-10s %4dx%-5d %-26s SSIM %.4f  PSNR %6.2f dB  %6.1f MB/min  %5.1f Mbit/s  "
+               "CPU %6.1f ms/frame  wall %6.1f ms/frame\n",
+               scene, size.width, size.height, name, scores.ssim, scores.psnr, megabytes / minutes,
+               megabytes * 8 / (minutes * 60), cpu, wall);
+        fflush(stdout);
+    }
+    QFile::remove(raw);
+}
+
+int quality(int count, QSize size)
+{
+    QTemporaryDir dir;
+    const cv::Size frameSize(size.width(), size.height());
+    printf("%d frames at 15 fps; x264 ultrafast, zerolatency, quantizer/CRF %d, key frame every %d s\n",
+           count, VideoRecorder::Quantizer, VideoRecorder::KeyFrameSeconds);
+    qualityOf("micrometer", micrometerFrames(frameSize, count), dir);
+    qualityOf("specimen", specimenFrames(frameSize, count), dir);
+    return 0;
+}
+
+QSize sizeArgument(const QString &text, QSize fallback)
+{
+    if (!text.contains(QLatin1Char('x')))
+        return fallback;
+    return QSize(text.section(QLatin1Char('x'), 0, 0).toInt(),
+                 text.section(QLatin1Char('x'), 1, 1).toInt());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const QStringList args = app.arguments().mid(1);
+    const QString mode = args.value(0, QStringLiteral("timing"));
+    if (mode == QLatin1String("quality"))
+        return quality(args.value(1, QStringLiteral("45")).toInt(),
+                       sizeArgument(args.value(2), QSize(2592, 1944)));
+    return timing(args.value(1, QStringLiteral("10")).toDouble(),
+                  args.value(2, QStringLiteral("2")).toInt(),
+                  sizeArgument(args.value(3), QSize(1280, 1024)));
+}
