@@ -239,11 +239,11 @@ public:
     bool pointList(const QJsonValue &value, int least, int most, QVector<QPointF> &out)
     {
         const QJsonArray array = value.toArray();
-        if (!value.isArray() || array.size() < least || array.size() > most)
-            return false;
         points += array.size();
         if (points > AnnotationSidecar::MaxPoints)
             return fail(tr("It holds more than %1 points.").arg(AnnotationSidecar::MaxPoints));
+        if (!value.isArray() || array.size() < least || array.size() > most)
+            return false;
         out.reserve(array.size());
         for (const QJsonValue &v : array) {
             const auto p = point(v);
@@ -488,7 +488,7 @@ QByteArray AnnotationSidecar::encode(const DiagramScene &scene, QSize picture, i
                      {QStringLiteral("items"), itemsJson(scene)}};
     if (unit >= 0 && unit < UnitCount)
         root.insert(QStringLiteral("unit"), QString::fromUtf8(str_units[unit]));
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
 bool AnnotationSidecar::decode(const QByteArray &data, DiagramScene *scene, QSize picture, int *unit,
