@@ -4,6 +4,7 @@
 #include "qmeasureline.h"
 
 #include <QGraphicsScene>
+#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -16,7 +17,7 @@ constexpr int LabelKey = 0x4f4c;
 
 QString number(double value)
 {
-    return std::isnan(value) ? QString() : QString::number(value, 'g', 10);
+    return std::isnan(value) ? QString() : QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 // A label is the user's text: a spreadsheet must not take it for a formula.
