@@ -72,7 +72,7 @@ Layout layout(double pixels, const QString &label, double width)
 {
     Layout result;
     const double thickness = std::max(4.0, width / 160);
-    result.outline = std::max(1.0, thickness / 4);
+    result.outline = std::max(1.0, std::round(thickness / 4));
     result.bar = QRectF(-pixels, -thickness, pixels, thickness);
     QFont font;
     font.setPixelSize(int(std::max(12.0, width / 45)));
@@ -101,9 +101,11 @@ void paint(QPainter *painter, const Layout &layout)
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(layout.text);
     painter->fillPath(layout.text, Qt::white);
-    painter->setPen(QPen(dark, layout.outline, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter->setBrush(Qt::white);
-    painter->drawRect(layout.bar);
+    // Filled rather than stroked: a stroke along the bar's edge would blur
+    // into grey across two rows of pixels.
+    const double o = layout.outline;
+    painter->fillRect(layout.bar.adjusted(-o, -o, o, o), dark);
+    painter->fillRect(layout.bar, Qt::white);
     painter->restore();
 }
 
