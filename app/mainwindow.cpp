@@ -2,7 +2,6 @@
 
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
-#include "app/mainwindowform.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/devicelookup.h"
@@ -10,6 +9,7 @@
 #include "capture/mytimer.h"
 #include "capture/processingthread.h"
 #include "gallery/photoview.h"
+#include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -65,7 +65,7 @@ bool CopyFile(const QString &source, const QString &folder)
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
-    , ui(new Ui::MainWindow)
+    , ui(std::make_unique<Ui::MainWindow>())
 {
     GlobelSettings *settings = GlobelSettings::instance();
     crossingShown = settings->showCrossing;
@@ -79,6 +79,7 @@ MainWindow::MainWindow(QWidget *parent)
     addImportAction();
 
     statusLabel = new QLabel;
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setMinimumSize(statusLabel->sizeHint());
     statusLabel->setAlignment(Qt::AlignHCenter);
     statusBar()->addWidget(statusLabel, 0);
@@ -99,25 +100,12 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    delete blinkTimer;
-    blinkTimer = nullptr;
-    delete cameraTimer;
-    cameraTimer = nullptr;
-    delete messageLabel;
-    messageLabel = nullptr;
-
     const QString unfinished = recordingFile;
     disconnectCamera();
     // Deleting the pipeline completed a recording that was still running;
     // keep it in the gallery, which writes its list when it goes.
     if (!unfinished.isEmpty() && QFileInfo::exists(unfinished))
         ui->VideolistView->new_file(unfinished);
-
-    delete dateTimeGroup;
-    delete resolutionGroup;
-    delete languageGroup;
-    delete ui;
-    delete hoverLabel;
 }
 
 void MainWindow::initGui()
@@ -126,11 +114,17 @@ void MainWindow::initGui()
     setWindowTitle(QStringLiteral("Orvelle Plus"));
 
     blinkTimer = new QTimer(this);
+    blinkTimer->setObjectName(QStringLiteral("blinkTimer"));
     previewSize = QSize(640, 480);
     captureTimer = new QTimer(this);
+    captureTimer->setObjectName(QStringLiteral("captureTimer"));
     cameraTimer = new QTimer(this);
+    cameraTimer->setObjectName(QStringLiteral("cameraTimer"));
 
-    messageLabel = new QLabel;
+    // Kept by the window while it is not over the live view, so that it is
+    // always owned by a widget.
+    messageLabel = new QLabel(this);
+    messageLabel->setObjectName(QStringLiteral("messageLabel"));
     messageLabel->setAutoFillBackground(true);
     messageLabel->setStyleSheet(QStringLiteral("border-width:4px"));
     messageLabel->setAlignment(Qt::AlignCenter);
@@ -159,6 +153,7 @@ void MainWindow::initGui()
     ui->mainToolBar->setIconSize(QSize(32, 32));
 
     magLabel = new QLabel(tr("Magnification:"));
+    magLabel->setObjectName(QStringLiteral("magLabel"));
     magEdit = new MagLineEdit(this);
     magEdit->setObjectName(QStringLiteral("magEdit"));
     magLabel->setBuddy(magEdit);
@@ -188,7 +183,8 @@ void MainWindow::initGui()
     for (QAction *action : ui->menuLanguage->actions())
         languageGroup->addAction(action);
 
-    hoverLabel = new QLabel;
+    hoverLabel = new QLabel(this);
+    hoverLabel->setObjectName(QStringLiteral("hoverLabel"));
     hoverLabel->setScaledContents(true);
     hoverLabel->hide();
 }
@@ -221,11 +217,12 @@ void MainWindow::addImportAction()
     ui->menuFile->insertAction(ui->actionPhotos_Directory, importAction);
     ui->menuFile->insertSeparator(ui->actionPhotos_Directory);
     connect(importAction, SIGNAL(triggered()), this, SLOT(doImport()));
-    retranslateImportAction();
+    retranslateWindowTexts();
 }
 
-void MainWindow::retranslateImportAction()
+void MainWindow::retranslateWindowTexts()
 {
+    // The texts the form does not hold.
     if (auto *importAction = findChild<QAction *>(QStringLiteral("actionImport")))
         importAction->setText(tr("Import..."));
 }
@@ -261,7 +258,7 @@ void MainWindow::connectToCamera(int width, int height)
 {
     if (controller)
         disconnectCamera();
-    for (QAction *action : qAsConst(ui->resolutionActions)) {
+    for (QAction *action : resolutionGroup->actions()) {
         action->setCheckable(true);
         action->setVisible(false);
     }
@@ -377,7 +374,7 @@ void MainWindow::showNoDeviceNotice()
 
 void MainWindow::hideNoDeviceNotice()
 {
-    messageLabel->setParent(nullptr);
+    messageLabel->setParent(this);
     messageLabel->hide();
     statusLabel->clear();
     menuBar()->setVisible(true);
@@ -423,7 +420,7 @@ void MainWindow::updateSizeInfo()
 void MainWindow::videoSizeChanged(int width, int height)
 {
     const QString size = QStringLiteral("%1*%2").arg(width).arg(height);
-    for (QAction *action : qAsConst(ui->resolutionActions)) {
+    for (QAction *action : resolutionGroup->actions()) {
         if (action->text().contains(size))
             action->setChecked(true);
     }
@@ -722,7 +719,7 @@ void MainWindow::doLang(QAction *entry)
     }
     magLabel->setText(tr("Magnification") + QStringLiteral(": "));
     ui->retranslateUi(this);
-    retranslateImportAction();
+    retranslateWindowTexts();
     ui->PhotolistView->retranslateUi();
     ui->VideolistView->retranslateUi();
     setWindowTitle(QStringLiteral("Orvelle Plus"));

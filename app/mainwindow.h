@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QSize>
 
+#include <memory>
+
 class Controller;
 class QDateTime;
 class MagLineEdit;
@@ -15,7 +17,6 @@ class QActionGroup;
 class QLabel;
 class QTimer;
 class QTranslator;
-class Ui_MainWindow;
 namespace Ui {
 class MainWindow;
 }
@@ -40,12 +41,6 @@ public:
     void updateSizeInfo();
 
     Controller *cameraController() const { return controller; }
-    Ui::MainWindow *form() const { return ui; }
-    QLabel *noDeviceLabel() const { return messageLabel; }
-    QLabel *sizeLabel() const { return statusLabel; }
-    MagLineEdit *magnificationEdit() const { return magEdit; }
-    QTimer *connectionTimer() const { return cameraTimer; }
-    QSize currentPreviewSize() const { return previewSize; }
 
     // How long the connected camera may deliver nothing before it is taken
     // for unplugged.
@@ -114,9 +109,9 @@ private:
     void handleCameraLost();
     QString captureStem(const QString &folder, const QStringList &suffixes) const;
     void addImportAction();
-    void retranslateImportAction();
+    void retranslateWindowTexts();
 
-    Ui::MainWindow *ui;
+    std::unique_ptr<Ui::MainWindow> ui;
     QLabel *statusLabel = nullptr;
     QTimer *blinkTimer = nullptr;
     QTimer *cameraTimer = nullptr;

@@ -1,7 +1,6 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
-#include "app/mainwindowform.h"
 #include "capture/controller.h"
 #include "capture/devicelookup.h"
 #include "capture/framelabel.h"
@@ -13,6 +12,7 @@
 #include "messageboxanswerer.h"
 #include "platform/fakeplatform.h"
 #include "testharness.h"
+#include "windowparts.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -34,7 +34,7 @@ struct LiveWindow
     {
         QImage frame(320, 240, QImage::Format_RGB888);
         frame.fill(QColor(30, 90, 150));
-        window.form()->frameLabel->setFrame(frame);
+        liveView(&window)->setFrame(frame);
     }
     MainWindow window;
 };
@@ -160,8 +160,8 @@ void TestCaptureCommands::photoCarriesMagnification()
     QFETCH(QString, field);
     QFETCH(double, magnification);
     LiveWindow live;
-    const int screenDpm = live.window.form()->frameLabel->frame().dotsPerMeterX();
-    live.window.magnificationEdit()->setText(field);
+    const int screenDpm = liveView(&live.window)->frame().dotsPerMeterX();
+    magnificationField(&live.window)->setText(field);
     live.window.doCapturePhoto();
 
     const QString path = onlyFile(photos.path(), QStringLiteral("*.jpg"));
@@ -172,8 +172,8 @@ void TestCaptureCommands::photoCarriesMagnification()
     // JPEG keeps the density in whole dots per inch.
     QVERIFY2(qAbs(saved.dotsPerMeterX() / double(screenDpm) - magnification) < 0.01 * magnification,
              qPrintable(QString::number(saved.dotsPerMeterX())));
-    QCOMPARE(live.window.form()->PhotolistView->count(), 1);
-    QCOMPARE(live.window.form()->PhotolistView->pathAt(0), path);
+    QCOMPARE(photoGallery(&live.window)->count(), 1);
+    QCOMPARE(photoGallery(&live.window)->pathAt(0), path);
 }
 
 void TestCaptureCommands::photoThatCannotBeSavedIsNotListed()
@@ -186,7 +186,7 @@ void TestCaptureCommands::photoThatCannotBeSavedIsNotListed()
     file.close();
     GlobelSettings::instance()->photoDir = blocked;
     live.window.doCapturePhoto();
-    QCOMPARE(live.window.form()->PhotolistView->count(), 0);
+    QCOMPARE(photoGallery(&live.window)->count(), 0);
     QVERIFY(live.window.statusBar()->currentMessage().contains(blocked));
 }
 
@@ -205,7 +205,7 @@ void TestCaptureCommands::videoStartNamesFileAndPoster()
 {
     LiveWindow live;
     QSignalSpy starts(&live.window, SIGNAL(startCapture(QString)));
-    live.window.form()->actionVideo->setChecked(true);
+    windowAction(&live.window, "actionVideo")->setChecked(true);
     QCOMPARE(starts.count(), 1);
     const QString video = starts.at(0).at(0).toString();
     const QFileInfo info(video);
@@ -220,20 +220,20 @@ void TestCaptureCommands::uncheckBeforeStartSendsNoStop()
 {
     LiveWindow live;
     QSignalSpy stops(&live.window, SIGNAL(stopCapture()));
-    live.window.form()->actionVideo->setChecked(true);
-    live.window.form()->actionVideo->setChecked(false); // no start reported yet
+    windowAction(&live.window, "actionVideo")->setChecked(true);
+    windowAction(&live.window, "actionVideo")->setChecked(false); // no start reported yet
     QCOMPARE(stops.count(), 0);
 
     live.window.VideoCaptureStatus(QStringLiteral("/v/a.mp4"), 1);
-    live.window.form()->actionVideo->setChecked(true);
-    live.window.form()->actionVideo->setChecked(false);
+    windowAction(&live.window, "actionVideo")->setChecked(true);
+    windowAction(&live.window, "actionVideo")->setChecked(false);
     QCOMPARE(stops.count(), 1);
 }
 
 void TestCaptureCommands::blinkAlternates()
 {
     LiveWindow live;
-    QAction *video = live.window.form()->actionVideo;
+    QAction *video = windowAction(&live.window, "actionVideo");
     const QImage normal = iconImage(QIcon(QStringLiteral(":/new/res/32/video-camera.png")));
     const QImage lit = iconImage(QIcon(QStringLiteral(":/new/res/32/video-camera1.png")));
     QVERIFY(normal != lit);
@@ -251,7 +251,7 @@ void TestCaptureCommands::blinkAlternates()
 void TestCaptureCommands::recordingStatusZeroListsFileAndResetsButton()
 {
     LiveWindow live;
-    QAction *video = live.window.form()->actionVideo;
+    QAction *video = windowAction(&live.window, "actionVideo");
     const QString file = videos.filePath(QStringLiteral("250314090503007.mp4"));
     QFile written(file);
     QVERIFY(written.open(QIODevice::WriteOnly));
@@ -264,14 +264,14 @@ void TestCaptureCommands::recordingStatusZeroListsFileAndResetsButton()
     QVERIFY(iconImage(video->icon())
             == iconImage(QIcon(QStringLiteral(":/new/res/32/video-camera.png"))));
     QVERIFY(!video->isChecked());
-    QCOMPARE(live.window.form()->VideolistView->count(), 1);
+    QCOMPARE(videoGallery(&live.window)->count(), 1);
 
     // A writer that could not be opened: status 0 without a name lists
     // nothing, and the user is told.
     video->setChecked(true);
     live.window.VideoCaptureStatus(QString(), 0);
     QVERIFY(!video->isChecked());
-    QCOMPARE(live.window.form()->VideolistView->count(), 1);
+    QCOMPARE(videoGallery(&live.window)->count(), 1);
     QVERIFY(live.window.statusBar()->currentMessage().startsWith(
         QLatin1String("The video could not be recorded to ")));
 }
@@ -317,9 +317,9 @@ void TestCaptureCommands::magnificationTyped()
     GlobelSettings::instance()->systemMagnification = 7.0f;
     MainWindow window;
     QSignalSpy announced(GlobelSettings::instance(), SIGNAL(MagnificationChanged(float)));
-    window.magnificationEdit()->setText(typed);
+    magnificationField(&window)->setText(typed);
     window.doMagnificationClicked(false); // the field lost the focus
-    QCOMPARE(window.magnificationEdit()->text(), shown);
+    QCOMPARE(magnificationField(&window)->text(), shown);
     QCOMPARE(GlobelSettings::instance()->systemMagnification, stored);
     QCOMPARE(announced.count(), shown == QLatin1String("None") ? 0 : 1);
 }
@@ -329,13 +329,13 @@ void TestCaptureCommands::magnificationClickWithoutHistory()
     MainWindow window;
     window.show();
     MessageBoxAnswerer answerer;
-    QTest::mouseClick(window.magnificationEdit(), Qt::LeftButton);
+    QTest::mouseClick(magnificationField(&window), Qt::LeftButton);
     QCOMPARE(answerer.texts.size(), 2);
     QCOMPARE(answerer.titles, QStringList({"Magnification", "Magnification"}));
     QVERIFY(answerer.texts.at(0).startsWith(QLatin1String("To do measurement, please execute\n")));
     QCOMPARE(answerer.texts.at(1),
              QStringLiteral("No history magnification detected,\nplease execute calibration firstly!"));
-    QCOMPARE(window.magnificationEdit()->text(), QString());
+    QCOMPARE(magnificationField(&window)->text(), QString());
 }
 
 void TestCaptureCommands::magnificationClickWithHistory()
@@ -343,12 +343,12 @@ void TestCaptureCommands::magnificationClickWithHistory()
     GlobelSettings::instance()->systemMagnification = 12.5f;
     MainWindow window;
     window.show();
-    QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("None"));
+    QCOMPARE(magnificationField(&window)->text(), QStringLiteral("None"));
     MessageBoxAnswerer answerer;
-    QTest::mouseClick(window.magnificationEdit(), Qt::LeftButton);
+    QTest::mouseClick(magnificationField(&window), Qt::LeftButton);
     QCOMPARE(answerer.texts.size(), 1);
-    QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("12.500"));
-    QTest::mouseClick(window.magnificationEdit(), Qt::LeftButton); // not "None": no box
+    QCOMPARE(magnificationField(&window)->text(), QStringLiteral("12.500"));
+    QTest::mouseClick(magnificationField(&window), Qt::LeftButton); // not "None": no box
     QCOMPARE(answerer.texts.size(), 1);
 }
 
@@ -359,10 +359,10 @@ void TestCaptureCommands::languageSwitchReplacesNone()
     {
         MainWindow window;
         window.setLanguage(true, translator);
-        QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("Keine"));
-        window.form()->actionFrench->trigger();
-        QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("Aucun"));
-        QCOMPARE(window.form()->menuFile->title(), QStringLiteral("Fichier"));
+        QCOMPARE(magnificationField(&window)->text(), QStringLiteral("Keine"));
+        windowAction(&window, "actionFrench")->trigger();
+        QCOMPARE(magnificationField(&window)->text(), QStringLiteral("Aucun"));
+        QCOMPARE(windowMenu(&window, "menuFile")->title(), QStringLiteral("Fichier"));
         QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("fr_FR"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Orvelle Plus"));
     }
@@ -377,24 +377,24 @@ void TestCaptureCommands::hoverPreview()
     live.window.show();
     live.window.videoSizeChanged(320, 240);
     live.window.doMouseInItem(folder.filePath(QStringLiteral("missing.jpg")));
-    for (QLabel *label : live.window.form()->frameLabel->findChildren<QLabel *>())
+    for (QLabel *label : liveView(&live.window)->findChildren<QLabel *>())
         QVERIFY(!label->isVisible()); // a missing file shows nothing
     live.window.videoSizeChanged(640, 480); // hovering keeps the read-out
-    QCOMPARE(live.window.sizeLabel()->text(), QStringLiteral("320*240"));
+    QCOMPARE(statusLabel(&live.window)->text(), QStringLiteral("320*240"));
 
     const QString photo = folder.filePath(QStringLiteral("hover.jpg"));
     QImage picture(1280, 1024, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QVERIFY(picture.save(photo));
     live.window.doMouseInItem(photo);
-    QCOMPARE(live.window.sizeLabel()->text(), QStringLiteral("1280*1024"));
+    QCOMPARE(statusLabel(&live.window)->text(), QStringLiteral("1280*1024"));
     QLabel *hover = nullptr;
-    for (QLabel *label : live.window.form()->frameLabel->findChildren<QLabel *>()) {
+    for (QLabel *label : liveView(&live.window)->findChildren<QLabel *>()) {
         if (label->isVisible() && label->toolTip() == QLatin1String("1280*1024"))
             hover = label;
     }
     QVERIFY(hover);
-    QCOMPARE(hover->size(), live.window.form()->frameLabel->size());
+    QCOMPARE(hover->size(), liveView(&live.window)->size());
 
     live.window.doMouseOutItem();
     QVERIFY(!hover->isVisible());
@@ -404,16 +404,16 @@ void TestCaptureCommands::crossingAndDateTimeOptions()
 {
     MainWindow window;
     QSignalSpy flags(&window, SIGNAL(newProcessingFlags(ProcessingFlags)));
-    window.form()->actionOff_2->trigger();
-    QVERIFY(!window.form()->frameLabel->drawCrossing);
+    windowAction(&window, "actionOff_2")->trigger();
+    QVERIFY(!liveView(&window)->drawCrossing);
     QCOMPARE(GlobelSettings::instance()->showCrossing, false);
-    window.form()->actionDisplay_crossing->trigger();
-    QVERIFY(window.form()->frameLabel->drawCrossing);
+    windowAction(&window, "actionDisplay_crossing")->trigger();
+    QVERIFY(liveView(&window)->drawCrossing);
     QCOMPARE(GlobelSettings::instance()->showCrossing, true);
 
-    window.form()->actionON->trigger();
+    windowAction(&window, "actionON")->trigger();
     QCOMPARE(GlobelSettings::instance()->showDateTimeString, true);
-    window.form()->actionOff->trigger();
+    windowAction(&window, "actionOff")->trigger();
     QCOMPARE(GlobelSettings::instance()->showDateTimeString, false);
     QCOMPARE(flags.count(), 2);
     QCOMPARE(flags.at(0).at(0).value<ProcessingFlags>().stampEnabled, true);
@@ -428,12 +428,12 @@ void TestCaptureCommands::captureThroughSimulatedMicroscope()
     window.show();
     window.doCameraTimer();
     QVERIFY(window.cameraController());
-    QTRY_VERIFY_WITH_TIMEOUT(!window.form()->frameLabel->frame().isNull(), 5000);
-    const int screenDpm = window.form()->frameLabel->frame().dotsPerMeterX();
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 5000);
+    const int screenDpm = liveView(&window)->frame().dotsPerMeterX();
 
-    window.magnificationEdit()->setText(QStringLiteral("40"));
+    magnificationField(&window)->setText(QStringLiteral("40"));
     window.doMagnificationClicked(false);
-    window.form()->actionPhoto->trigger();
+    windowAction(&window, "actionPhoto")->trigger();
 
     const QString path = onlyFile(photos.path(), QStringLiteral("*.jpg"));
     QVERIFY(!path.isEmpty());
@@ -447,18 +447,18 @@ void TestCaptureCommands::fullScreenInAndOut()
 {
     LiveWindow live;
     live.window.show();
-    FrameLabel *view = live.window.form()->frameLabel;
+    FrameLabel *view = liveView(&live.window);
     QTest::mouseDClick(view, Qt::LeftButton);
-    QVERIFY(live.window.form()->actionFullscreen_mode->isChecked());
+    QVERIFY(windowAction(&live.window, "actionFullscreen_mode")->isChecked());
     QTRY_VERIFY(view->isFullScreen());
     QVERIFY(view->isWindow());
 
     QTest::keyClick(view, Qt::Key_Escape);
-    QVERIFY(!live.window.form()->actionFullscreen_mode->isChecked());
+    QVERIFY(!windowAction(&live.window, "actionFullscreen_mode")->isChecked());
     QVERIFY(!view->isWindow());
     QVERIFY(view->frame().isNull()); // the next frame refills it
     QTest::keyClick(view, Qt::Key_Escape); // not full screen: nothing
-    QVERIFY(!live.window.form()->actionFullscreen_mode->isChecked());
+    QVERIFY(!windowAction(&live.window, "actionFullscreen_mode")->isChecked());
 }
 
 void TestCaptureCommands::folderChoice_data()
@@ -485,7 +485,7 @@ void TestCaptureCommands::folderChoice()
             dialog->reject();
         }
     });
-    window.form()->actionPhotos_Directory->trigger();
+    windowAction(&window, "actionPhotos_Directory")->trigger();
     QCOMPARE(answerer.answered, 1);
     QCOMPARE(QDir(GlobelSettings::instance()->photoDir).absolutePath(),
              QDir(choose ? chosen : before).absolutePath());
@@ -496,7 +496,7 @@ void TestCaptureCommands::aboutBox()
 {
     MainWindow window;
     MessageBoxAnswerer answerer;
-    window.form()->actionAbout_us->trigger();
+    windowAction(&window, "actionAbout_us")->trigger();
     QCOMPARE(answerer.titles, QStringList{QStringLiteral("About us...")});
     QCOMPARE(answerer.texts, QStringList{QStringLiteral("<h4>Orvelle Plus</h4><p>Version 1.0</p>")});
 }
@@ -525,7 +525,7 @@ void TestCaptureCommands::importAddsCopiesToGallery()
     QAction *import = window.findChild<QAction *>(QStringLiteral("actionImport"));
     QVERIFY(import);
     QCOMPARE(import->text(), QStringLiteral("Import..."));
-    QVERIFY(window.form()->menuFile->actions().contains(import));
+    QVERIFY(windowMenu(&window, "menuFile")->actions().contains(import));
 
     QTemporaryDir elsewhere;
     const QString picture = elsewhere.filePath(QStringLiteral("slide.jpg"));
@@ -541,20 +541,20 @@ void TestCaptureCommands::importAddsCopiesToGallery()
     QCOMPARE(answerer.answered, 1);
     const QString copy = photos.filePath(QStringLiteral("slide.jpg"));
     QVERIFY(QFileInfo::exists(copy));
-    QCOMPARE(window.form()->PhotolistView->count(), 1);
-    QCOMPARE(window.form()->PhotolistView->pathAt(0), copy);
+    QCOMPARE(photoGallery(&window)->count(), 1);
+    QCOMPARE(photoGallery(&window)->pathAt(0), copy);
 }
 
 void TestCaptureCommands::timerDialogCapturesThroughWindow()
 {
     LiveWindow live;
-    live.window.form()->actionTimer->trigger();
+    windowAction(&live.window, "actionTimer")->trigger();
     MyTimer *timer = live.window.findChild<MyTimer *>();
     QVERIFY(timer);
     QVERIFY(timer->isModal());
     QVERIFY(timer->isVisible());
     emit timer->doCapture();
-    QCOMPARE(live.window.form()->PhotolistView->count(), 1);
+    QCOMPARE(photoGallery(&live.window)->count(), 1);
     timer->close();
 }
 

@@ -1,7 +1,6 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
-#include "app/mainwindowform.h"
 #include "app/startup.h"
 #include "capture/controller.h"
 #include "capture/devicelookup.h"
@@ -11,6 +10,7 @@
 #include "gallery/photoview.h"
 #include "platform/fakeplatform.h"
 #include "testharness.h"
+#include "windowparts.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,7 +29,8 @@ const QString MicroscopeName = QStringLiteral("USB Microscope");
 QStringList visibleResolutions(MainWindow &window)
 {
     QStringList texts;
-    for (QAction *action : qAsConst(window.form()->resolutionActions)) {
+    const QList<QAction *> entries = menuEntries(&window, "menuPreview_Size");
+    for (QAction *action : entries) {
         if (action->isVisible())
             texts << action->text();
     }
@@ -117,9 +118,9 @@ void TestMainWindow::startsWithNoResolutionAndItsTitle()
     MainWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvelle Plus"));
     QVERIFY(visibleResolutions(window).isEmpty());
-    QVERIFY(window.connectionTimer()->isActive());
-    QCOMPARE(window.connectionTimer()->interval(), 1500);
-    QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("None"));
+    QVERIFY(cameraTimer(&window)->isActive());
+    QCOMPARE(cameraTimer(&window)->interval(), 1500);
+    QCOMPARE(magnificationField(&window)->text(), QStringLiteral("None"));
     QStringList menus;
     for (QAction *action : window.menuBar()->actions())
         menus << action->text();
@@ -133,19 +134,19 @@ void TestMainWindow::noDeviceShowsCentredNotice()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.doCameraTimer();
 
-    QLabel *notice = window.noDeviceLabel();
-    FrameLabel *live = window.form()->frameLabel;
+    QLabel *notice = noticeLabel(&window);
+    FrameLabel *live = liveView(&window);
     QVERIFY(notice->isVisible());
     QCOMPARE(notice->parentWidget(), live);
     QCOMPARE(notice->size(), QSize(288, 112));
     QCOMPARE(notice->pos(), QPoint((live->width() - 288) / 2, (live->height() - 112) / 2));
     QVERIFY(notice->text().startsWith(QLatin1String("No device detected")));
-    QVERIFY(!window.form()->actionPhoto->isEnabled());
-    QVERIFY(!window.form()->actionVideo->isEnabled());
-    QVERIFY(!window.form()->actionTimer->isEnabled());
+    QVERIFY(!windowAction(&window, "actionPhoto")->isEnabled());
+    QVERIFY(!windowAction(&window, "actionVideo")->isEnabled());
+    QVERIFY(!windowAction(&window, "actionTimer")->isEnabled());
     QCOMPARE(GlobelSettings::instance()->lastDeviceType, 2);
     QVERIFY(!window.cameraController());
-    QVERIFY(window.connectionTimer()->isActive());
+    QVERIFY(cameraTimer(&window)->isActive());
 }
 
 void TestMainWindow::hotPlugConnectsOnNextTick()
@@ -153,17 +154,17 @@ void TestMainWindow::hotPlugConnectsOnNextTick()
     MainWindow window;
     window.show();
     window.doCameraTimer();
-    QVERIFY(window.noDeviceLabel()->isVisible());
+    QVERIFY(noticeLabel(&window)->isVisible());
 
     attach(1);
     // The window's own timer makes the next attempt.
     QTRY_VERIFY_WITH_TIMEOUT(window.cameraController(), 4000);
-    QVERIFY(!window.noDeviceLabel()->isVisible());
-    QVERIFY(window.form()->actionPhoto->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!window.form()->frameLabel->frame().isNull(), 5000);
-    QCOMPARE(window.sizeLabel()->text(), QStringLiteral("1280*1024"));
-    QVERIFY(window.form()->action1280_1024->isChecked());
-    QTRY_VERIFY_WITH_TIMEOUT(!window.connectionTimer()->isActive(), 4000);
+    QVERIFY(!noticeLabel(&window)->isVisible());
+    QVERIFY(windowAction(&window, "actionPhoto")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 5000);
+    QCOMPARE(statusLabel(&window)->text(), QStringLiteral("1280*1024"));
+    QVERIFY(windowAction(&window, "action1280_1024")->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(!cameraTimer(&window)->isActive(), 4000);
 }
 
 void TestMainWindow::resolutionEntriesPerDeviceType_data()
@@ -215,7 +216,7 @@ void TestMainWindow::openingSize()
     GlobelSettings::instance()->videoSize = saved;
     attach(1);
     auto window = connectedWindow();
-    QCOMPARE(window->sizeLabel()->text(), opened);
+    QCOMPARE(statusLabel(window.get())->text(), opened);
     QCOMPARE(GlobelSettings::instance()->lastDeviceType, 1);
     QCOMPARE(QStringLiteral("%1*%2").arg(GlobelSettings::instance()->videoSize.width())
                  .arg(GlobelSettings::instance()->videoSize.height()),
@@ -226,13 +227,14 @@ void TestMainWindow::switchingResolution()
 {
     attach(1);
     auto window = connectedWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 5000);
-    window->form()->action1920_1080->trigger();
-    QCOMPARE(window->currentPreviewSize(), QSize(1920, 1080));
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 5000);
+    windowAction(window.get(), "action1920_1080")->trigger();
+    // The size in use is read back at once, before any frame of it comes.
+    QCOMPARE(statusLabel(window.get())->text(), QStringLiteral("1920*1080"));
     QCOMPARE(GlobelSettings::instance()->videoSize, QSize(1920, 1080));
-    QTRY_COMPARE_WITH_TIMEOUT(window->form()->frameLabel->frame().size(), QSize(1920, 1080), 5000);
-    QCOMPARE(window->sizeLabel()->text(), QStringLiteral("1920*1080"));
-    QVERIFY(window->form()->action1920_1080->isChecked());
+    QTRY_COMPARE_WITH_TIMEOUT(liveView(window.get())->frame().size(), QSize(1920, 1080), 5000);
+    QCOMPARE(statusLabel(window.get())->text(), QStringLiteral("1920*1080"));
+    QVERIFY(windowAction(window.get(), "action1920_1080")->isChecked());
 }
 
 void TestMainWindow::closingWritesSettingsWithoutCamera()
@@ -252,12 +254,12 @@ void TestMainWindow::closingDuringRecordingStopsOnce()
 {
     attach(1);
     auto window = connectedWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 5000);
     QStringList started; // received in this thread, whichever thread sends
     connect(window->cameraController()->processingThread, &ProcessingThread::captureStatus, this,
             [&](const QString &name, int status) { if (status) started << name; }, Qt::QueuedConnection);
     QSignalSpy stops(window.get(), SIGNAL(stopCapture()));
-    window->form()->actionVideo->setChecked(true);
+    windowAction(window.get(), "actionVideo")->setChecked(true);
     QTRY_COMPARE(started.size(), 1);
     const QString file = started.first();
     QTest::qWait(800);
@@ -282,34 +284,34 @@ void TestMainWindow::unpluggedCameraIsDroppedAndReconnected()
 {
     attach(1, {}, 15);
     auto window = connectedWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 5000);
     // The camera goes silent: after about two seconds it counts as gone.
     QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 6000);
-    QVERIFY(window->noDeviceLabel()->isVisible());
-    QVERIFY(window->connectionTimer()->isActive());
-    QVERIFY(!window->form()->actionPhoto->isEnabled());
+    QVERIFY(noticeLabel(window.get())->isVisible());
+    QVERIFY(cameraTimer(window.get())->isActive());
+    QVERIFY(!windowAction(window.get(), "actionPhoto")->isEnabled());
 
     attach(1); // plugged in again, delivering
     QTRY_VERIFY_WITH_TIMEOUT(window->cameraController(), 4000);
-    QVERIFY(!window->noDeviceLabel()->isVisible());
+    QVERIFY(!noticeLabel(window.get())->isVisible());
 }
 
 void TestMainWindow::recordingSurvivesUnplugging()
 {
     attach(1, {}, 60);
     auto window = connectedWindow();
-    PhotoView *videos = window->form()->VideolistView;
+    PhotoView *videos = videoGallery(window.get());
     const int before = videos->count();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 5000);
     QStringList started; // received in this thread, whichever thread sends
     connect(window->cameraController()->processingThread, &ProcessingThread::captureStatus, this,
             [&](const QString &name, int status) { if (status) started << name; }, Qt::QueuedConnection);
-    window->form()->actionVideo->setChecked(true);
+    windowAction(window.get(), "actionVideo")->setChecked(true);
     QTRY_COMPARE(started.size(), 1);
     const QString file = started.first();
 
     QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 8000);
-    QVERIFY(!window->form()->actionVideo->isChecked());
+    QVERIFY(!windowAction(window.get(), "actionVideo")->isChecked());
     QCOMPARE(videos->count(), before + 1);
     QCOMPARE(videos->pathAt(before), file);
     cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
@@ -344,17 +346,17 @@ void TestMainWindow::languageMenuOffersInstalledTranslations()
         GlobelSettings::instance()->language = QStringLiteral("de_DE");
         MainWindow window;
         window.setLanguage(false, translator);
-        QVERIFY(window.form()->actionDeutsch->isChecked());
-        QVERIFY(window.form()->actionDeutsch->isVisible());
-        QVERIFY(window.form()->actionFrench->isVisible());
-        QVERIFY(!window.form()->actionItalian->isVisible());
-        QVERIFY(window.form()->actionEnglish->isVisible());
-        QCOMPARE(window.form()->menuFile->title(), QStringLiteral("Datei"));
+        QVERIFY(windowAction(&window, "actionDeutsch")->isChecked());
+        QVERIFY(windowAction(&window, "actionDeutsch")->isVisible());
+        QVERIFY(windowAction(&window, "actionFrench")->isVisible());
+        QVERIFY(!windowAction(&window, "actionItalian")->isVisible());
+        QVERIFY(windowAction(&window, "actionEnglish")->isVisible());
+        QCOMPARE(windowMenu(&window, "menuFile")->title(), QStringLiteral("Datei"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Orvelle Plus"));
         QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("de_DE"));
 
-        window.form()->actionEnglish->trigger();
-        QCOMPARE(window.form()->menuFile->title(), QStringLiteral("File"));
+        windowAction(&window, "actionEnglish")->trigger();
+        QCOMPARE(windowMenu(&window, "menuFile")->title(), QStringLiteral("File"));
         QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("en_US"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Orvelle Plus"));
     }
@@ -362,8 +364,8 @@ void TestMainWindow::languageMenuOffersInstalledTranslations()
         GlobelSettings::instance()->language = QStringLiteral("it_IT");
         MainWindow window;
         window.setLanguage(false, translator);
-        QVERIFY(window.form()->actionEnglish->isChecked());
-        QVERIFY(!window.form()->actionItalian->isVisible());
+        QVERIFY(windowAction(&window, "actionEnglish")->isChecked());
+        QVERIFY(!windowAction(&window, "actionItalian")->isVisible());
         QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("None"));
     }
     QCoreApplication::removeTranslator(translator);

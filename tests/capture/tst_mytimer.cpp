@@ -1,6 +1,5 @@
 #include "app/globelsettings.h"
 #include "app/mainwindow.h"
-#include "app/mainwindowform.h"
 #include "capture/devicelookup.h"
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
@@ -9,6 +8,7 @@
 #include "messageboxanswerer.h"
 #include "platform/fakeplatform.h"
 #include "testharness.h"
+#include "windowparts.h"
 
 #include <QAction>
 #include <QDateTimeEdit>
@@ -291,16 +291,16 @@ void TestMyTimer::seriesThroughSimulatedMicroscope()
     MainWindow window;
     window.show();
     window.doCameraTimer();
-    QTRY_VERIFY_WITH_TIMEOUT(!window.form()->frameLabel->frame().isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 5000);
 
-    window.form()->actionTimer->trigger();
+    windowAction(&window, "actionTimer")->trigger();
     MyTimer *timer = window.findChild<MyTimer *>();
     QVERIFY(timer);
     timer->spinTotalNumber->setValue(3);
     timer->spinInterval->setValue(0);
     timer->dateTimeEdit->setDateTime(QDateTime::currentDateTime().addSecs(2));
     timer->Start();
-    QTRY_COMPARE_WITH_TIMEOUT(window.form()->PhotolistView->count(), 3, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(photoGallery(&window)->count(), 3, 8000);
     QCOMPARE(QDir(photos.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files).size(), 3);
 }
 
