@@ -2,6 +2,7 @@
 
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
+#include "capture/capturefiles.h"
 #include "capture/capturethread.h"
 #include "capture/controller.h"
 #include "capture/devicelookup.h"
@@ -46,22 +47,7 @@ float sanitisedMagnification(float value)
         return 0;
     return value;
 }
-
-// Writes the magnification into the picture's resolution, so that the photo
-// carries it; without one the resolution is halved, which reads back as none.
-void applyMagnification(QImage &image, float magnification)
-{
-    const float m = sanitisedMagnification(magnification);
-    const float factor = m >= 1 ? m : 0.5f;
-    image.setDotsPerMeterX(int(float(image.dotsPerMeterX()) * factor + 0.5f));
-    image.setDotsPerMeterY(int(float(image.dotsPerMeterY()) * factor + 0.5f));
-}
 } // namespace
-
-bool CopyFile(const QString &source, const QString &folder)
-{
-    return QFile::copy(source, folder + QLatin1Char('/') + QFileInfo(source).fileName());
-}
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -439,33 +425,6 @@ void MainWindow::updateFrame(const QImage &frame)
 
 // Capture commands
 
-QString MainWindow::captureName(const QDateTime &when)
-{
-    return when.toString(QStringLiteral("yyMMddhhmmsszzz"));
-}
-
-QString MainWindow::uniqueStem(const QString &folder, const QString &base,
-                               const QStringList &suffixes)
-{
-    auto taken = [&](const QString &stem) {
-        for (const QString &suffix : suffixes) {
-            if (QFileInfo::exists(folder + QLatin1Char('/') + stem + suffix))
-                return true;
-        }
-        return false;
-    };
-    QString stem = base;
-    for (int n = 1; taken(stem); ++n)
-        stem = base + QLatin1Char('_') + QString::number(n);
-    return stem;
-}
-
-QString MainWindow::captureStem(const QString &folder, const QStringList &suffixes) const
-{
-    // Two captures in one millisecond must not overwrite each other.
-    return uniqueStem(folder, captureName(QDateTime::currentDateTime()), suffixes);
-}
-
 void MainWindow::doCapturePhoto()
 {
     const QImage frame = ui->frameLabel->frame();
@@ -473,13 +432,13 @@ void MainWindow::doCapturePhoto()
         return;
     const QString folder = GlobelSettings::instance()->photoDir;
     QDir().mkpath(folder + QLatin1Char('/'));
-    const QString path = folder + QLatin1Char('/')
-                         + captureStem(folder, {QStringLiteral(".jpg")}) + QStringLiteral(".jpg");
+    const QString path = CaptureFiles::newPhotoPath(folder, QDateTime::currentDateTime());
     qDebug().noquote() << path;
 
-    QImage image = frame;
-    applyMagnification(image, magEdit->text().toFloat());
-    if (!image.save(path, nullptr, 95)) {
+    QString error;
+    if (!CaptureFiles::savePhoto(frame, path, sanitisedMagnification(magEdit->text().toFloat()),
+                                 95, &error)) {
+        qDebug().noquote() << "WARNING:" << error;
         statusBar()->showMessage(tr("The photo could not be saved to %1").arg(path), 8000);
         return;
     }
@@ -496,9 +455,10 @@ void MainWindow::doCaptureVideo(bool on)
     if (on) {
         const QString folder = GlobelSettings::instance()->videoDir;
         QDir().mkpath(folder + QLatin1Char('/'));
-        const QString stem = captureStem(folder, {g_ext, QStringLiteral(".jpg")});
-        frame.save(folder + QLatin1Char('/') + stem + QStringLiteral(".jpg"));
-        requestedVideo = folder + QLatin1Char('/') + stem + g_ext;
+        const CaptureFiles::VideoFiles files =
+            CaptureFiles::newVideoFiles(folder, QDateTime::currentDateTime(), g_ext);
+        CaptureFiles::saveNewImage(frame, files.poster);
+        requestedVideo = files.video;
         emit startCapture(requestedVideo);
     } else if (blinkTimer->isActive()) {
         emit stopCapture();
@@ -616,18 +576,16 @@ void MainWindow::doCaptureTimer()
         return;
     const QString folder = GlobelSettings::instance()->photoDir;
     QDir().mkpath(folder);
-    const QString bmp = folder + QLatin1Char('/')
-                        + captureStem(folder, {QStringLiteral(".bmp"), QStringLiteral(".jpg")})
-                        + QStringLiteral(".bmp");
-    if (frame.save(bmp))
+    const QString bmp = CaptureFiles::newStillPath(folder, QDateTime::currentDateTime());
+    if (CaptureFiles::saveNewImage(frame, bmp))
         ImportSnapBmp(bmp);
 }
 
 void MainWindow::ImportSnapBmp(QString bmpFile)
 {
-    const QString name = QFileInfo(bmpFile).fileName();
-    const QString jpg = GlobelSettings::instance()->photoDir + QLatin1Char('/')
-                        + name.left(name.size() - 3) + QStringLiteral("jpg");
+    const QString jpg = CaptureFiles::filePath(GlobelSettings::instance()->photoDir,
+                                               QFileInfo(bmpFile).completeBaseName(),
+                                               QStringLiteral(".jpg"));
     QImage image(bmpFile);
     if (image.isNull())
         return;
@@ -640,8 +598,7 @@ void MainWindow::ImportSnapBmp(QString bmpFile)
         painter.drawText(QPoint(0, 40), QDateTime::currentDateTime().toString(
                                             QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     }
-    applyMagnification(image, magEdit->text().toFloat());
-    if (!image.save(jpg, nullptr, 98))
+    if (!CaptureFiles::savePhoto(image, jpg, sanitisedMagnification(magEdit->text().toFloat()), 98))
         return;
     QFile::remove(bmpFile);
     ui->PhotolistView->new_file(jpg);

@@ -11,7 +11,6 @@
 #include <memory>
 
 class Controller;
-class QDateTime;
 class MagLineEdit;
 class QActionGroup;
 class QLabel;
@@ -20,10 +19,6 @@ class QTranslator;
 namespace Ui {
 class MainWindow;
 }
-
-// Copies `source` into `folder` under its own file name; an existing file
-// there is not overwritten. Whether the copy was made.
-bool CopyFile(const QString &source, const QString &folder);
 
 // The program's main window: the live picture, the two galleries, and the
 // commands around them. It owns the camera pipeline while one is connected.
@@ -46,12 +41,6 @@ public:
     // for unplugged.
     static constexpr int CameraSilenceMs = 2000;
 
-    // The name of a capture made at `when`: "yyMMddhhmmsszzz".
-    static QString captureName(const QDateTime &when);
-    // `base`, or when a file of that name with one of `suffixes` exists in
-    // `folder`, `base` with the first free "_1", "_2", ... appended.
-    static QString uniqueStem(const QString &folder, const QString &base,
-                              const QStringList &suffixes);
     // The size a Resolution entry names ("2816*2112 (6M)" is 2816 × 2112);
     // an invalid size when the text names none.
     static QSize resolutionFromText(const QString &text);
@@ -107,7 +96,6 @@ private:
     void hideNoDeviceNotice();
     void attachPipeline();
     void handleCameraLost();
-    QString captureStem(const QString &folder, const QStringList &suffixes) const;
     void addImportAction();
     void retranslateWindowTexts();
 

@@ -9,6 +9,7 @@
 #include "gallery/photoview.h"
 #include "capture/mytimer.h"
 #include "dialoganswerer.h"
+#include "filesizelimit.h"
 #include "messageboxanswerer.h"
 #include "platform/fakeplatform.h"
 #include "testharness.h"
@@ -58,12 +59,10 @@ class TestCaptureCommands : public QObject
 private slots:
     void initTestCase();
     void init();
-    void captureName();
-    void uniqueStem_data();
-    void uniqueStem();
     void photoCarriesMagnification_data();
     void photoCarriesMagnification();
     void photoThatCannotBeSavedIsNotListed();
+    void interruptedPhotoLeavesNoPart();
     void nothingHappensWithoutPicture();
     void videoStartNamesFileAndPoster();
     void uncheckBeforeStartSendsNoStop();
@@ -83,7 +82,6 @@ private slots:
     void folderChoice_data();
     void folderChoice();
     void aboutBox();
-    void copyFileKeepsExisting();
     void importAddsCopiesToGallery();
     void timerDialogCapturesThroughWindow();
 
@@ -109,39 +107,6 @@ void TestCaptureCommands::init()
     QDir(videos.path()).removeRecursively();
     QDir().mkpath(photos.path());
     QDir().mkpath(videos.path());
-}
-
-void TestCaptureCommands::captureName()
-{
-    const QDateTime when(QDate(2025, 3, 14), QTime(9, 5, 3, 7));
-    QCOMPARE(MainWindow::captureName(when), QStringLiteral("250314090503007"));
-}
-
-void TestCaptureCommands::uniqueStem_data()
-{
-    QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<QString>("stem");
-    QTest::newRow("free name is kept") << QStringList() << "250314090503007";
-    QTest::newRow("taken photo gets a suffix") << QStringList{"250314090503007.jpg"}
-                                               << "250314090503007_1";
-    QTest::newRow("a poster alone takes the name too")
-        << QStringList{"250314090503007.jpg", "250314090503007_1.mp4"} << "250314090503007_2";
-    QTest::newRow("other extensions do not count") << QStringList{"250314090503007.png"}
-                                                   << "250314090503007";
-}
-
-void TestCaptureCommands::uniqueStem()
-{
-    QFETCH(QStringList, existing);
-    QFETCH(QString, stem);
-    QTemporaryDir dir;
-    for (const QString &name : existing) {
-        QFile file(dir.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-    QCOMPARE(MainWindow::uniqueStem(dir.path(), QStringLiteral("250314090503007"),
-                                    {QStringLiteral(".jpg"), QStringLiteral(".mp4")}),
-             stem);
 }
 
 void TestCaptureCommands::photoCarriesMagnification_data()
@@ -188,6 +153,31 @@ void TestCaptureCommands::photoThatCannotBeSavedIsNotListed()
     live.window.doCapturePhoto();
     QCOMPARE(photoGallery(&live.window)->count(), 0);
     QVERIFY(live.window.statusBar()->currentMessage().contains(blocked));
+}
+
+void TestCaptureCommands::interruptedPhotoLeavesNoPart()
+{
+    // The disk fills up part-way through the photo (as a kill or a power
+    // loss would cut it): no truncated picture may lie under the name.
+    LiveWindow live;
+    QImage frame(1280, 1024, QImage::Format_RGB32);
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x)
+            frame.setPixel(x, y, qRgb(x * 7 % 256, (x ^ y) % 256, y * 13 % 256));
+    }
+    liveView(&live.window)->setFrame(frame);
+    {
+        const FileSizeLimit limit(16 * 1024);
+        live.window.doCapturePhoto();
+    }
+    QCOMPARE(photoGallery(&live.window)->count(), 0);
+    QVERIFY(live.window.statusBar()->currentMessage().startsWith(
+        QLatin1String("The photo could not be saved")));
+    QCOMPARE(QDir(photos.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    live.window.doCapturePhoto(); // room again: the next one is whole
+    QCOMPARE(photoGallery(&live.window)->count(), 1);
+    QCOMPARE(QImage(photoGallery(&live.window)->pathAt(0)).size(), frame.size());
 }
 
 void TestCaptureCommands::nothingHappensWithoutPicture()
@@ -499,24 +489,6 @@ void TestCaptureCommands::aboutBox()
     windowAction(&window, "actionAbout_us")->trigger();
     QCOMPARE(answerer.titles, QStringList{QStringLiteral("About us...")});
     QCOMPARE(answerer.texts, QStringList{QStringLiteral("<h4>Orvelle Plus</h4><p>Version 1.0</p>")});
-}
-
-void TestCaptureCommands::copyFileKeepsExisting()
-{
-    QTemporaryDir from;
-    QTemporaryDir to;
-    QFile source(from.filePath(QStringLiteral("a.jpg")));
-    QVERIFY(source.open(QIODevice::WriteOnly));
-    source.write("new");
-    source.close();
-    QVERIFY(CopyFile(source.fileName(), to.path()));
-    QFile existing(to.filePath(QStringLiteral("a.jpg")));
-    QVERIFY(existing.open(QIODevice::ReadWrite | QIODevice::Truncate));
-    existing.write("old");
-    existing.close();
-    QVERIFY(!CopyFile(source.fileName(), to.path()));
-    QVERIFY(existing.open(QIODevice::ReadOnly));
-    QCOMPARE(existing.readAll(), QByteArray("old"));
 }
 
 void TestCaptureCommands::importAddsCopiesToGallery()
