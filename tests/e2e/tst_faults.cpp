@@ -143,10 +143,19 @@ void TestFaults::fullDiskKeepsWhatWasCaptured()
 
     // A recording onto the full disk ends without hanging the program, and
     // the user is told instead of finding an empty video in the gallery.
+    // The failed photo left nothing behind, so the disk is filled up again.
+    disk.fill(0);
+    auto toldFailure = [&] {
+        return window->statusBar()->currentMessage().startsWith(
+            QLatin1String("The video could not be"));
+    };
     windowAction(window.get(), "actionVideo")->setChecked(true);
-    QTest::qWait(1000);
+    // The first writer of a process can take seconds to open on a busy
+    // machine; a stop before its start is reported would be no stop.
+    const QTimer *blink = findPart<QTimer>(window.get(), "blinkTimer");
+    QTRY_VERIFY_WITH_TIMEOUT(blink->isActive() || toldFailure(), 30000);
     windowAction(window.get(), "actionVideo")->setChecked(false);
-    QTRY_VERIFY_WITH_TIMEOUT(window->statusBar()->currentMessage().startsWith(QLatin1String("The video could not be")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(toldFailure(), 30000);
     QCOMPARE(videoGallery(window.get())->count(), 0);
     QCOMPARE(contentOf(first), firstBytes);
     window.reset();
