@@ -3,12 +3,9 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "capture/capturefiles.h"
-#include "capture/capturethread.h"
-#include "capture/controller.h"
-#include "capture/devicelookup.h"
+#include "capture/camerasession.h"
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
-#include "capture/processingthread.h"
 #include "gallery/photoview.h"
 #include "ui_mainwindow.h"
 
@@ -72,16 +69,13 @@ MainWindow::MainWindow(QWidget *parent)
     statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
     statusBar()->setSizeGripEnabled(false);
 
-    connect(cameraTimer, SIGNAL(timeout()), this, SLOT(doCameraTimer()));
-    cameraTimer->start(1500);
+    // No camera is connected yet: the first attempt comes when the session
+    // asks for it.
+    session->start();
 
     statusBar()->setSizeGripEnabled(false);
     adjustSize();
     connect(captureTimer, SIGNAL(timeout()), this, SLOT(doCaptureTimer()));
-
-    aliveTimer = new QTimer(this);
-    aliveTimer->setInterval(500);
-    connect(aliveTimer, SIGNAL(timeout()), this, SLOT(checkCameraAlive()));
 }
 
 MainWindow::~MainWindow()
@@ -104,8 +98,8 @@ void MainWindow::initGui()
     previewSize = QSize(640, 480);
     captureTimer = new QTimer(this);
     captureTimer->setObjectName(QStringLiteral("captureTimer"));
-    cameraTimer = new QTimer(this);
-    cameraTimer->setObjectName(QStringLiteral("cameraTimer"));
+    session = new CameraSession(this);
+    session->setObjectName(QStringLiteral("cameraSession"));
 
     // Kept by the window while it is not over the live view, so that it is
     // always owned by a widget.
@@ -193,6 +187,16 @@ void MainWindow::connectMySlots()
     connect(ui->actionOff_2, SIGNAL(triggered()), this, SLOT(ShowCrossing()));
     connect(ui->frameLabel, SIGNAL(onExitFullScreen()), this, SLOT(doEscapeEvent()));
     connect(ui->actionManual, SIGNAL(triggered()), this, SLOT(doManual()));
+
+    connect(session, &CameraSession::newFrame, this, &MainWindow::updateFrame);
+    connect(session, &CameraSession::captureStatus, this, &MainWindow::VideoCaptureStatus);
+    connect(session, &CameraSession::connectionDue, this, &MainWindow::doCameraTimer);
+    connect(session, &CameraSession::cameraLost, this, &MainWindow::cameraLost);
+    connect(this, &MainWindow::startCapture, session, &CameraSession::startCapture);
+    connect(this, &MainWindow::stopCapture, session, &CameraSession::stopCapture);
+    connect(this, &MainWindow::newProcessingFlags, session,
+            &CameraSession::updateProcessingFlags);
+    connect(this, &MainWindow::newTaskData, session, &CameraSession::updateTaskData);
 }
 
 void MainWindow::addImportAction()
@@ -232,75 +236,45 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::doCameraTimer()
 {
-    if (controller) {
-        cameraTimer->stop();
+    if (session->isConnected())
         return;
-    }
     const QSize saved = GlobelSettings::instance()->videoSize;
     connectToCamera(saved.width(), saved.height());
 }
 
 void MainWindow::connectToCamera(int width, int height)
 {
-    if (controller)
-        disconnectCamera();
     for (QAction *action : resolutionGroup->actions()) {
         action->setCheckable(true);
         action->setVisible(false);
     }
-
     GlobelSettings *settings = GlobelSettings::instance();
-    QString probe;
-    const int deviceType =
-        findDevice(Microscope::VendorId, Microscope::Type1ProductId, probe) ? 1 : 2;
-    QString name = QStringLiteral("None");
-    deviceIndex = foundId(name);
-    qDebug().noquote() << name;
+    const CameraSession::Attempt attempt =
+        session->connectCamera(QSize(width, height), settings->lastDeviceType);
 
-    const QSize size = connectionSize(deviceType, settings->lastDeviceType, QSize(width, height));
-
-    if (deviceType == 1) {
+    if (attempt.deviceType == 1) {
         for (QAction *action : {ui->action1280_1024, ui->action1920_1080, ui->action2048_1536,
                                 ui->action2320_1744, ui->action2592_1944})
             action->setVisible(true);
     } else {
         for (QAction *action : {ui->action640_480, ui->action1280_720, ui->action1920_1080})
             action->setVisible(true);
-        if (deviceIndex != -1 && isCamSize(deviceIndex, 1280, 1024))
+        if (attempt.offers1280x1024)
             ui->action1280_1024->setVisible(true);
     }
-    settings->lastDeviceType = deviceType;
+    settings->lastDeviceType = attempt.deviceType;
 
-    if (deviceIndex == -1) {
+    if (attempt.deviceIndex == -1) {
         showNoDeviceNotice();
         return;
     }
-
     hideNoDeviceNotice();
-    bufferSize = 5;
-    controller = new Controller(deviceIndex, bufferSize, size.width(), size.height(), spareA, spareB);
-    if (controller->captureThread->isCameraConnected())
+    if (attempt.connected)
         attachPipeline();
 }
 
 void MainWindow::attachPipeline()
 {
-    ProcessingThread *processing = controller->processingThread;
-    connect(processing, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)),
-            Qt::QueuedConnection);
-    connect(processing, SIGNAL(captureStatus(QString, int)), this,
-            SLOT(VideoCaptureStatus(QString, int)), Qt::QueuedConnection);
-    connect(this, SIGNAL(startCapture(QString)), processing, SLOT(startAvi(QString)),
-            Qt::QueuedConnection);
-    connect(this, SIGNAL(stopCapture()), processing, SLOT(stopAvi()), Qt::QueuedConnection);
-    qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
-    connect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), processing,
-            SLOT(updateProcessingFlags(ProcessingFlags)), Qt::QueuedConnection);
-    qRegisterMetaType<ProcessingSettings>("ProcessingSettings");
-    qRegisterMetaType<TaskData>("TaskData");
-    connect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)),
-            Qt::QueuedConnection);
-
     const bool stamp = GlobelSettings::instance()->showDateTimeString;
     if (ui->actionON->isChecked() != stamp) {
         (stamp ? ui->actionON : ui->actionOff)->setChecked(true);
@@ -310,30 +284,12 @@ void MainWindow::attachPipeline()
         processingFlags.stampEnabled = stamp;
         emit newProcessingFlags(processingFlags);
     }
-
     updateSizeInfo();
-    controller->captureThread->start(QThread::IdlePriority);
-    controller->processingThread->start(QThread::InheritPriority);
-    pipelineRunning = true;
-    lastFrameClock.start();
-    aliveTimer->start();
 }
 
 void MainWindow::disconnectCamera()
 {
-    if (!controller)
-        return;
-    aliveTimer->stop();
-    pipelineRunning = false;
-    if (ProcessingThread *processing = controller->processingThread) {
-        disconnect(processing, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)));
-        disconnect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), processing,
-                   SLOT(updateProcessingFlags(ProcessingFlags)));
-        disconnect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)));
-    }
-    controller->shutdown();
-    delete controller;
-    controller = nullptr;
+    session->disconnectCamera();
 }
 
 void MainWindow::showNoDeviceNotice()
@@ -371,35 +327,18 @@ void MainWindow::hideNoDeviceNotice()
     }
 }
 
-void MainWindow::checkCameraAlive()
+void MainWindow::cameraLost()
 {
-    if (pipelineRunning && lastFrameClock.elapsed() > CameraSilenceMs)
-        handleCameraLost();
-}
-
-void MainWindow::handleCameraLost()
-{
-    qDebug() << "WARNING: The camera delivers no frames; taking it for unplugged.";
-    const bool recording = blinkTimer->isActive();
-    const QString file = recordingFile;
-    disconnectCamera();
-    if (recording) {
-        // Deleting the pipeline completed the file; finish as a stop would.
-        VideoCaptureStatus(file, 0);
-    }
     ui->frameLabel->clearFrame();
     showNoDeviceNotice();
-    cameraTimer->start(1500);
 }
 
 void MainWindow::updateSizeInfo()
 {
-    if (!controller)
+    if (!session->isConnected())
         return;
-    const int width = controller->getInputSourceWidth();
-    const int height = controller->getInputSourceHeight();
-    previewSize = QSize(width, height);
-    videoSizeChanged(width, height);
+    previewSize = session->grantedSize();
+    videoSizeChanged(previewSize.width(), previewSize.height());
     GlobelSettings::instance()->videoSize = previewSize;
 }
 
@@ -419,7 +358,6 @@ void MainWindow::updateFrame(const QImage &frame)
     if (frame.isNull())
         return;
     ui->frameLabel->setFrame(frame);
-    lastFrameClock.restart();
     videoSizeChanged(frame.width(), frame.height());
 }
 
@@ -650,14 +588,12 @@ QSize MainWindow::resolutionFromText(const QString &text)
 
 void MainWindow::doPreviewSize(QAction *entry)
 {
-    if (!controller || !controller->captureThread)
+    if (!session->isConnected())
         return;
     const QSize size = resolutionFromText(entry->text());
     if (!size.isValid())
         return;
-    controller->captureThread->changeSize(size.width(), size.height(), 0, 0);
-    // The camera was silent while it switched; that is no unplugging.
-    lastFrameClock.restart();
+    session->changeSize(size);
     updateSizeInfo();
 }
 

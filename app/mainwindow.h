@@ -3,14 +3,13 @@
 
 #include "capture/structures.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QSize>
 
 #include <memory>
 
-class Controller;
+class CameraSession;
 class MagLineEdit;
 class QActionGroup;
 class QLabel;
@@ -34,12 +33,6 @@ public:
     void connectToCamera(int width, int height);
     void disconnectCamera();
     void updateSizeInfo();
-
-    Controller *cameraController() const { return controller; }
-
-    // How long the connected camera may deliver nothing before it is taken
-    // for unplugged.
-    static constexpr int CameraSilenceMs = 2000;
 
     // The size a Resolution entry names ("2816*2112 (6M)" is 2816 × 2112);
     // an invalid size when the text names none.
@@ -87,7 +80,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void checkCameraAlive();
+    void cameraLost();
 
 private:
     void initGui();
@@ -95,19 +88,17 @@ private:
     void showNoDeviceNotice();
     void hideNoDeviceNotice();
     void attachPipeline();
-    void handleCameraLost();
     void addImportAction();
     void retranslateWindowTexts();
 
     std::unique_ptr<Ui::MainWindow> ui;
     QLabel *statusLabel = nullptr;
     QTimer *blinkTimer = nullptr;
-    QTimer *cameraTimer = nullptr;
     QTimer *captureTimer = nullptr;
     QLabel *messageLabel = nullptr;
     QLabel *magLabel = nullptr;
     QLabel *hoverLabel = nullptr;
-    Controller *controller = nullptr;
+    CameraSession *session = nullptr;
     QActionGroup *resolutionGroup = nullptr;
     QActionGroup *languageGroup = nullptr;
     QActionGroup *dateTimeGroup = nullptr;
@@ -118,17 +109,9 @@ private:
     QSize previewSize;
     QTranslator *translator = nullptr;
 
-    int deviceIndex = -1;
-    int bufferSize = 5;
-    int spareA = 0;
-    int spareB = 0;
-
     QString hoverPath;
     QString recordingFile;
     QString requestedVideo;
-    QTimer *aliveTimer = nullptr;
-    QElapsedTimer lastFrameClock;
-    bool pipelineRunning = false;
 };
 
 #endif // MAINWINDOW_H

@@ -5,6 +5,7 @@
 // object names, the way the form and the window name them.
 
 #include "app/maglineedit.h"
+#include "capture/camerasession.h"
 #include "capture/framelabel.h"
 #include "gallery/photoview.h"
 
@@ -73,6 +74,11 @@ inline MagLineEdit *magnificationField(const QObject *window)
 inline QTimer *cameraTimer(const QObject *window)
 {
     return findPart<QTimer>(window, "cameraTimer");
+}
+
+inline CameraSession *cameraSession(const QObject *window)
+{
+    return findPart<CameraSession>(window, "cameraSession");
 }
 
 // The entries of a menu without its separators.

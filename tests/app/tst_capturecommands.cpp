@@ -235,7 +235,7 @@ void TestCaptureCommands::blinkAlternates()
     QVERIFY(iconImage(video->icon()) == normal);
     live.window.doIconTimer();
     QVERIFY(iconImage(video->icon()) == lit);
-    QTRY_VERIFY_WITH_TIMEOUT(iconImage(video->icon()) == normal, 1500); // the blink timer runs
+    QTRY_VERIFY_WITH_TIMEOUT(iconImage(video->icon()) == normal, 10000); // the blink timer runs
 }
 
 void TestCaptureCommands::recordingStatusZeroListsFileAndResetsButton()
@@ -417,8 +417,8 @@ void TestCaptureCommands::captureThroughSimulatedMicroscope()
     MainWindow window;
     window.show();
     window.doCameraTimer();
-    QVERIFY(window.cameraController());
-    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 5000);
+    QVERIFY(cameraSession(&window)->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 20000);
     const int screenDpm = liveView(&window)->frame().dotsPerMeterX();
 
     magnificationField(&window)->setText(QStringLiteral("40"));

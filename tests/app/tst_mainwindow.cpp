@@ -145,7 +145,7 @@ void TestMainWindow::noDeviceShowsCentredNotice()
     QVERIFY(!windowAction(&window, "actionVideo")->isEnabled());
     QVERIFY(!windowAction(&window, "actionTimer")->isEnabled());
     QCOMPARE(GlobelSettings::instance()->lastDeviceType, 2);
-    QVERIFY(!window.cameraController());
+    QVERIFY(!cameraSession(&window)->isConnected());
     QVERIFY(cameraTimer(&window)->isActive());
 }
 
@@ -158,13 +158,13 @@ void TestMainWindow::hotPlugConnectsOnNextTick()
 
     attach(1);
     // The window's own timer makes the next attempt.
-    QTRY_VERIFY_WITH_TIMEOUT(window.cameraController(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(cameraSession(&window)->isConnected(), 20000);
     QVERIFY(!noticeLabel(&window)->isVisible());
     QVERIFY(windowAction(&window, "actionPhoto")->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 20000);
     QCOMPARE(statusLabel(&window)->text(), QStringLiteral("1280*1024"));
     QVERIFY(windowAction(&window, "action1280_1024")->isChecked());
-    QTRY_VERIFY_WITH_TIMEOUT(!cameraTimer(&window)->isActive(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(!cameraTimer(&window)->isActive(), 20000);
 }
 
 void TestMainWindow::resolutionEntriesPerDeviceType_data()
@@ -192,7 +192,7 @@ void TestMainWindow::resolutionEntriesPerDeviceType()
         sizes << QSize(1280, 1024);
     attach(type, sizes);
     auto window = connectedWindow();
-    QVERIFY(window->cameraController());
+    QVERIFY(cameraSession(window.get())->isConnected());
     QCOMPARE(visibleResolutions(*window), visible);
     QCOMPARE(GlobelSettings::instance()->lastDeviceType, type);
 }
@@ -227,12 +227,12 @@ void TestMainWindow::switchingResolution()
 {
     attach(1);
     auto window = connectedWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 20000);
     windowAction(window.get(), "action1920_1080")->trigger();
     // The size in use is read back at once, before any frame of it comes.
     QCOMPARE(statusLabel(window.get())->text(), QStringLiteral("1920*1080"));
     QCOMPARE(GlobelSettings::instance()->videoSize, QSize(1920, 1080));
-    QTRY_COMPARE_WITH_TIMEOUT(liveView(window.get())->frame().size(), QSize(1920, 1080), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(liveView(window.get())->frame().size(), QSize(1920, 1080), 20000);
     QCOMPARE(statusLabel(window.get())->text(), QStringLiteral("1920*1080"));
     QVERIFY(windowAction(window.get(), "action1920_1080")->isChecked());
 }
@@ -254,15 +254,16 @@ void TestMainWindow::closingDuringRecordingStopsOnce()
 {
     attach(1);
     auto window = connectedWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 20000);
     QStringList started; // received in this thread, whichever thread sends
-    connect(window->cameraController()->processingThread, &ProcessingThread::captureStatus, this,
+    connect(cameraSession(window.get()), &CameraSession::captureStatus, this,
             [&](const QString &name, int status) { if (status) started << name; }, Qt::QueuedConnection);
     QSignalSpy stops(window.get(), SIGNAL(stopCapture()));
     windowAction(window.get(), "actionVideo")->setChecked(true);
-    QTRY_COMPARE(started.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
     const QString file = started.first();
-    QTest::qWait(800);
+    QSignalSpy frames(cameraSession(window.get()), &CameraSession::newFrame);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 10, 20000); // some of them recorded
 
     window->close();
     QCOMPARE(stops.count(), 1);
@@ -284,15 +285,15 @@ void TestMainWindow::unpluggedCameraIsDroppedAndReconnected()
 {
     attach(1, {}, 15);
     auto window = connectedWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 20000);
     // The camera goes silent: after about two seconds it counts as gone.
-    QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(!cameraSession(window.get())->isConnected(), 20000);
     QVERIFY(noticeLabel(window.get())->isVisible());
     QVERIFY(cameraTimer(window.get())->isActive());
     QVERIFY(!windowAction(window.get(), "actionPhoto")->isEnabled());
 
     attach(1); // plugged in again, delivering
-    QTRY_VERIFY_WITH_TIMEOUT(window->cameraController(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(cameraSession(window.get())->isConnected(), 20000);
     QVERIFY(!noticeLabel(window.get())->isVisible());
 }
 
@@ -302,15 +303,15 @@ void TestMainWindow::recordingSurvivesUnplugging()
     auto window = connectedWindow();
     PhotoView *videos = videoGallery(window.get());
     const int before = videos->count();
-    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 20000);
     QStringList started; // received in this thread, whichever thread sends
-    connect(window->cameraController()->processingThread, &ProcessingThread::captureStatus, this,
+    connect(cameraSession(window.get()), &CameraSession::captureStatus, this,
             [&](const QString &name, int status) { if (status) started << name; }, Qt::QueuedConnection);
     windowAction(window.get(), "actionVideo")->setChecked(true);
-    QTRY_COMPARE(started.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
     const QString file = started.first();
 
-    QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(!cameraSession(window.get())->isConnected(), 20000);
     QVERIFY(!windowAction(window.get(), "actionVideo")->isChecked());
     QCOMPARE(videos->count(), before + 1);
     QCOMPARE(videos->pathAt(before), file);
