@@ -268,9 +268,12 @@ void MainWindow::connectToCamera(int width, int height)
         showNoDeviceNotice();
         return;
     }
+    if (!attempt.connected) {
+        showCameraNotice(cameraFailureText(attempt.failure));
+        return;
+    }
     hideNoDeviceNotice();
-    if (attempt.connected)
-        attachPipeline();
+    attachPipeline();
 }
 
 void MainWindow::attachPipeline()
@@ -294,9 +297,30 @@ void MainWindow::disconnectCamera()
 
 void MainWindow::showNoDeviceNotice()
 {
-    messageLabel->setFixedSize(288, 112);
-    messageLabel->setText(
+    showCameraNotice(
         tr("No device detected, please connect your Microscope directly to your PC USB port!"));
+}
+
+QString MainWindow::cameraFailureText(const CameraFailure &failure) const
+{
+    switch (failure.reason()) {
+    case CameraFailure::Busy:
+        return tr("Camera %1 is in use by another program; trying again.").arg(failure.device);
+    case CameraFailure::PermissionDenied:
+        return tr("Camera %1: permission denied — add the user to the video group.")
+            .arg(failure.device);
+    case CameraFailure::NotReady:
+        return tr("Camera %1 is not ready yet; trying again.").arg(failure.device);
+    case CameraFailure::Unknown:
+        break;
+    }
+    return tr("Camera %1 could not be opened; trying again.").arg(failure.device);
+}
+
+void MainWindow::showCameraNotice(const QString &text)
+{
+    messageLabel->setFixedSize(288, 112);
+    messageLabel->setText(text);
     messageLabel->setParent(ui->frameLabel);
     QPalette notice = messageLabel->palette();
     notice.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));

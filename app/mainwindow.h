@@ -10,6 +10,7 @@
 #include <memory>
 
 class CameraSession;
+struct CameraFailure;
 class MagLineEdit;
 class QActionGroup;
 class QLabel;
@@ -86,6 +87,8 @@ private:
     void initGui();
     void connectMySlots();
     void showNoDeviceNotice();
+    void showCameraNotice(const QString &text);
+    QString cameraFailureText(const CameraFailure &failure) const;
     void hideNoDeviceNotice();
     void attachPipeline();
     void addImportAction();

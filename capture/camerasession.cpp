@@ -62,7 +62,16 @@ CameraSession::Attempt CameraSession::connectCamera(QSize requested, int lastDev
     if (m_controller->captureThread->isCameraConnected()) {
         attachPipeline();
         attempt.connected = true;
+        return attempt;
     }
+    // Busy in another program, or not yet set up after plugging in: the
+    // next attempt may well succeed.
+    attempt.failure = Platform::instance()->cameraFailure(attempt.deviceIndex);
+    qDebug().noquote() << "WARNING: The camera" << attempt.failure.device
+                       << "does not open:" << qt_error_string(attempt.failure.error);
+    m_controller->shutdown();
+    m_controller.reset();
+    m_cameraTimer->start();
     return attempt;
 }
 

@@ -3,6 +3,8 @@
 
 #include "structures.h"
 
+#include "platform/platform.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
@@ -16,8 +18,8 @@ class QTimer;
 
 // The connection to the microscope's camera: finds it, builds and starts
 // its pipeline, watches that frames keep coming, and takes a camera that
-// falls silent for unplugged. While no camera is connected, it asks for a
-// new attempt every RetryIntervalMs. Its owner connects to its signals and
+// falls silent for unplugged. While no camera is connected (none found, or
+// one that would not open), it asks for a new attempt every RetryIntervalMs. Its owner connects to its signals and
 // slots; it knows nothing of the windows.
 class CameraSession : public QObject
 {
@@ -37,6 +39,8 @@ public:
         bool offers1280x1024 = false;
         // Whether the camera opened and its pipeline runs.
         bool connected = false;
+        // Why the camera of the microscope found did not open.
+        CameraFailure failure;
     };
 
     explicit CameraSession(QObject *parent = nullptr);

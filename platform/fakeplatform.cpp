@@ -40,9 +40,30 @@ QList<CaptureDevice> FakePlatform::captureDevices()
 std::unique_ptr<cv::VideoCapture> FakePlatform::openCamera(int index)
 {
     ++openedCount;
+    m_lastOpenError = 0;
+    if (m_failingOpens != 0) {
+        if (m_failingOpens > 0)
+            --m_failingOpens;
+        m_lastOpenError = m_openError;
+        return std::make_unique<cv::VideoCapture>();
+    }
     if (cameraFactory)
         return cameraFactory(index);
     return std::make_unique<SyntheticCamera>();
+}
+
+CameraFailure FakePlatform::cameraFailure(int index)
+{
+    CameraFailure failure;
+    failure.device = QStringLiteral("/dev/video") + QString::number(index);
+    failure.error = m_lastOpenError;
+    return failure;
+}
+
+void FakePlatform::failOpening(int error, int attempts)
+{
+    m_openError = error;
+    m_failingOpens = attempts;
 }
 
 void FakePlatform::attachUsb(quint16 vendorId, quint16 productId, const QString &name)

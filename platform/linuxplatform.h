@@ -14,6 +14,7 @@ public:
     bool findUsbDevice(quint16 vendorId, quint16 productId, QString *name) override;
     QList<CaptureDevice> captureDevices() override;
     std::unique_ptr<cv::VideoCapture> openCamera(int index) override;
+    CameraFailure cameraFailure(int index) override;
 
 private:
     bool canCapture(const QString &node) const;

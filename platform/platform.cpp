@@ -2,11 +2,36 @@
 
 #include "linuxplatform.h"
 
+#include <cerrno>
+
 namespace {
 Platform *installedPlatform = nullptr;
 }
 
+CameraFailure::Reason CameraFailure::reason() const
+{
+    switch (error) {
+    case EBUSY:
+        return Busy;
+    case EACCES:
+    case EPERM:
+        return PermissionDenied;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        // Just plugged in and not set up yet, or just gone.
+        return NotReady;
+    default:
+        return Unknown;
+    }
+}
+
 Platform::~Platform() = default;
+
+CameraFailure Platform::cameraFailure(int)
+{
+    return CameraFailure();
+}
 
 Platform *Platform::instance()
 {

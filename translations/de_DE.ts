@@ -307,6 +307,22 @@ bitte zuerst kalibrieren!</translation>
         <source>The video could not be written to %1</source>
         <translation>Das Video konnte nicht nach %1 geschrieben werden (Datenträger voll?)</translation>
     </message>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>Kamera %1 wird von einem anderen Programm verwendet; neuer Versuch läuft.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Kamera %1: Zugriff verweigert – fügen Sie den Benutzer der Gruppe „video“ hinzu.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>Kamera %1 ist noch nicht bereit; neuer Versuch läuft.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Kamera %1 konnte nicht geöffnet werden; neuer Versuch läuft.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -307,6 +307,22 @@ please execute calibration firstly!</translation>
         <source>The video could not be written to %1</source>
         <translation>The video could not be written to %1</translation>
     </message>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>Camera %1 is in use by another program; trying again.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Camera %1: permission denied — add the user to the video group.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>Camera %1 is not ready yet; trying again.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Camera %1 could not be opened; trying again.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -307,6 +307,22 @@ realice primero una calibración.</translation>
         <source>The video could not be written to %1</source>
         <translation>No se pudo escribir el vídeo en %1 (¿disco lleno?)</translation>
     </message>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>La cámara %1 está en uso por otro programa; se vuelve a intentar.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Cámara %1: permiso denegado; añada el usuario al grupo video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>La cámara %1 aún no está lista; se vuelve a intentar.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>No se pudo abrir la cámara %1; se vuelve a intentar.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -307,6 +307,22 @@ effectuez d&apos;abord un étalonnage !</translation>
         <source>The video could not be written to %1</source>
         <translation>Impossible d&apos;écrire la vidéo dans %1 (disque plein ?)</translation>
     </message>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>La caméra %1 est utilisée par un autre programme ; nouvelle tentative en cours.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Caméra %1 : accès refusé — ajoutez l&apos;utilisateur au groupe video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>La caméra %1 n&apos;est pas encore prête ; nouvelle tentative en cours.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Impossible d&apos;ouvrir la caméra %1 ; nouvelle tentative en cours.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

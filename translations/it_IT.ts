@@ -307,6 +307,22 @@ eseguire prima la calibrazione!</translation>
         <source>The video could not be written to %1</source>
         <translation>Impossibile scrivere il video in %1 (disco pieno?)</translation>
     </message>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>La fotocamera %1 è in uso da un altro programma; nuovo tentativo in corso.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Fotocamera %1: permesso negato — aggiungere l&apos;utente al gruppo video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>La fotocamera %1 non è ancora pronta; nuovo tentativo in corso.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Impossibile aprire la fotocamera %1; nuovo tentativo in corso.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -307,6 +307,22 @@ please execute calibration firstly!</source>
         <source>The video could not be written to %1</source>
         <translation>ビデオを %1 に書き込めませんでした (ディスクがいっぱいですか?)</translation>
     </message>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>カメラ %1 は別のプログラムで使用中です。再試行しています。</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>カメラ %1: アクセスが拒否されました。ユーザーを video グループに追加してください。</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>カメラ %1 はまだ準備ができていません。再試行しています。</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>カメラ %1 を開けませんでした。再試行しています。</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

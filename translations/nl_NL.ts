@@ -307,6 +307,22 @@ kalibreer eerst!</translation>
         <source>The video could not be written to %1</source>
         <translation>De video kon niet naar %1 worden geschreven (schijf vol?)</translation>
     </message>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>Camera %1 wordt door een ander programma gebruikt; opnieuw proberen.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Camera %1: toegang geweigerd — voeg de gebruiker toe aan de groep video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>Camera %1 is nog niet gereed; opnieuw proberen.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Camera %1 kon niet worden geopend; opnieuw proberen.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -307,6 +307,22 @@ najpierw wykonaj kalibrację!</translation>
         <source>The video could not be written to %1</source>
         <translation>Nie udało się zapisać filmu w %1 (pełny dysk?)</translation>
     </message>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>Kamera %1 jest używana przez inny program; ponawianie próby.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Kamera %1: odmowa dostępu — dodaj użytkownika do grupy video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>Kamera %1 nie jest jeszcze gotowa; ponawianie próby.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Nie udało się otworzyć kamery %1; ponawianie próby.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

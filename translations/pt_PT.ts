@@ -307,6 +307,22 @@ faça primeiro a calibração!</translation>
         <source>The video could not be written to %1</source>
         <translation>Não foi possível escrever o vídeo em %1 (disco cheio?)</translation>
     </message>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>A câmara %1 está a ser usada por outro programa; a tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Câmara %1: permissão negada — adicione o utilizador ao grupo video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>A câmara %1 ainda não está pronta; a tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Não foi possível abrir a câmara %1; a tentar novamente.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

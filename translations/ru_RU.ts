@@ -307,6 +307,22 @@ please execute calibration firstly!</source>
         <source>The video could not be written to %1</source>
         <translation>Не удалось записать видео в %1 (диск заполнен?)</translation>
     </message>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>Камера %1 используется другой программой; повторная попытка.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Камера %1: доступ запрещён — добавьте пользователя в группу video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>Камера %1 ещё не готова; повторная попытка.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Не удалось открыть камеру %1; повторная попытка.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -307,6 +307,22 @@ please execute calibration firstly!</source>
         <source>The video could not be written to %1</source>
         <translation>无法将视频写入 %1（磁盘已满？）</translation>
     </message>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>摄像头 %1 正被其他程序使用，正在重试。</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>摄像头 %1：权限被拒绝，请将用户添加到 video 组。</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>摄像头 %1 尚未就绪，正在重试。</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>无法打开摄像头 %1，正在重试。</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

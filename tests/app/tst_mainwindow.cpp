@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cerrno>
+
 #include <opencv2/videoio.hpp>
 
 namespace {
@@ -57,6 +59,8 @@ private slots:
     void closingWritesSettingsWithoutCamera();
     void closingDuringRecordingStopsOnce();
     void unpluggedCameraIsDroppedAndReconnected();
+    void cameraThatDoesNotOpen_data();
+    void cameraThatDoesNotOpen();
     void recordingSurvivesUnplugging();
     void startupTranslationFallsBackToSystemLocale();
     void languageMenuOffersInstalledTranslations();
@@ -295,6 +299,54 @@ void TestMainWindow::unpluggedCameraIsDroppedAndReconnected()
     attach(1); // plugged in again, delivering
     QTRY_VERIFY_WITH_TIMEOUT(cameraSession(window.get())->isConnected(), 20000);
     QVERIFY(!noticeLabel(window.get())->isVisible());
+}
+
+void TestMainWindow::cameraThatDoesNotOpen_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("in use by another program")
+        << EBUSY << -1 << "Camera /dev/video2 is in use by another program; trying again.";
+    QTest::newRow("user not in the video group")
+        << EACCES << -1 << "Camera /dev/video2: permission denied — add the user to the video group.";
+    QTest::newRow("node not set up yet, then ready")
+        << ENOENT << 2 << "Camera /dev/video2 is not ready yet; trying again.";
+    QTest::newRow("reason not known") << 0 << -1 << "Camera /dev/video2 could not be opened; trying again.";
+}
+
+void TestMainWindow::cameraThatDoesNotOpen()
+{
+    QFETCH(int, error);
+    QFETCH(int, attempts);
+    QFETCH(QString, notice);
+    attach(1);
+    platform->failOpening(error, attempts);
+    MainWindow window;
+    window.show();
+    window.doCameraTimer();
+
+    // The user is told why, and nothing can be captured from a grey view.
+    QLabel *label = noticeLabel(&window);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->parentWidget(), liveView(&window));
+    QCOMPARE(label->text(), notice);
+    QVERIFY(!windowAction(&window, "actionPhoto")->isEnabled());
+    QVERIFY(!windowAction(&window, "actionVideo")->isEnabled());
+    QVERIFY(!cameraSession(&window)->isConnected());
+    QVERIFY(cameraTimer(&window)->isActive());
+
+    // The timer keeps trying; once the camera is free it connects.
+    const int opened = platform->openedCount;
+    QTRY_VERIFY_WITH_TIMEOUT(platform->openedCount > opened, 20000);
+    if (attempts < 0) {
+        QVERIFY(!cameraSession(&window)->isConnected());
+        platform->failOpening(0, 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(cameraSession(&window)->isConnected(), 20000);
+    QVERIFY(!label->isVisible());
+    QVERIFY(windowAction(&window, "actionPhoto")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 20000);
 }
 
 void TestMainWindow::recordingSurvivesUnplugging()
