@@ -7,6 +7,7 @@
 #include "capture/devicelookup.h"
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
+#include "capture/simulatedmicroscope.h"
 #include "capture/syntheticcamera.h"
 #include "gallery/photo.h"
 #include "platform/fakeplatform.h"
@@ -64,7 +65,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     FakePlatform platform;
-    platform.attachSimulatedMicroscope();
+    attachSimulatedMicroscope(platform);
 
     QTextDocument document;
     QFile source(QString::fromLocal8Bit(argv[1]));

@@ -5,6 +5,7 @@
 #include "capture/devicelookup.h"
 #include "capture/framelabel.h"
 #include "capture/processingthread.h"
+#include "capture/simulatedmicroscope.h"
 #include "capture/syntheticcamera.h"
 #include "gallery/photoview.h"
 #include "capture/mytimer.h"
@@ -413,7 +414,7 @@ void TestCaptureCommands::crossingAndDateTimeOptions()
 void TestCaptureCommands::captureThroughSimulatedMicroscope()
 {
     FakePlatform platform;
-    platform.attachSimulatedMicroscope();
+    attachSimulatedMicroscope(platform);
     MainWindow window;
     window.show();
     window.doCameraTimer();

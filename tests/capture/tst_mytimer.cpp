@@ -3,6 +3,7 @@
 #include "capture/devicelookup.h"
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
+#include "capture/simulatedmicroscope.h"
 #include "capture/syntheticcamera.h"
 #include "gallery/photoview.h"
 #include "messageboxanswerer.h"
@@ -287,7 +288,7 @@ void TestMyTimer::seriesThroughSimulatedMicroscope()
     QTemporaryDir photos;
     GlobelSettings::instance()->photoDir = photos.path();
     FakePlatform platform;
-    platform.attachSimulatedMicroscope();
+    attachSimulatedMicroscope(platform);
     MainWindow window;
     window.show();
     window.doCameraTimer();

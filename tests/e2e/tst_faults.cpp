@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "capture/devicelookup.h"
 #include "capture/framelabel.h"
+#include "capture/simulatedmicroscope.h"
 #include "capture/syntheticcamera.h"
 #include "gallery/photoview.h"
 #include "messageboxanswerer.h"
@@ -88,7 +89,7 @@ void TestFaults::init()
 {
     platform.reset(); // the old one uninstalls itself when it goes
     platform = std::make_unique<FakePlatform>();
-    platform->attachSimulatedMicroscope(QSize(640, 480), {QSize(640, 480)});
+    attachSimulatedMicroscope(*platform, QSize(640, 480), {QSize(640, 480)});
     GlobelSettings::instance()->lastDeviceType = 1;
     GlobelSettings::instance()->videoSize = QSize(640, 480);
 }

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "capture/devicelookup.h"
 #include "capture/framelabel.h"
+#include "capture/simulatedmicroscope.h"
 #include "capture/syntheticcamera.h"
 #include "dialoganswerer.h"
 #include "gallery/photoview.h"
@@ -108,7 +109,7 @@ private:
 void TestJourney::initTestCase()
 {
     platform = std::make_unique<FakePlatform>();
-    platform->attachSimulatedMicroscope(QSize(1280, 1024), {QSize(1280, 1024), QSize(1920, 1080)});
+    attachSimulatedMicroscope(*platform, QSize(1280, 1024), {QSize(1280, 1024), QSize(1920, 1080)});
     prepareApplication(*qApp);
 }
 
