@@ -262,7 +262,10 @@ void MainWindow::connectToCamera(int width, int height)
         if (attempt.offers1280x1024)
             ui->action1280_1024->setVisible(true);
     }
-    settings->lastDeviceType = attempt.deviceType;
+    if (settings->lastDeviceType != attempt.deviceType) {
+        settings->lastDeviceType = attempt.deviceType;
+        settings->saveSoon();
+    }
 
     if (attempt.deviceIndex == -1) {
         showNoDeviceNotice();
@@ -363,7 +366,11 @@ void MainWindow::updateSizeInfo()
         return;
     previewSize = session->grantedSize();
     videoSizeChanged(previewSize.width(), previewSize.height());
-    GlobelSettings::instance()->videoSize = previewSize;
+    GlobelSettings *settings = GlobelSettings::instance();
+    if (settings->videoSize != previewSize) {
+        settings->videoSize = previewSize;
+        settings->saveSoon();
+    }
 }
 
 void MainWindow::videoSizeChanged(int width, int height)
@@ -487,6 +494,8 @@ void MainWindow::doSelPhotoDir()
                                                           settings->photoDir,
                                                           QFileDialog::ShowDirsOnly);
     settings->setPhotoDir(dir);
+    if (!dir.isEmpty())
+        settings->saveSoon();
 }
 
 void MainWindow::doSelVideoDir()
@@ -497,6 +506,8 @@ void MainWindow::doSelVideoDir()
                                                           settings->videoDir,
                                                           QFileDialog::ShowDirsOnly);
     settings->setVideoDir(dir);
+    if (!dir.isEmpty())
+        settings->saveSoon();
 }
 
 void MainWindow::about()
@@ -571,6 +582,7 @@ void MainWindow::ImportSnapBmp(QString bmpFile)
 void MainWindow::doShowDateTime(bool on)
 {
     GlobelSettings::instance()->showDateTimeString = on;
+    GlobelSettings::instance()->saveSoon();
     processingFlags.stampEnabled = on;
     emit newProcessingFlags(processingFlags);
 }
@@ -634,6 +646,7 @@ void MainWindow::doLang(QAction *entry)
     } else {
         settings->language = QStringLiteral("en_US");
     }
+    settings->saveSoon();
     magLabel->setText(tr("Magnification") + QStringLiteral(": "));
     ui->retranslateUi(this);
     retranslateWindowTexts();
@@ -670,6 +683,7 @@ void MainWindow::setLanguage(bool translationLoaded, QTranslator *appTranslator)
     if (!matched) {
         ui->actionEnglish->setChecked(true);
         settings->language = QStringLiteral("None");
+        settings->saveSoon();
     }
     ui->actionEnglish->setEnabled(true);
     ui->actionEnglish->setVisible(true);
@@ -712,6 +726,9 @@ void MainWindow::doMouseOutItem()
 
 void MainWindow::SysMagnificationChanged(float)
 {
+    // Every writer of the magnification announces it; this is where it is
+    // saved.
+    GlobelSettings::instance()->saveSoon();
     magEdit->setText(GlobelSettings::instance()->magnificationText());
 }
 
@@ -758,6 +775,7 @@ void MainWindow::ShowCrossing()
     const bool on = ui->actionDisplay_crossing->isChecked();
     crossingShown = on;
     GlobelSettings::instance()->showCrossing = on;
+    GlobelSettings::instance()->saveSoon();
     ui->frameLabel->drawCrossing = on;
     ui->frameLabel->update();
 }

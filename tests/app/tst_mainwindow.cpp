@@ -57,6 +57,8 @@ private slots:
     void openingSize();
     void switchingResolution();
     void closingWritesSettingsWithoutCamera();
+    void settingsReachTheDiskSoonAfterAChange_data();
+    void settingsReachTheDiskSoonAfterAChange();
     void closingDuringRecordingStopsOnce();
     void unpluggedCameraIsDroppedAndReconnected();
     void cameraThatDoesNotOpen_data();
@@ -252,6 +254,46 @@ void TestMainWindow::closingWritesSettingsWithoutCamera()
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orvelle Pro"),
                     QStringLiteral("Settings"));
     QCOMPARE(store.value(QStringLiteral("StillSize")).toSize(), QSize(11, 22));
+}
+
+void TestMainWindow::settingsReachTheDiskSoonAfterAChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("crossing off") << "actionOff_2" << "ShowCrossing" << QVariant(false);
+    QTest::newRow("date and time on") << "actionON" << "ShowDateTimeString" << QVariant(true);
+    QTest::newRow("magnification typed") << "3" << "SystemMagnification" << QVariant(3.0f);
+}
+
+void TestMainWindow::settingsReachTheDiskSoonAfterAChange()
+{
+    // A crash or a power cut loses no choice the user made: the settings
+    // are written soon after a change, not only when the window closes.
+    QFETCH(QString, change);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    GlobelSettings::instance()->saveSettings();
+    MainWindow window;
+    window.show();
+    if (change.startsWith(QLatin1String("action"))) {
+        windowAction(&window, change.toLatin1().constData())->trigger();
+    } else {
+        magnificationField(&window)->setText(change);
+        window.doMagnificationClicked(false);
+    }
+    // Only saveSettings writes the store, and each write ends in a sync:
+    // what a fresh reader sees is what the disk holds.
+    auto stored = [&] {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                         QStringLiteral("Orvelle Pro"), QStringLiteral("Settings"))
+            .value(key);
+    };
+    QVERIFY(stored() != value);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(), value, 20000);
+    GlobelSettings::instance()->showCrossing = true;
+    GlobelSettings::instance()->showDateTimeString = false;
+    GlobelSettings::instance()->systemMagnification = 0;
 }
 
 void TestMainWindow::closingDuringRecordingStopsOnce()
