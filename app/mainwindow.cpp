@@ -531,14 +531,42 @@ void MainWindow::doImport()
     if (files.isEmpty())
         return;
     const QString folder = GlobelSettings::instance()->photoDir;
+    QDir().mkpath(folder + QLatin1Char('/'));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (const QString &file : files) {
-        CopyFile(file, folder);
-        const QString copy = folder + QLatin1Char('/') + QFileInfo(file).fileName();
-        if (QFileInfo::exists(copy))
-            ui->PhotolistView->new_file(copy);
+        const QString imported = importPicture(file, folder);
+        if (!imported.isEmpty() && !isListed(ui->PhotolistView, imported))
+            ui->PhotolistView->new_file(imported);
     }
     QApplication::restoreOverrideCursor();
+}
+
+QString MainWindow::importPicture(const QString &file, const QString &folder)
+{
+    const QFileInfo source(file);
+    // A picture that lies in the photo folder already is listed where it is.
+    if (source.canonicalPath() == QFileInfo(folder).canonicalFilePath())
+        return CaptureFiles::filePath(folder, source.fileName(), QString());
+    // A picture of the same name there is the user's too: the import goes
+    // beside it under a name of its own.
+    const QString destination = CaptureFiles::importPath(folder, file);
+    QString error;
+    if (!CaptureFiles::copyToNewFile(file, destination, &error)) {
+        qDebug().noquote() << "WARNING:" << error;
+        statusBar()->showMessage(tr("The picture %1 could not be imported").arg(file), 8000);
+        return QString();
+    }
+    return destination;
+}
+
+bool MainWindow::isListed(const PhotoView *gallery, const QString &path)
+{
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (int row = 0; row < gallery->count(); ++row) {
+        if (QFileInfo(gallery->pathAt(row)).absoluteFilePath() == wanted)
+            return true;
+    }
+    return false;
 }
 
 void MainWindow::doCaptureTimer()

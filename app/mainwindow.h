@@ -12,6 +12,7 @@
 class CameraSession;
 struct CameraFailure;
 class MagLineEdit;
+class PhotoView;
 class QActionGroup;
 class QLabel;
 class QTimer;
@@ -92,6 +93,10 @@ private:
     void hideNoDeviceNotice();
     void attachPipeline();
     void addImportAction();
+    // Brings one picture into `folder`; the path it is listed under there,
+    // or empty when it could not be brought.
+    QString importPicture(const QString &file, const QString &folder);
+    static bool isListed(const PhotoView *gallery, const QString &path);
     void retranslateWindowTexts();
 
     std::unique_ptr<Ui::MainWindow> ui;

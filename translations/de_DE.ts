@@ -323,6 +323,10 @@ bitte zuerst kalibrieren!</translation>
         <source>Camera %1 could not be opened; trying again.</source>
         <translation>Kamera %1 konnte nicht geöffnet werden; neuer Versuch läuft.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Das Bild %1 konnte nicht importiert werden</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

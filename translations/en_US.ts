@@ -323,6 +323,10 @@ please execute calibration firstly!</translation>
         <source>Camera %1 could not be opened; trying again.</source>
         <translation>Camera %1 could not be opened; trying again.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>The picture %1 could not be imported</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -323,6 +323,10 @@ realice primero una calibración.</translation>
         <source>Camera %1 could not be opened; trying again.</source>
         <translation>No se pudo abrir la cámara %1; se vuelve a intentar.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>No se pudo importar la imagen %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

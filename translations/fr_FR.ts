@@ -323,6 +323,10 @@ effectuez d&apos;abord un étalonnage !</translation>
         <source>Camera %1 could not be opened; trying again.</source>
         <translation>Impossible d&apos;ouvrir la caméra %1 ; nouvelle tentative en cours.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Impossible d&apos;importer l&apos;image %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

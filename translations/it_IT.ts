@@ -323,6 +323,10 @@ eseguire prima la calibrazione!</translation>
         <source>Camera %1 could not be opened; trying again.</source>
         <translation>Impossibile aprire la fotocamera %1; nuovo tentativo in corso.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Impossibile importare l&apos;immagine %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

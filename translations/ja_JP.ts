@@ -323,6 +323,10 @@ please execute calibration firstly!</source>
         <source>Camera %1 could not be opened; trying again.</source>
         <translation>カメラ %1 を開けませんでした。再試行しています。</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>画像 %1 を取り込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -323,6 +323,10 @@ please execute calibration firstly!</source>
         <source>Camera %1 could not be opened; trying again.</source>
         <translation>카메라 %1을(를) 열 수 없습니다. 다시 시도하는 중입니다.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>그림 %1을(를) 가져올 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -323,6 +323,10 @@ kalibreer eerst!</translation>
         <source>Camera %1 could not be opened; trying again.</source>
         <translation>Camera %1 kon niet worden geopend; opnieuw proberen.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>De afbeelding %1 kon niet worden geïmporteerd</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

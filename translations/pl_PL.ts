@@ -323,6 +323,10 @@ najpierw wykonaj kalibrację!</translation>
         <source>Camera %1 could not be opened; trying again.</source>
         <translation>Nie udało się otworzyć kamery %1; ponawianie próby.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Nie udało się zaimportować obrazu %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

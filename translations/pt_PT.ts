@@ -323,6 +323,10 @@ faça primeiro a calibração!</translation>
         <source>Camera %1 could not be opened; trying again.</source>
         <translation>Não foi possível abrir a câmara %1; a tentar novamente.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Não foi possível importar a imagem %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -323,6 +323,10 @@ please execute calibration firstly!</source>
         <source>Camera %1 could not be opened; trying again.</source>
         <translation>Не удалось открыть камеру %1; повторная попытка.</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Не удалось импортировать изображение %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -323,6 +323,10 @@ please execute calibration firstly!</source>
         <source>Camera %1 could not be opened; trying again.</source>
         <translation>无法打开摄像头 %1，正在重试。</translation>
     </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>无法导入图片 %1</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -84,6 +84,7 @@ private slots:
     void folderChoice();
     void aboutBox();
     void importAddsCopiesToGallery();
+    void importOfATakenNameGetsANameOfItsOwn();
     void timerDialogCapturesThroughWindow();
 
 private:
@@ -516,6 +517,50 @@ void TestCaptureCommands::importAddsCopiesToGallery()
     QVERIFY(QFileInfo::exists(copy));
     QCOMPARE(photoGallery(&window)->count(), 1);
     QCOMPARE(photoGallery(&window)->pathAt(0), copy);
+}
+
+void TestCaptureCommands::importOfATakenNameGetsANameOfItsOwn()
+{
+    MainWindow window;
+    QAction *import = windowAction(&window, "actionImport");
+    PhotoView *gallery = photoGallery(&window);
+    auto importFile = [&](const QString &folder, const QString &name) {
+        DialogAnswerer<QFileDialog> answerer([&](QFileDialog *dialog) {
+            dialog->setDirectory(folder);
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        import->trigger();
+        QCOMPARE(answerer.answered, 1);
+    };
+    auto picture = [](const QString &path, Qt::GlobalColor colour) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(path));
+    };
+    auto colourOf = [](const QString &path) { return QImage(path).pixelColor(10, 10); };
+
+    const QString mine = photos.filePath(QStringLiteral("slide.jpg"));
+    picture(mine, Qt::red);
+    gallery->new_file(mine);
+    QTemporaryDir elsewhere;
+    picture(elsewhere.filePath(QStringLiteral("slide.jpg")), Qt::green);
+
+    importFile(elsewhere.path(), QStringLiteral("slide.jpg"));
+    const QString copy = photos.filePath(QStringLiteral("slide_1.jpg"));
+    QCOMPARE(gallery->count(), 2);
+    QCOMPARE(gallery->pathAt(1), copy);
+    QVERIFY(colourOf(copy).green() > 200); // the picture chosen
+    QVERIFY(colourOf(mine).red() > 200);   // and the user's own one untouched
+
+    importFile(elsewhere.path(), QStringLiteral("slide.jpg"));
+    QCOMPARE(gallery->count(), 3);
+    QCOMPARE(gallery->pathAt(2), photos.filePath(QStringLiteral("slide_2.jpg")));
+
+    // A picture of the photo folder itself is listed once, where it lies.
+    importFile(photos.path(), QStringLiteral("slide.jpg"));
+    QCOMPARE(gallery->count(), 3);
+    QCOMPARE(QDir(photos.path()).entryList(QDir::Files).size(), 3);
 }
 
 void TestCaptureCommands::timerDialogCapturesThroughWindow()
