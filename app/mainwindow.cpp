@@ -75,6 +75,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     statusBar()->setSizeGripEnabled(false);
     adjustSize();
+    // Folders read from the settings are checked before the first capture
+    // needs them, so that the user learns of a bad one at once.
+    captureFolder(Videos);
+    captureFolder(Photos);
     connect(captureTimer, SIGNAL(timeout()), this, SLOT(doCaptureTimer()));
 }
 
@@ -394,12 +398,35 @@ void MainWindow::updateFrame(const QImage &frame)
 
 // Capture commands
 
+QString MainWindow::captureFolder(CaptureKind kind)
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    QString &folder = kind == Photos ? settings->photoDir : settings->videoDir;
+    if (CaptureFiles::isUsableFolder(folder))
+        return folder;
+    // Empty, relative, or nothing can be written there: captures must not
+    // go astray (an empty folder put them at the root of the file system).
+    const QString fallback =
+        kind == Photos ? GlobelSettings::defaultPhotoDir() : GlobelSettings::defaultVideoDir();
+    if (folder == fallback)
+        return folder;
+    const QString notice =
+        kind == Photos
+            ? tr("The photo folder \"%1\" cannot be used; photos are saved in %2.")
+            : tr("The video folder \"%1\" cannot be used; videos are saved in %2.");
+    qDebug().noquote() << "WARNING:" << notice.arg(folder, fallback);
+    statusBar()->showMessage(notice.arg(folder, fallback), 15000);
+    folder = fallback;
+    settings->saveSoon();
+    return folder;
+}
+
 void MainWindow::doCapturePhoto()
 {
     const QImage frame = ui->frameLabel->frame();
     if (frame.isNull())
         return;
-    const QString folder = GlobelSettings::instance()->photoDir;
+    const QString folder = captureFolder(Photos);
     QDir().mkpath(folder + QLatin1Char('/'));
     const QString path = CaptureFiles::newPhotoPath(folder, QDateTime::currentDateTime());
     qDebug().noquote() << path;
@@ -422,7 +449,7 @@ void MainWindow::doCaptureVideo(bool on)
     if (frame.isNull())
         return;
     if (on) {
-        const QString folder = GlobelSettings::instance()->videoDir;
+        const QString folder = captureFolder(Videos);
         QDir().mkpath(folder + QLatin1Char('/'));
         const CaptureFiles::VideoFiles files =
             CaptureFiles::newVideoFiles(folder, QDateTime::currentDateTime(), g_ext);
@@ -530,7 +557,7 @@ void MainWindow::doImport()
         this, tr("Select Image Files"), QString(), tr("Jpeg Files (*.jpg);;PNG file(*.png)"));
     if (files.isEmpty())
         return;
-    const QString folder = GlobelSettings::instance()->photoDir;
+    const QString folder = captureFolder(Photos);
     QDir().mkpath(folder + QLatin1Char('/'));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (const QString &file : files) {
@@ -575,7 +602,7 @@ void MainWindow::doCaptureTimer()
     const QImage frame = ui->frameLabel->frame();
     if (frame.isNull())
         return;
-    const QString folder = GlobelSettings::instance()->photoDir;
+    const QString folder = captureFolder(Photos);
     QDir().mkpath(folder);
     const QString bmp = CaptureFiles::newStillPath(folder, QDateTime::currentDateTime());
     if (CaptureFiles::saveNewImage(frame, bmp))

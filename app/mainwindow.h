@@ -85,7 +85,12 @@ private slots:
     void cameraLost();
 
 private:
+    enum CaptureKind { Photos, Videos };
+
     void initGui();
+    // The folder captures of that kind go to: the one chosen, or the
+    // default one (the user is told) when the chosen one cannot hold files.
+    QString captureFolder(CaptureKind kind);
     void connectMySlots();
     void showNoDeviceNotice();
     void showCameraNotice(const QString &text);

@@ -327,6 +327,14 @@ bitte zuerst kalibrieren!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Das Bild %1 konnte nicht importiert werden</translation>
     </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Der Fotoordner „%1“ kann nicht verwendet werden; Fotos werden in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Der Videoordner „%1“ kann nicht verwendet werden; Videos werden in %2 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

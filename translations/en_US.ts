@@ -327,6 +327,14 @@ please execute calibration firstly!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>The picture %1 could not be imported</translation>
     </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -327,6 +327,14 @@ realice primero una calibración.</translation>
         <source>The picture %1 could not be imported</source>
         <translation>No se pudo importar la imagen %1</translation>
     </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>No se puede usar la carpeta de fotos «%1»; las fotos se guardan en %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>No se puede usar la carpeta de vídeos «%1»; los vídeos se guardan en %2.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -327,6 +327,14 @@ effectuez d&apos;abord un étalonnage !</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Impossible d&apos;importer l&apos;image %1</translation>
     </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Le dossier des photos « %1 » est inutilisable ; les photos sont enregistrées dans %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Le dossier des vidéos « %1 » est inutilisable ; les vidéos sont enregistrées dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -327,6 +327,14 @@ eseguire prima la calibrazione!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Impossibile importare l&apos;immagine %1</translation>
     </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Impossibile usare la cartella delle foto «%1»; le foto vengono salvate in %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Impossibile usare la cartella dei video «%1»; i video vengono salvati in %2.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

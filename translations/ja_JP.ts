@@ -327,6 +327,14 @@ please execute calibration firstly!</source>
         <source>The picture %1 could not be imported</source>
         <translation>画像 %1 を取り込めませんでした</translation>
     </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>写真フォルダー「%1」は使用できません。写真は %2 に保存されます。</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>ビデオフォルダー「%1」は使用できません。ビデオは %2 に保存されます。</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

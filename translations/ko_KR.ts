@@ -327,6 +327,14 @@ please execute calibration firstly!</source>
         <source>The picture %1 could not be imported</source>
         <translation>그림 %1을(를) 가져올 수 없습니다</translation>
     </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>사진 폴더 &quot;%1&quot;을(를) 사용할 수 없습니다. 사진은 %2에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>동영상 폴더 &quot;%1&quot;을(를) 사용할 수 없습니다. 동영상은 %2에 저장됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -327,6 +327,14 @@ kalibreer eerst!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>De afbeelding %1 kon niet worden geïmporteerd</translation>
     </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>De fotomap &quot;%1&quot; kan niet worden gebruikt; foto&apos;s worden opgeslagen in %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>De videomap &quot;%1&quot; kan niet worden gebruikt; video&apos;s worden opgeslagen in %2.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -327,6 +327,14 @@ najpierw wykonaj kalibrację!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Nie udało się zaimportować obrazu %1</translation>
     </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Nie można użyć folderu zdjęć „%1”; zdjęcia są zapisywane w %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Nie można użyć folderu filmów „%1”; filmy są zapisywane w %2.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -327,6 +327,14 @@ faça primeiro a calibração!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Não foi possível importar a imagem %1</translation>
     </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Não é possível usar a pasta de fotografias «%1»; as fotografias são guardadas em %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Não é possível usar a pasta de vídeos «%1»; os vídeos são guardados em %2.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

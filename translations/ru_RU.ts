@@ -327,6 +327,14 @@ please execute calibration firstly!</source>
         <source>The picture %1 could not be imported</source>
         <translation>Не удалось импортировать изображение %1</translation>
     </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Папку для снимков «%1» использовать нельзя; снимки сохраняются в %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Папку для видео «%1» использовать нельзя; видео сохраняются в %2.</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

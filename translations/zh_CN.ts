@@ -327,6 +327,14 @@ please execute calibration firstly!</source>
         <source>The picture %1 could not be imported</source>
         <translation>无法导入图片 %1</translation>
     </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>无法使用照片文件夹“%1”，照片将保存到 %2。</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>无法使用视频文件夹“%1”，视频将保存到 %2。</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

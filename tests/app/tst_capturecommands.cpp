@@ -63,7 +63,8 @@ private slots:
     void photoCarriesMagnification_data();
     void photoCarriesMagnification();
     void photoThatCannotBeSavedIsNotListed();
-    void interruptedPhotoLeavesNoPart();
+    void unusableFolderFallsBackToDefault_data();
+    void unusableFolderFallsBackToDefault();
     void nothingHappensWithoutPicture();
     void videoStartNamesFileAndPoster();
     void uncheckBeforeStartSendsNoStop();
@@ -145,22 +146,9 @@ void TestCaptureCommands::photoCarriesMagnification()
 
 void TestCaptureCommands::photoThatCannotBeSavedIsNotListed()
 {
-    LiveWindow live;
-    // A file where the folder should be: nothing can be saved there.
-    const QString blocked = folder.filePath(QStringLiteral("blocked"));
-    QFile file(blocked);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    GlobelSettings::instance()->photoDir = blocked;
-    live.window.doCapturePhoto();
-    QCOMPARE(photoGallery(&live.window)->count(), 0);
-    QVERIFY(live.window.statusBar()->currentMessage().contains(blocked));
-}
-
-void TestCaptureCommands::interruptedPhotoLeavesNoPart()
-{
     // The disk fills up part-way through the photo (as a kill or a power
-    // loss would cut it): no truncated picture may lie under the name.
+    // loss would cut it): nothing is listed, the user is told, and no
+    // truncated picture lies under the name.
     LiveWindow live;
     QImage frame(1280, 1024, QImage::Format_RGB32);
     for (int y = 0; y < frame.height(); ++y) {
@@ -168,11 +156,13 @@ void TestCaptureCommands::interruptedPhotoLeavesNoPart()
             frame.setPixel(x, y, qRgb(x * 7 % 256, (x ^ y) % 256, y * 13 % 256));
     }
     liveView(&live.window)->setFrame(frame);
+    const QString blocked = photos.path();
     {
         const FileSizeLimit limit(16 * 1024);
         live.window.doCapturePhoto();
     }
     QCOMPARE(photoGallery(&live.window)->count(), 0);
+    QVERIFY(live.window.statusBar()->currentMessage().contains(blocked));
     QVERIFY(live.window.statusBar()->currentMessage().startsWith(
         QLatin1String("The photo could not be saved")));
     QCOMPARE(QDir(photos.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -180,6 +170,58 @@ void TestCaptureCommands::interruptedPhotoLeavesNoPart()
     live.window.doCapturePhoto(); // room again: the next one is whole
     QCOMPARE(photoGallery(&live.window)->count(), 1);
     QCOMPARE(QImage(photoGallery(&live.window)->pathAt(0)).size(), frame.size());
+}
+
+void TestCaptureCommands::unusableFolderFallsBackToDefault_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("empty photo folder") << "photo" << "";
+    QTest::newRow("relative photo folder") << "photo" << "Pictures";
+    QTest::newRow("a file in the photo folder's way") << "photo" << "@blocked";
+    QTest::newRow("the root as photo folder") << "photo" << "/";
+    QTest::newRow("empty video folder") << "video" << "";
+    QTest::newRow("a file in the video folder's way") << "video" << "@blocked/videos";
+    QTest::newRow("empty photo folder at start") << "start" << "";
+}
+
+void TestCaptureCommands::unusableFolderFallsBackToDefault()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, folder);
+    QFile blocker(this->folder.filePath(QStringLiteral("blocked")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    folder.replace(QLatin1Char('@'), this->folder.path() + QLatin1Char('/'));
+    const QStringList rootBefore = QDir(QStringLiteral("/")).entryList(QDir::Files);
+
+    GlobelSettings *settings = GlobelSettings::instance();
+    const bool video = kind == QLatin1String("video");
+    QString &setting = video ? settings->videoDir : settings->photoDir;
+    const QString fallback = video ? GlobelSettings::defaultVideoDir()
+                                   : GlobelSettings::defaultPhotoDir();
+    // Read from the settings at start, or set while the program runs.
+    if (kind == QLatin1String("start"))
+        setting = folder;
+    LiveWindow live;
+    setting = kind == QLatin1String("start") ? setting : folder;
+    QSignalSpy starts(&live.window, SIGNAL(startCapture(QString)));
+    if (kind == QLatin1String("photo"))
+        live.window.doCapturePhoto();
+    else if (video)
+        live.window.doCaptureVideo(true);
+
+    QCOMPARE(setting, fallback);
+    QVERIFY(live.window.statusBar()->currentMessage().contains(fallback));
+    if (kind == QLatin1String("photo")) {
+        QCOMPARE(photoGallery(&live.window)->count(), 1);
+        QCOMPARE(QFileInfo(photoGallery(&live.window)->pathAt(0)).absolutePath(), fallback);
+    } else if (video) {
+        QCOMPARE(starts.count(), 1);
+        QCOMPARE(QFileInfo(starts.at(0).at(0).toString()).absolutePath(), fallback);
+    }
+    QCOMPARE(QDir(QStringLiteral("/")).entryList(QDir::Files), rootBefore);
+    QDir(fallback).removeRecursively();
 }
 
 void TestCaptureCommands::nothingHappensWithoutPicture()
