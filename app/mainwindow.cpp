@@ -486,6 +486,7 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
     }
     if (!aviFilename.isEmpty() && QFileInfo(aviFilename).size() == 0) {
         // The writer ran, but nothing reached the disk (a full disk, say).
+        // The empty file is the recording's own and holds nothing to lose.
         statusBar()->showMessage(tr("The video could not be written to %1").arg(aviFilename), 8000);
         QFile::remove(aviFilename);
         return;
@@ -628,6 +629,7 @@ void MainWindow::ImportSnapBmp(QString bmpFile)
     }
     if (!CaptureFiles::savePhoto(image, jpg, sanitisedMagnification(magEdit->text().toFloat()), 98))
         return;
+    // The still was only the way to the photo, which is now complete.
     QFile::remove(bmpFile);
     ui->PhotolistView->new_file(jpg);
 }
