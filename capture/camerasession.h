@@ -19,8 +19,9 @@ class QTimer;
 // The connection to the microscope's camera: finds it, builds and starts
 // its pipeline, watches that frames keep coming, and takes a camera that
 // falls silent for unplugged. While no camera is connected (none found, or
-// one that would not open), it asks for a new attempt every RetryIntervalMs. Its owner connects to its signals and
-// slots; it knows nothing of the windows.
+// one that would not open), it asks for a new attempt every
+// RetryIntervalMs. Its owner connects to its signals and slots; it knows
+// nothing of the windows.
 class CameraSession : public QObject
 {
     Q_OBJECT

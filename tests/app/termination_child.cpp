@@ -30,7 +30,9 @@ int main(int argc, char *argv[])
             if (auto *main = qobject_cast<MainWindow *>(widget))
                 window = main;
         }
-        if (!window || window->findChild<FrameLabel *>(QStringLiteral("frameLabel"))->frame().isNull())
+        if (!window)
+            return;
+        if (window->findChild<FrameLabel *>(QStringLiteral("frameLabel"))->frame().isNull())
             return;
         if (!started) {
             auto *session = window->findChild<CameraSession *>(QStringLiteral("cameraSession"));

@@ -351,10 +351,12 @@ void TestMainWindow::cameraThatDoesNotOpen_data()
     QTest::newRow("in use by another program")
         << EBUSY << -1 << "Camera /dev/video2 is in use by another program; trying again.";
     QTest::newRow("user not in the video group")
-        << EACCES << -1 << "Camera /dev/video2: permission denied — add the user to the video group.";
+        << EACCES << -1
+        << "Camera /dev/video2: permission denied — add the user to the video group.";
     QTest::newRow("node not set up yet, then ready")
         << ENOENT << 2 << "Camera /dev/video2 is not ready yet; trying again.";
-    QTest::newRow("reason not known") << 0 << -1 << "Camera /dev/video2 could not be opened; trying again.";
+    QTest::newRow("reason not known")
+        << 0 << -1 << "Camera /dev/video2 could not be opened; trying again.";
 }
 
 void TestMainWindow::cameraThatDoesNotOpen()

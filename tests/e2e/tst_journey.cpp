@@ -158,7 +158,8 @@ void TestJourney::photoCarriesMagnification()
     QCOMPARE(GlobelSettings::instance()->systemMagnification, 10.0f);
 
     const int screenDpm = liveView(win)->frame().dotsPerMeterX();
-    QTest::mouseClick(buttonOf(findPart<QToolBar>(win, "mainToolBar"), windowAction(win, "actionPhoto")), Qt::LeftButton);
+    QToolBar *toolBar = findPart<QToolBar>(win, "mainToolBar");
+    QTest::mouseClick(buttonOf(toolBar, windowAction(win, "actionPhoto")), Qt::LeftButton);
     QCOMPARE(photoGallery(win)->count(), 1);
     photo = photoGallery(win)->pathAt(0);
     QVERIFY(QFileInfo(PhotoView::thumbnailPath(photo)).size() > 0);
@@ -172,10 +173,11 @@ void TestJourney::photoCarriesMagnification()
 void TestJourney::recordAndPlayVideo()
 {
     const MainWindow *win = window.get();
-    const QImage normalIcon = windowAction(win, "actionVideo")->icon().pixmap(32).toImage();
-    QWidget *button = buttonOf(findPart<QToolBar>(win, "mainToolBar"), windowAction(win, "actionVideo"));
+    QAction *videoAction = windowAction(win, "actionVideo");
+    const QImage normalIcon = videoAction->icon().pixmap(32).toImage();
+    QWidget *button = buttonOf(findPart<QToolBar>(win, "mainToolBar"), videoAction);
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(windowAction(win, "actionVideo")->icon().pixmap(32).toImage() != normalIcon, 3000); // blinking
+    QTRY_VERIFY_WITH_TIMEOUT(videoAction->icon().pixmap(32).toImage() != normalIcon, 3000); // blinking
     shot(window.get(), QStringLiteral("3-recording"));
     QTest::qWait(3000);
     QTest::mouseClick(button, Qt::LeftButton);
