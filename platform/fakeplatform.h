@@ -31,17 +31,16 @@ public:
     // every open from now on, 0 for none.
     void failOpening(int error, int attempts = -1);
 
-    QList<CaptureDevice> devices;
     using CameraFactory = std::function<std::unique_ptr<cv::VideoCapture>(int)>;
 
-    // What openCamera gives; the default factory's camera unless set. The
-    // synthetic cameras of capture/ are what the tests and the simulator
-    // give.
-    CameraFactory cameraFactory;
-
     // The camera of every fake platform without a factory of its own; none
-    // opens while it is empty.
+    // opens while it is empty. The synthetic cameras of capture/ are what
+    // the tests and the simulator give.
     static void setDefaultCameraFactory(CameraFactory factory);
+
+    QList<CaptureDevice> devices;
+    // What openCamera gives; the default factory's camera unless set.
+    CameraFactory cameraFactory;
     int openedCount = 0;
 
 private:
