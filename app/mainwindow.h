@@ -22,7 +22,8 @@ class MainWindow;
 }
 
 // The program's main window: the live picture, the two galleries, and the
-// commands around them. It owns the camera pipeline while one is connected.
+// commands around them. The camera connection is its CameraSession's; the
+// window only connects to it.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
