@@ -1,12 +1,19 @@
 #include "fakeplatform.h"
 
-#include "capture/devicelookup.h"
-#include "capture/syntheticcamera.h"
+#include <opencv2/videoio.hpp>
+
+#include <cerrno>
 
 namespace {
 quint32 key(quint16 vendorId, quint16 productId)
 {
     return quint32(vendorId) << 16 | productId;
+}
+
+FakePlatform::CameraFactory &defaultFactory()
+{
+    static FakePlatform::CameraFactory factory;
+    return factory;
 }
 } // namespace
 
@@ -40,9 +47,38 @@ QList<CaptureDevice> FakePlatform::captureDevices()
 std::unique_ptr<cv::VideoCapture> FakePlatform::openCamera(int index)
 {
     ++openedCount;
+    m_lastOpenError = 0;
+    if (m_failingOpens != 0) {
+        if (m_failingOpens > 0)
+            --m_failingOpens;
+        m_lastOpenError = m_openError;
+        return std::make_unique<cv::VideoCapture>();
+    }
     if (cameraFactory)
         return cameraFactory(index);
-    return std::make_unique<SyntheticCamera>();
+    if (defaultFactory())
+        return defaultFactory()(index);
+    m_lastOpenError = ENODEV;
+    return std::make_unique<cv::VideoCapture>();
+}
+
+void FakePlatform::setDefaultCameraFactory(CameraFactory factory)
+{
+    defaultFactory() = std::move(factory);
+}
+
+CameraFailure FakePlatform::cameraFailure(int index)
+{
+    CameraFailure failure;
+    failure.device = QStringLiteral("/dev/video") + QString::number(index);
+    failure.error = m_lastOpenError;
+    return failure;
+}
+
+void FakePlatform::failOpening(int error, int attempts)
+{
+    m_openError = error;
+    m_failingOpens = attempts;
 }
 
 void FakePlatform::attachUsb(quint16 vendorId, quint16 productId, const QString &name)
@@ -53,19 +89,4 @@ void FakePlatform::attachUsb(quint16 vendorId, quint16 productId, const QString 
 void FakePlatform::detachUsb(quint16 vendorId, quint16 productId)
 {
     m_usb.remove(key(vendorId, productId));
-}
-
-void FakePlatform::attachSimulatedMicroscope(QSize size, QList<QSize> sizes)
-{
-    const QString name = QStringLiteral("USB Microscope");
-    attachUsb(Microscope::VendorId, Microscope::Type1ProductId, name);
-    devices = {{name, 0}};
-    cameraFactory = [size, sizes](int) {
-        SyntheticCamera::Options options;
-        options.source = SyntheticCamera::Micrometer;
-        options.size = size;
-        options.sizes = sizes;
-        options.framesPerSecond = 30;
-        return std::make_unique<SyntheticCamera>(options);
-    };
 }

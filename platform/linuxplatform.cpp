@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <linux/videodev2.h>
 #include <sys/ioctl.h>
@@ -52,6 +54,46 @@ int queryCaptureCapability(const QString &devicePath)
     }
     ::close(fd);
     return answer;
+}
+
+// Closes a file descriptor when it goes.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// The error a device node gives to a program that wants to capture from
+// it; 0 when it gives none.
+int captureOpenError(const QString &devicePath)
+{
+    const Descriptor node(::open(QFile::encodeName(devicePath).constData(), O_RDWR | O_NONBLOCK));
+    if (node.get() < 0)
+        return errno;
+    // The node opens while another program streams from it; the buffers
+    // that program holds do not come to a second one.
+    v4l2_requestbuffers request{};
+    request.count = 0;
+    request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    request.memory = V4L2_MEMORY_MMAP;
+    if (::ioctl(node.get(), VIDIOC_REQBUFS, &request) != 0 && errno == EBUSY)
+        return EBUSY;
+    return 0;
 }
 } // namespace
 
@@ -158,4 +200,12 @@ std::unique_ptr<cv::VideoCapture> LinuxPlatform::openCamera(int index)
     // and the V4L2 backend keeps the uncompressed format unless asked.
     capture->set(cv::CAP_PROP_FOURCC, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'));
     return capture;
+}
+
+CameraFailure LinuxPlatform::cameraFailure(int index)
+{
+    CameraFailure failure;
+    failure.device = m_devRoot + QStringLiteral("/video") + QString::number(index);
+    failure.error = captureOpenError(failure.device);
+    return failure;
 }

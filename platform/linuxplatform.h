@@ -17,6 +17,7 @@ public:
     // Follows each capture node's "device" link to its USB interface, whose
     // parent device holds the identifiers.
     int captureDeviceOfUsb(quint16 vendorId, quint16 productId) override;
+    CameraFailure cameraFailure(int index) override;
 
 private:
     bool canCapture(const QString &node) const;

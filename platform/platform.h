@@ -18,6 +18,19 @@ struct CaptureDevice
     int index = 0;
 };
 
+// Why a camera could not be opened: its device node and the system's error
+// number of the open.
+struct CameraFailure
+{
+    enum Reason { Unknown, Busy, PermissionDenied, NotReady };
+
+    QString device;
+    // errno of the open (EBUSY, EACCES, ENOENT, ...); 0 when not known.
+    int error = 0;
+
+    Reason reason() const;
+};
+
 // The operating system as the camera connection sees it. The application
 // uses the Linux realisation; tests and the simulated microscope install
 // their own.
@@ -41,6 +54,9 @@ public:
     // these identifiers, found through the system's device tree rather than
     // by name (names may be cut short); -1 when the platform cannot tell.
     virtual int captureDeviceOfUsb(quint16 vendorId, quint16 productId);
+    // Why the camera with OpenCV index `index` does not open; asked after
+    // openCamera failed. Not known unless the platform can tell.
+    virtual CameraFailure cameraFailure(int index);
 
     // The platform in use; the Linux one unless another was installed.
     static Platform *instance();
