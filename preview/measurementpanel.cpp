@@ -71,7 +71,7 @@ MeasurementPanel::MeasurementPanel(DiagramScene *scene, QUndoStack *undoStack, Q
 void MeasurementPanel::retranslateUi()
 {
     setWindowTitle(tr("Measurements"));
-    table->setHorizontalHeaderLabels({tr("#"), tr("Kind"), tr("Value"), tr("Label"), tr("Position")});
+    table->setHorizontalHeaderLabels({QStringLiteral("#"), tr("Kind"), tr("Value"), tr("Label"), tr("Position")});
     findChild<QPushButton *>(QStringLiteral("exportCsvButton"))->setText(tr("Export CSV..."));
     findChild<QPushButton *>(QStringLiteral("copyMeasurementsButton"))->setText(tr("Copy"));
     findChild<QPushButton *>(QStringLiteral("removeMeasurementsButton"))->setText(tr("Delete"));
