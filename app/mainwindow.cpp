@@ -922,7 +922,8 @@ void MainWindow::applyCalibration(bool force)
     } else {
         // Another camera's magnification would measure wrongly here.
         settings->setSystemMagnification(0.5f);
-        message = tr("No calibration \u201c%1\u201d for this camera yet: calibrate, or type the magnification.")
+        message = tr("No calibration \u201c%1\u201d for this camera yet: calibrate, or type the "
+                     "magnification.")
                       .arg(name);
     }
     applyingCalibration = false;
@@ -989,6 +990,10 @@ void MainWindow::doCalibrationChosen(int index)
     GlobelSettings *settings = GlobelSettings::instance();
     CalibrationBook &book = settings->calibrations;
     const QString current = book.current();
+    auto refuseName = [this](const QString &title, const QString &name) {
+        const QString why = tr("\u201c%1\u201d cannot name a calibration: it is empty, too long or taken.");
+        QMessageBox::warning(this, title, why.arg(name));
+    };
     switch (calibrationCombo->itemData(index).toInt()) {
     case Choose:
         if (book.setCurrent(calibrationCombo->itemText(index)) && book.current() != current) {
@@ -1005,9 +1010,7 @@ void MainWindow::doCalibrationChosen(int index)
         if (!ok)
             break;
         if (!book.addName(name)) {
-            QMessageBox::warning(this, tr("New Calibration"),
-                                 tr("\u201c%1\u201d cannot name a calibration: it is empty, too long or taken.")
-                                     .arg(name));
+            refuseName(tr("New Calibration"), name);
             break;
         }
         settings->saveSoon();
@@ -1024,16 +1027,15 @@ void MainWindow::doCalibrationChosen(int index)
             if (book.rename(current, name))
                 settings->saveSoon();
             else
-                QMessageBox::warning(this, tr("Rename Calibration"),
-                                     tr("\u201c%1\u201d cannot name a calibration: it is empty, too long or taken.")
-                                         .arg(name));
+                refuseName(tr("Rename Calibration"), name);
         }
         break;
     }
     case Delete:
-        if (QMessageBox::question(this, tr("Delete Calibration"),
-                                  tr("Forget the calibration \u201c%1\u201d of every camera and size?").arg(current),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        if (QMessageBox::question(
+                this, tr("Delete Calibration"),
+                tr("Forget the calibration \u201c%1\u201d of every camera and size?").arg(current),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes) {
             book.remove(current);
             settings->saveSoon();

@@ -21,8 +21,8 @@ bool isSaneSize(QSize size)
 // shape deciding only between equal widths.
 double distance(QSize from, QSize to)
 {
-    const double shape = std::abs(std::log(double(from.width()) / from.height())
-                                  - std::log(double(to.width()) / to.height()));
+    const double shape =
+        std::abs(std::log(double(from.width()) / from.height()) - std::log(double(to.width()) / to.height()));
     return std::abs(std::log(double(from.width()) / to.width())) + shape * 1e-3;
 }
 } // namespace
@@ -120,7 +120,8 @@ int CalibrationBook::indexOf(const QString &name, const CameraKey &camera, QSize
     return -1;
 }
 
-CalibrationBook::InForce CalibrationBook::lookup(const QString &name, const CameraKey &camera, QSize size) const
+CalibrationBook::InForce CalibrationBook::lookup(const QString &name, const CameraKey &camera,
+                                                 QSize size) const
 {
     if (!isSaneSize(size))
         return {};
@@ -191,15 +192,16 @@ void CalibrationBook::load(QSettings &store)
         store.setArrayIndex(i);
         CameraCalibration entry;
         entry.name = store.value(QStringLiteral("Name")).toString();
-        const std::optional<CameraKey> camera = CameraKey::fromString(store.value(QStringLiteral("Camera")).toString());
+        const std::optional<CameraKey> camera =
+            CameraKey::fromString(store.value(QStringLiteral("Camera")).toString());
         bool wide = false;
         bool high = false;
         bool number = false;
         entry.size = QSize(store.value(QStringLiteral("Width")).toInt(&wide),
                            store.value(QStringLiteral("Height")).toInt(&high));
         entry.magnification = store.value(QStringLiteral("Magnification")).toDouble(&number);
-        if (!isValidName(entry.name) || !camera || !camera->isValid() || !wide || !high || !isSaneSize(entry.size)
-            || !number || !Magnification::isValid(entry.magnification))
+        if (!isValidName(entry.name) || !camera || !camera->isValid() || !wide || !high
+            || !isSaneSize(entry.size) || !number || !Magnification::isValid(entry.magnification))
             continue;
         entry.camera = *camera;
         if (indexOf(entry.name, entry.camera, entry.size) >= 0)

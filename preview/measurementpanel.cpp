@@ -71,7 +71,8 @@ MeasurementPanel::MeasurementPanel(DiagramScene *scene, QUndoStack *undoStack, Q
 void MeasurementPanel::retranslateUi()
 {
     setWindowTitle(tr("Measurements"));
-    table->setHorizontalHeaderLabels({QStringLiteral("#"), tr("Kind"), tr("Value"), tr("Label"), tr("Position")});
+    table->setHorizontalHeaderLabels(
+        {QStringLiteral("#"), tr("Kind"), tr("Value"), tr("Label"), tr("Position")});
     findChild<QPushButton *>(QStringLiteral("exportCsvButton"))->setText(tr("Export CSV..."));
     findChild<QPushButton *>(QStringLiteral("copyMeasurementsButton"))->setText(tr("Copy"));
     findChild<QPushButton *>(QStringLiteral("removeMeasurementsButton"))->setText(tr("Delete"));
@@ -183,10 +184,12 @@ bool MeasurementPanel::writeCsv(const QString &path, QString *error) const
 void MeasurementPanel::exportCsv()
 {
     const QFileInfo picture(picturePath);
-    const QString proposed = picturePath.isEmpty() ? QString()
-                                                   : picture.absolutePath() + QLatin1Char('/')
-                                                         + picture.completeBaseName() + QStringLiteral(".csv");
-    const QString typed = QFileDialog::getSaveFileName(this, tr("Export CSV"), proposed, tr("CSV files (*.csv)"));
+    const QString proposed =
+        picturePath.isEmpty()
+            ? QString()
+            : picture.absolutePath() + QLatin1Char('/') + picture.completeBaseName() + QStringLiteral(".csv");
+    const QString typed =
+        QFileDialog::getSaveFileName(this, tr("Export CSV"), proposed, tr("CSV files (*.csv)"));
     if (typed.isEmpty())
         return;
     const QString name = QFileInfo(typed).suffix().isEmpty() ? typed + QStringLiteral(".csv") : typed;

@@ -161,8 +161,9 @@ void PreviewWindow::saveAnnotations()
         return;
     QString error;
     if (!AnnotationSidecar::save(path, *scene, pictureSize(), measureProperty.unit, &error))
-        QMessageBox::warning(this, tr("Image Preview"),
-                             tr("The drawings and measurements could not be kept beside %1:\n%2").arg(path, error));
+        QMessageBox::warning(
+            this, tr("Image Preview"),
+            tr("The drawings and measurements could not be kept beside %1:\n%2").arg(path, error));
 }
 
 void PreviewWindow::showUnit(int unit)

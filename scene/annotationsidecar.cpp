@@ -110,7 +110,8 @@ QJsonObject itemJson(const QGraphicsItem *item)
         QVector<QPointF> points;
         for (int i = 0; i < path->path().elementCount(); ++i)
             points << QPointF(path->path().elementAt(i));
-        object = {{QStringLiteral("type"), FreehandKind}, {QStringLiteral("points"), pointsJson(points)},
+        object = {{QStringLiteral("type"), FreehandKind},
+                  {QStringLiteral("points"), pointsJson(points)},
                   {QStringLiteral("pen"), penJson(path->pen())}};
         break;
     }
@@ -126,7 +127,8 @@ QJsonObject itemJson(const QGraphicsItem *item)
         const auto *note = static_cast<const DiagramTextItem *>(item);
         if (note->toPlainText().isEmpty())
             return {};
-        object = {{QStringLiteral("type"), NoteKind}, {QStringLiteral("text"), note->toPlainText()},
+        object = {{QStringLiteral("type"), NoteKind},
+                  {QStringLiteral("text"), note->toPlainText()},
                   {QStringLiteral("font"), note->font().toString()},
                   {QStringLiteral("color"), colorJson(note->defaultTextColor())}};
         break;
@@ -269,8 +271,8 @@ public:
         QFont f;
         if (!value.isString() || text.size() > 1000 || !f.fromString(text))
             return std::nullopt;
-        const bool sized = (f.pointSizeF() > 0 && f.pointSizeF() <= 1000)
-                           || (f.pixelSize() > 0 && f.pixelSize() <= 1000);
+        const bool sized =
+            (f.pointSizeF() > 0 && f.pointSizeF() <= 1000) || (f.pixelSize() > 0 && f.pixelSize() <= 1000);
         if (!sized || f.family().size() > 200)
             return std::nullopt;
         return f;
@@ -504,7 +506,8 @@ bool AnnotationSidecar::decode(const QByteArray &data, DiagramScene *scene, QSiz
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return refuse(tr("It is damaged (%1 at byte %2).").arg(parseError.errorString()).arg(parseError.offset));
+        return refuse(
+            tr("It is damaged (%1 at byte %2).").arg(parseError.errorString()).arg(parseError.offset));
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QStringLiteral("format")).toString() != FormatName)
         return refuse(tr("It is not a file of drawings and measurements."));

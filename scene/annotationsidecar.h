@@ -41,8 +41,7 @@ public:
     // gets the unit they were measured in (unchanged when the file names
     // none it knows). False, with the reason in `error`, when the file is
     // refused. Without a scene, only checks.
-    static bool decode(const QByteArray &data, DiagramScene *scene, QSize picture, int *unit,
-                       QString *error);
+    static bool decode(const QByteArray &data, DiagramScene *scene, QSize picture, int *unit, QString *error);
 
     enum Result { Missing, Restored, Refused };
     // Restores the annotations kept for the picture at `path`, if any.

@@ -101,7 +101,8 @@ bool commandRefersTo(const QUndoCommand *command, const QGraphicsItem *item)
         return true;
     if (const auto *move = dynamic_cast<const MoveCommand *>(command); move && move->movedItem() == item)
         return true;
-    if (const auto *hide = dynamic_cast<const HideCommand *>(command); hide && hide->hiddenItems().contains(const_cast<QGraphicsItem *>(item)))
+    if (const auto *hide = dynamic_cast<const HideCommand *>(command);
+        hide && hide->hiddenItems().contains(const_cast<QGraphicsItem *>(item)))
         return true;
     if (const auto *label = dynamic_cast<const LabelCommand *>(command);
         label && label->labelledItem() == item)

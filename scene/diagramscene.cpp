@@ -186,7 +186,8 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         return;
     const QPointF p = event->scenePos();
     // A scale bar is moved, not drawn over.
-    if (QGraphicsItem *under = itemAt(p, QTransform()); under && (under->flags() & QGraphicsItem::ItemIsMovable)) {
+    QGraphicsItem *under = itemAt(p, QTransform());
+    if (under && (under->flags() & QGraphicsItem::ItemIsMovable)) {
         movingItem = under;
         movingFrom = under->pos();
         QGraphicsScene::mousePressEvent(event);

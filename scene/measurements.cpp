@@ -56,9 +56,9 @@ QList<QStringList> rows(const QList<Measurement> &measurements, const MeasureAbs
     const QString perPixel = number(Measurements::micrometresPerPixel(measure));
     int index = 0;
     for (const Measurement &m : measurements) {
-        QStringList row{QString::number(++index), Measurements::kindKey(m.kind), safeLabel(m.label),
-                        number(m.length), number(m.diameter), number(m.radius), number(m.circumference),
-                        number(m.area), number(m.angle), measure.unitName()};
+        QStringList row{QString::number(++index), Measurements::kindKey(m.kind), safeLabel(m.label)};
+        row << number(m.length) << number(m.diameter) << number(m.radius) << number(m.circumference)
+            << number(m.area) << number(m.angle) << measure.unitName();
         for (int i = 0; i < 3; ++i) {
             row << (i < m.points.size() ? number(m.points.at(i).x()) : QString());
             row << (i < m.points.size() ? number(m.points.at(i).y()) : QString());
@@ -118,7 +118,8 @@ Measurement Measurements::of(QGraphicsItem *item, const MeasureAbstract &measure
         return m;
     }
     const auto *circle = static_cast<const MeasureCircle *>(item);
-    m.kind = item->type() == MeasureHalfCircle::Type ? Measurement::RadiusCircle : Measurement::DiameterCircle;
+    m.kind =
+        item->type() == MeasureHalfCircle::Type ? Measurement::RadiusCircle : Measurement::DiameterCircle;
     const double rho = measure.toUnit(circle->CaclCircle(line).width() * 0.5);
     m.radius = rho;
     m.diameter = 2 * rho;
@@ -185,8 +186,9 @@ QString Measurements::valueText(const Measurement &m, const MeasureAbstract &mea
         return measure.distance2String(m.length);
     case Measurement::DiameterCircle:
     case Measurement::RadiusCircle:
-        return (m.kind == Measurement::DiameterCircle ? QStringLiteral("D=") + measure.distance2String(m.diameter)
-                                                      : QStringLiteral("R=") + measure.distance2String(m.radius))
+        return (m.kind == Measurement::DiameterCircle
+                    ? QStringLiteral("D=") + measure.distance2String(m.diameter)
+                    : QStringLiteral("R=") + measure.distance2String(m.radius))
                + QStringLiteral("  C=") + measure.distance2String(m.circumference) + QStringLiteral("  S=")
                + measure.distance2String(m.area) + QStringLiteral("^2");
     case Measurement::Angle:
@@ -197,12 +199,10 @@ QString Measurements::valueText(const Measurement &m, const MeasureAbstract &mea
 
 QStringList Measurements::columns()
 {
-    return {QStringLiteral("Index"), QStringLiteral("Kind"), QStringLiteral("Label"), QStringLiteral("Length"),
-            QStringLiteral("Diameter"), QStringLiteral("Radius"), QStringLiteral("Circumference"),
-            QStringLiteral("Area"), QStringLiteral("Angle"), QStringLiteral("Unit"), QStringLiteral("X1"),
-            QStringLiteral("Y1"), QStringLiteral("X2"), QStringLiteral("Y2"), QStringLiteral("X3"),
-            QStringLiteral("Y3"), QStringLiteral("Magnification"),
-            QString::fromUtf8("\u00b5m per pixel")};
+    return QStringLiteral("Index,Kind,Label,Length,Diameter,Radius,Circumference,Area,Angle,Unit,"
+                          "X1,Y1,X2,Y2,X3,Y3,Magnification")
+               .split(QLatin1Char(','))
+           << QString::fromUtf8("\u00b5m per pixel");
 }
 
 QByteArray Measurements::csv(const QList<Measurement> &measurements, const MeasureAbstract &measure)

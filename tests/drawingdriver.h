@@ -15,7 +15,10 @@
 class DrawingDriver
 {
 public:
-    explicit DrawingDriver(QGraphicsView *view) : view(view) {}
+    explicit DrawingDriver(QGraphicsView *view)
+        : view(view)
+    {
+    }
 
     QWidget *viewport() const { return view->viewport(); }
     QPoint at(QPointF scenePos) const { return view->mapFromScene(scenePos); }

@@ -17,7 +17,8 @@
 // Everything a restored item must keep, as text that compares as a whole.
 inline QString describe(QGraphicsItem *item)
 {
-    QStringList parts{QString::number(item->type()), QStringLiteral("pos %1,%2").arg(item->x()).arg(item->y()),
+    QStringList parts{QString::number(item->type()),
+                      QStringLiteral("pos %1,%2").arg(item->x()).arg(item->y()),
                       QStringLiteral("z %1").arg(item->zValue()), Measurements::label(item)};
     auto pen = [](const QPen &p) {
         return QStringLiteral("pen %1 %2 %3 %4 %5")
@@ -27,7 +28,9 @@ inline QString describe(QGraphicsItem *item)
             .arg(int(p.capStyle()))
             .arg(int(p.joinStyle()));
     };
-    auto line = [](const QLineF &l) { return QStringLiteral("%1,%2-%3,%4").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2()); };
+    auto line = [](const QLineF &l) {
+        return QStringLiteral("%1,%2-%3,%4").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2());
+    };
     auto look = [&](const MeasureLook &l) {
         return pen(l.pen) + QLatin1Char(' ') + l.textColor.name(QColor::HexArgb) + QLatin1Char(' ')
                + l.font.toString();
@@ -41,7 +44,10 @@ inline QString describe(QGraphicsItem *item)
     case QGraphicsPathItem::Type: {
         const QPainterPath path = static_cast<QGraphicsPathItem *>(item)->path();
         for (int i = 0; i < path.elementCount(); ++i)
-            parts << QStringLiteral("%1:%2,%3").arg(int(path.elementAt(i).type)).arg(path.elementAt(i).x).arg(path.elementAt(i).y);
+            parts << QStringLiteral("%1:%2,%3")
+                         .arg(int(path.elementAt(i).type))
+                         .arg(path.elementAt(i).x)
+                         .arg(path.elementAt(i).y);
         parts << pen(static_cast<QGraphicsPathItem *>(item)->pen());
         break;
     }
@@ -53,15 +59,18 @@ inline QString describe(QGraphicsItem *item)
     }
     case DiagramTextItem::Type: {
         auto *note = static_cast<DiagramTextItem *>(item);
-        parts << note->toPlainText() << note->font().toString() << note->defaultTextColor().name(QColor::HexArgb);
+        parts << note->toPlainText() << note->font().toString()
+              << note->defaultTextColor().name(QColor::HexArgb);
         break;
     }
     case MeasureLine::Type:
-        parts << line(static_cast<MeasureLine *>(item)->line()) << look(static_cast<MeasureLine *>(item)->look());
+        parts << line(static_cast<MeasureLine *>(item)->line())
+              << look(static_cast<MeasureLine *>(item)->look());
         break;
     case MeasureCircle::Type:
     case MeasureHalfCircle::Type:
-        parts << line(static_cast<MeasureCircle *>(item)->line()) << look(static_cast<MeasureCircle *>(item)->look());
+        parts << line(static_cast<MeasureCircle *>(item)->line())
+              << look(static_cast<MeasureCircle *>(item)->look());
         break;
     case MeasureAngle::Type: {
         auto *angle = static_cast<MeasureAngle *>(item);

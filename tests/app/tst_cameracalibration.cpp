@@ -255,7 +255,8 @@ void TestCameraCalibration::scaleBarOverLiveView()
     QVERIFY(option->isCheckable());
     QVERIFY(windowMenu(&window, "menuOptions")->actions().contains(option));
 
-    typeMagnification(window, QString::number(micrometerMagnification(Small.width(), view->frame().logicalDpiX()), 'f', 3));
+    typeMagnification(
+        window, QString::number(micrometerMagnification(Small.width(), view->frame().logicalDpiX()), 'f', 3));
     QCOMPARE(whiteInCorner(view), 0); // off
     option->trigger();
     QVERIFY(GlobelSettings::instance()->showScaleBar);

@@ -38,8 +38,8 @@ void TestCalibrations::cameraKeyText_data()
     QTest::addColumn<CameraKey>("key");
     QTest::newRow("type 1") << "0c45:6366 USB Microscope" << true << Type1;
     QTest::newRow("type 2") << "0c45:62c0 USB Microscope" << true << Type2;
-    QTest::newRow("name with colons and spaces") << "abcd:0001 Cam: 2 " << true
-                                                 << CameraKey{0xabcd, 0x0001, QStringLiteral("Cam: 2 ")};
+    QTest::newRow("name with colons and spaces")
+        << "abcd:0001 Cam: 2 " << true << CameraKey{0xabcd, 0x0001, QStringLiteral("Cam: 2 ")};
     QTest::newRow("no name") << "0001:0002 " << true << CameraKey{1, 2, QString()};
     QTest::newRow("short identifier") << "c45:6366 USB" << false << CameraKey();
     QTest::newRow("not hexadecimal") << "0c4g:6366 USB" << false << CameraKey();
@@ -73,15 +73,15 @@ void TestCalibrations::lookup_data()
     // at 1280 × 720 (50).
     QTest::newRow("made at that size") << "10x" << Type1 << QSize(1280, 1024) << 200.0 << QSize(1280, 1024);
     QTest::newRow("the other size made") << "10x" << Type1 << QSize(640, 480) << 110.0 << QSize(640, 480);
-    QTest::newRow("scaled from the nearest width") << "10x" << Type1 << QSize(1600, 1200) << 200.0 * 1600 / 1280
-                                                   << QSize(1280, 1024);
-    QTest::newRow("scaled to another shape") << "10x" << Type1 << QSize(1920, 1080) << 200.0 * 1920 / 1280
-                                             << QSize(1280, 1024);
+    QTest::newRow("scaled from the nearest width")
+        << "10x" << Type1 << QSize(1600, 1200) << 200.0 * 1600 / 1280 << QSize(1280, 1024);
+    QTest::newRow("scaled to another shape")
+        << "10x" << Type1 << QSize(1920, 1080) << 200.0 * 1920 / 1280 << QSize(1280, 1024);
     QTest::newRow("scaled down") << "10x" << Type1 << QSize(320, 240) << 110.0 / 2 << QSize(640, 480);
     QTest::newRow("other name") << "40x" << Type1 << QSize(1280, 1024) << 800.0 * 1280 / 1920
                                 << QSize(1920, 1080);
-    QTest::newRow("other camera, same name") << "10x" << Type2 << QSize(1920, 1080) << 50.0 * 1920 / 1280
-                                             << QSize(1280, 720);
+    QTest::newRow("other camera, same name")
+        << "10x" << Type2 << QSize(1920, 1080) << 50.0 * 1920 / 1280 << QSize(1280, 720);
     QTest::newRow("a camera never calibrated") << "10x" << Other << QSize(1280, 1024) << 0.0 << QSize();
     QTest::newRow("a name never made") << "4x" << Type1 << QSize(1280, 1024) << 0.0 << QSize();
     QTest::newRow("no size") << "10x" << Type1 << QSize() << 0.0 << QSize();
@@ -100,7 +100,8 @@ void TestCalibrations::lookup()
     book.record(QStringLiteral("40x"), Type1, QSize(1920, 1080), 800);
     book.record(QStringLiteral("10x"), Type2, QSize(1280, 720), 50);
     const CalibrationBook::InForce found = book.lookup(name, camera, size);
-    QVERIFY2(std::abs(found.magnification - magnification) < 1e-9, qPrintable(QString::number(found.magnification)));
+    QVERIFY2(std::abs(found.magnification - magnification) < 1e-9,
+             qPrintable(QString::number(found.magnification)));
     QCOMPARE(found.madeAt, madeAt);
     QCOMPARE(found.scaled(size), madeAt.isValid() && madeAt != size);
 }
@@ -115,7 +116,8 @@ void TestCalibrations::recordingNoneForgets()
     QCOMPARE(book.lookup(QStringLiteral("10x"), Type1, QSize(1920, 1080)).magnification, 300.0);
     book.record(QStringLiteral("10x"), Type1, QSize(1920, 1080), 0.5); // reset: none
     QCOMPARE(book.entries().size(), 1);
-    QCOMPARE(book.lookup(QStringLiteral("10x"), Type1, QSize(1920, 1080)).magnification, 300.0); // scaled again
+    QCOMPARE(book.lookup(QStringLiteral("10x"), Type1, QSize(1920, 1080)).magnification,
+             300.0); // scaled again
     for (double refused : {0.0, -3.0, 1e9, double(NAN), double(INFINITY)})
         book.record(QStringLiteral("4x"), Type1, QSize(1280, 1024), refused);
     QCOMPARE(book.entries().size(), 1);
@@ -167,7 +169,8 @@ void TestCalibrations::savedAndLoaded()
     QCOMPARE(read.names(), book.names());
     QCOMPARE(read.current(), QStringLiteral("empty yet"));
     QCOMPARE(read.entries().size(), 2);
-    QCOMPARE(read.lookup(QString::fromUtf8("Objektiv 40\u00d7"), Type2, QSize(640, 480)).magnification, 1000.5);
+    QCOMPARE(read.lookup(QString::fromUtf8("Objektiv 40\u00d7"), Type2, QSize(640, 480)).magnification,
+             1000.5);
     QCOMPARE(read.lookup(QStringLiteral("10x"), Type1, QSize(1280, 1024)).magnification, 270.93);
 }
 
@@ -177,7 +180,8 @@ void TestCalibrations::hostileSettings()
     {
         QSettings store(file, QSettings::IniFormat);
         store.beginGroup(QStringLiteral("Calibrations"));
-        store.setValue(QStringLiteral("Names"), QStringList{QStringLiteral("ok"), QString(), QStringLiteral("ok")});
+        store.setValue(QStringLiteral("Names"),
+                       QStringList{QStringLiteral("ok"), QString(), QStringLiteral("ok")});
         store.setValue(QStringLiteral("Current"), QStringLiteral("nobody"));
         store.beginWriteArray(QStringLiteral("Entries"));
         const struct

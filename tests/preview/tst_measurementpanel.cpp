@@ -88,8 +88,14 @@ struct Window
             window->close();
         }
     }
-    QTableWidget *table() const { return window->findChild<QTableWidget *>(QStringLiteral("measurementsTable")); }
-    QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(QLatin1String(name)); }
+    QTableWidget *table() const
+    {
+        return window->findChild<QTableWidget *>(QStringLiteral("measurementsTable"));
+    }
+    QPushButton *button(const char *name) const
+    {
+        return window->findChild<QPushButton *>(QLatin1String(name));
+    }
     DiagramScene *scene() const { return window->diagramScene(); }
     void close()
     {
@@ -195,12 +201,12 @@ void TestMeasurementPanel::refusedAnnotationsFileIsKept_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("damaged") << QByteArray("{\"format\": \"Orvelle annotations\", \"version\": 1, \"ite") << qint64(0)
-                             << "damaged";
-    QTest::newRow("newer version")
-        << QByteArray(R"({"format": "Orvelle annotations", "version": 7, "picture": {"width": 640, "height": 480},)"
-                      R"( "items": [{"type": "hologram"}]})")
-        << qint64(0) << "newer version";
+    QTest::newRow("damaged") << QByteArray("{\"format\": \"Orvelle annotations\", \"version\": 1, \"ite")
+                             << qint64(0) << "damaged";
+    QTest::newRow("newer version") << QByteArray(
+        R"({"format": "Orvelle annotations", "version": 7, "picture": {"width": 640, "height": 480},)"
+        R"( "items": [{"type": "hologram"}]})")
+                                   << qint64(0) << "newer version";
     QTest::newRow("50 MB") << QByteArray("{\"format\": \"Orvelle annotations\"") << qint64(50 * 1024 * 1024)
                            << "larger than 16 MB";
 }
@@ -238,8 +244,10 @@ void TestMeasurementPanel::refusedAnnotationsFileIsKept()
 void TestMeasurementPanel::steppingKeepsEachPhotosAnnotations()
 {
     PreviewWindow::PhotoList list;
-    list.push_back(std::make_unique<Photo>(makePhoto(dir.filePath(QStringLiteral("s0.jpg")), QSize(1280, 1024), 20)));
-    list.push_back(std::make_unique<Photo>(makePhoto(dir.filePath(QStringLiteral("s1.jpg")), QSize(1280, 1024), 20)));
+    list.push_back(
+        std::make_unique<Photo>(makePhoto(dir.filePath(QStringLiteral("s0.jpg")), QSize(1280, 1024), 20)));
+    list.push_back(
+        std::make_unique<Photo>(makePhoto(dir.filePath(QStringLiteral("s1.jpg")), QSize(1280, 1024), 20)));
     PreviewWindow::PreviewMap map;
     PreviewWindow window(nullptr, list, 0, map);
     window.diagramScene()->addScaleBar();
@@ -336,7 +344,8 @@ void TestMeasurementPanel::csvCellByCell()
         bool quoted = false;
         for (int i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
-            if (quoted && c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+            if (quoted && c == QLatin1Char('"') && i + 1 < text.size()
+                && text.at(i + 1) == QLatin1Char('"')) {
                 field += c;
                 ++i;
             } else if (c == QLatin1Char('"')) {
@@ -351,11 +360,11 @@ void TestMeasurementPanel::csvCellByCell()
         rows << (fields << field);
     }
     QCOMPARE(rows.size(), 5);
-    QCOMPARE(rows.at(0), (QStringList{"Index", "Kind", "Label", "Length", "Diameter", "Radius", "Circumference",
-                                      "Area", "Angle", "Unit", "X1", "Y1", "X2", "Y2", "X3", "Y3",
-                                      "Magnification", QString::fromUtf8("\u00b5m per pixel")}));
+    QCOMPARE(rows.at(0), (QStringList{"Index", "Kind", "Label", "Length", "Diameter", "Radius",
+                                      "Circumference", "Area", "Angle", "Unit", "X1", "Y1", "X2", "Y2", "X3",
+                                      "Y3", "Magnification", QString::fromUtf8("\u00b5m per pixel")}));
     const double k = double(float(double(MeasureAbstract::basePixelsPerMetre(96)) * 20)); // pixels per metre
-    const double mm = 1000 / k;                                                              // per pixel
+    const double mm = 1000 / k;                                                           // per pixel
     const double pi = 3.141592653;
     const double nan = std::nan("");
     struct Expected
@@ -366,10 +375,24 @@ void TestMeasurementPanel::csvCellByCell()
     };
     const QVector<Expected> expected{
         {"line", "wall, \"outer\"", 500 * mm, nan, nan, nan, nan, nan, {100, 100, 400, 500}},
-        {"diameter circle", "'=HYPERLINK(\"x\")", nan, 100 * mm, 50 * mm, 100 * mm * pi, pi * 50 * mm * 50 * mm, nan,
+        {"diameter circle",
+         "'=HYPERLINK(\"x\")",
+         nan,
+         100 * mm,
+         50 * mm,
+         100 * mm * pi,
+         pi * 50 * mm * 50 * mm,
+         nan,
          {600, 300, 700, 300}},
-        {"radius circle", QString::fromUtf8("Spore \u03b2"), nan, 60 * mm, 30 * mm, 60 * mm * pi,
-         pi * 30 * mm * 30 * mm, nan, {800, 800, 800, 830}},
+        {"radius circle",
+         QString::fromUtf8("Spore \u03b2"),
+         nan,
+         60 * mm,
+         30 * mm,
+         60 * mm * pi,
+         pi * 30 * mm * 30 * mm,
+         nan,
+         {800, 800, 800, 830}},
         {"angle", "", nan, nan, nan, nan, nan, 90, {200, 700, 300, 700, 200, 600}}};
     for (int i = 0; i < expected.size(); ++i) {
         const QStringList &row = rows.at(i + 1);
@@ -383,8 +406,9 @@ void TestMeasurementPanel::csvCellByCell()
             if (std::isnan(values[c])) {
                 QVERIFY2(row.at(3 + c).isEmpty(), qPrintable(row.at(3 + c)));
             } else {
-                QVERIFY2(std::abs(cellNumber(row.at(3 + c)) - values[c]) <= std::abs(values[c]) * 1e-12,
-                         qPrintable(QStringLiteral("%1 column %2: %3").arg(e.kind).arg(c + 3).arg(row.at(3 + c))));
+                QVERIFY2(
+                    std::abs(cellNumber(row.at(3 + c)) - values[c]) <= std::abs(values[c]) * 1e-12,
+                    qPrintable(QStringLiteral("%1 column %2: %3").arg(e.kind).arg(c + 3).arg(row.at(3 + c))));
             }
         }
         QCOMPARE(row.at(9), QStringLiteral("mm"));
@@ -447,7 +471,8 @@ void TestMeasurementPanel::exportCarriesCalibration()
     const QImage image(exported);
     QCOMPARE(image.size(), QSize(640, 480));
     // PNG and JPEG keep whole dots per metre, TIFF whole dots per inch.
-    const double tolerance = name.endsWith(QLatin1String(".tif")) ? perMetre * 0.5 / (perMetre * 0.0254) : 0.5;
+    const double tolerance =
+        name.endsWith(QLatin1String(".tif")) ? perMetre * 0.5 / (perMetre * 0.0254) : 0.5;
     QVERIFY2(std::abs(PhotoResolution::dotsPerMetre(exported, image) - perMetre) <= tolerance,
              qPrintable(QString::number(PhotoResolution::dotsPerMetre(exported, image))));
 }

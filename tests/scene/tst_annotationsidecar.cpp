@@ -46,8 +46,8 @@ QJsonObject measuredLine(double x1, double y1, double x2, double y2)
             {QStringLiteral("pos"), QJsonArray{0, 0}},
             {QStringLiteral("z"), 0},
             {QStringLiteral("pen"), QJsonObject{{QStringLiteral("color"), QStringLiteral("#ffff0000")},
-                                               {QStringLiteral("width"), 2},
-                                               {QStringLiteral("style"), 1}}},
+                                                {QStringLiteral("width"), 2},
+                                                {QStringLiteral("style"), 1}}},
             {QStringLiteral("textColor"), QStringLiteral("#ff0000ff")},
             {QStringLiteral("font"), QFont().toString()}};
 }
@@ -129,7 +129,8 @@ void TestAnnotationSidecar::restoredItemsAreLive()
     DiagramTextItem *note = f.items<DiagramTextItem>().value(0);
     QVERIFY(note);
     QCOMPARE(note->textInteractionFlags(), Qt::NoTextInteraction);
-    QTest::mouseDClick(f.viewport(), Qt::LeftButton, Qt::NoModifier, f.at(note->sceneBoundingRect().center()));
+    QTest::mouseDClick(f.viewport(), Qt::LeftButton, Qt::NoModifier,
+                       f.at(note->sceneBoundingRect().center()));
     QCOMPARE(note->textInteractionFlags(), Qt::TextEditorInteraction);
     note->setPlainText(QStringLiteral("changed"));
     f.scene->editorLostFocus(note);
@@ -158,7 +159,8 @@ void TestAnnotationSidecar::refused_data()
     QTest::newRow("not JSON") << QByteArray("{{{ not json") << "damaged";
     QTest::newRow("cut short") << good.left(good.size() / 2) << "damaged";
     QTest::newRow("a list, not an object") << QByteArray("[1, 2]") << "not a file";
-    QTest::newRow("another program's JSON") << QByteArray(R"({"format": "something", "version": 1})") << "not a file";
+    QTest::newRow("another program's JSON")
+        << QByteArray(R"({"format": "something", "version": 1})") << "not a file";
     QTest::newRow("newer version") << withItems({measuredLine(1, 2, 3, 4)}, 2) << "newer version";
     QTest::newRow("version 0") << withItems({}, 0) << "no version";
     QTest::newRow("another picture's") << withItems({}, 1, QSize(640, 480)) << "640";
@@ -179,11 +181,12 @@ void TestAnnotationSidecar::refused_data()
     QTest::newRow("text for a number") << withItems({text}) << "item 1";
     QJsonObject unknown = measuredLine(1, 2, 3, 4);
     unknown[QStringLiteral("type")] = QStringLiteral("hexagon");
-    QTest::newRow("unknown kind, after a good one") << withItems({measuredLine(1, 2, 3, 4), unknown}) << "item 2";
+    QTest::newRow("unknown kind, after a good one")
+        << withItems({measuredLine(1, 2, 3, 4), unknown}) << "item 2";
     QJsonObject style = measuredLine(1, 2, 3, 4);
     style[QStringLiteral("pen")] = QJsonObject{{QStringLiteral("color"), QStringLiteral("#ff000000")},
-                                              {QStringLiteral("width"), 1},
-                                              {QStringLiteral("style"), 9}};
+                                               {QStringLiteral("width"), 1},
+                                               {QStringLiteral("style"), 9}};
     QTest::newRow("pen style out of range") << withItems({style}) << "item 1";
     QJsonObject colour = measuredLine(1, 2, 3, 4);
     colour[QStringLiteral("textColor")] = QStringLiteral("javascript:alert(1)");
@@ -191,13 +194,14 @@ void TestAnnotationSidecar::refused_data()
     QJsonObject label = measuredLine(1, 2, 3, 4);
     label[QStringLiteral("label")] = QString(AnnotationSidecar::MaxLabelLength + 1, QLatin1Char('x'));
     QTest::newRow("label too long") << withItems({label}) << "item 1";
-    const QJsonObject rectangle{{QStringLiteral("type"), QStringLiteral("rectangle")},
-                                {QStringLiteral("rect"), QJsonArray{10, 10, -5, 20}},
-                                {QStringLiteral("pos"), QJsonArray{0, 0}},
-                                {QStringLiteral("z"), 0},
-                                {QStringLiteral("pen"), QJsonObject{{QStringLiteral("color"), QStringLiteral("#ff00ff00")},
-                                                                   {QStringLiteral("width"), 2},
-                                                                   {QStringLiteral("style"), 1}}}};
+    const QJsonObject rectangle{
+        {QStringLiteral("type"), QStringLiteral("rectangle")},
+        {QStringLiteral("rect"), QJsonArray{10, 10, -5, 20}},
+        {QStringLiteral("pos"), QJsonArray{0, 0}},
+        {QStringLiteral("z"), 0},
+        {QStringLiteral("pen"), QJsonObject{{QStringLiteral("color"), QStringLiteral("#ff00ff00")},
+                                            {QStringLiteral("width"), 2},
+                                            {QStringLiteral("style"), 1}}}};
     QTest::newRow("rectangle of negative width") << withItems({rectangle}) << "item 1";
     QJsonObject nested = measuredLine(1, 2, 3, 4);
     QJsonValue deep = 1;
@@ -209,13 +213,14 @@ void TestAnnotationSidecar::refused_data()
     QJsonArray points;
     for (int i = 0; i <= AnnotationSidecar::MaxPoints; ++i)
         points.append(QJsonArray{i % 700, i % 500});
-    const QJsonObject stroke{{QStringLiteral("type"), QStringLiteral("freehand")},
-                             {QStringLiteral("points"), points},
-                             {QStringLiteral("pos"), QJsonArray{0, 0}},
-                             {QStringLiteral("z"), 0},
-                             {QStringLiteral("pen"), QJsonObject{{QStringLiteral("color"), QStringLiteral("#ff00ff00")},
-                                                                {QStringLiteral("width"), 2},
-                                                                {QStringLiteral("style"), 1}}}};
+    const QJsonObject stroke{
+        {QStringLiteral("type"), QStringLiteral("freehand")},
+        {QStringLiteral("points"), points},
+        {QStringLiteral("pos"), QJsonArray{0, 0}},
+        {QStringLiteral("z"), 0},
+        {QStringLiteral("pen"), QJsonObject{{QStringLiteral("color"), QStringLiteral("#ff00ff00")},
+                                            {QStringLiteral("width"), 2},
+                                            {QStringLiteral("style"), 1}}}};
     QTest::newRow("too many points") << withItems({stroke}) << "more than 500000 points";
 }
 
@@ -269,8 +274,9 @@ void TestAnnotationSidecar::loadRefusesWithoutReading()
     const QFileInfo after(sidecar);
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.lastModified(), before.lastModified());
-    QCOMPARE(AnnotationSidecar::load(dir.filePath(QStringLiteral("none.jpg")), *f.scene, Picture, nullptr, &error),
-             AnnotationSidecar::Missing);
+    QCOMPARE(
+        AnnotationSidecar::load(dir.filePath(QStringLiteral("none.jpg")), *f.scene, Picture, nullptr, &error),
+        AnnotationSidecar::Missing);
 }
 
 void TestAnnotationSidecar::saveWritesOnlyWhatItCanRead()
@@ -302,7 +308,8 @@ void TestAnnotationSidecar::saveWritesOnlyWhatItCanRead()
         f.undoStack->undo();
     QVERIFY(AnnotationSidecar::save(photo, *f.scene, Picture, 0, &error));
     SceneFixture empty;
-    QCOMPARE(AnnotationSidecar::load(photo, *empty.scene, Picture, nullptr, &error), AnnotationSidecar::Restored);
+    QCOMPARE(AnnotationSidecar::load(photo, *empty.scene, Picture, nullptr, &error),
+             AnnotationSidecar::Restored);
     QCOMPARE(empty.scene->items().size(), 0);
 }
 

@@ -70,13 +70,15 @@ void TestScaleBar::choose()
     QFETCH(double, value);
     QFETCH(double, pixels);
     const ScaleBar::Length length = ScaleBar::choose(pixelsPerUnit, width);
-    QVERIFY2(std::abs(length.value - value) < value * 1e-9 + 1e-12, qPrintable(QString::number(length.value)));
+    QVERIFY2(std::abs(length.value - value) < value * 1e-9 + 1e-12,
+             qPrintable(QString::number(length.value)));
     QVERIFY2(std::abs(length.pixels - pixels) < 1e-6, qPrintable(QString::number(length.pixels)));
     QCOMPARE(length.isNull(), pixels == 0);
     if (!length.isNull()) {
         // Round: 1, 2 or 5 times a power of ten.
         const double mantissa = value / std::pow(10.0, std::floor(std::log10(value) + 1e-9));
-        QVERIFY(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9);
+        QVERIFY(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9
+                || std::abs(mantissa - 5) < 1e-9);
         // Between a ninth and a third of the picture whatever the scale.
         QVERIFY(length.pixels >= width / 9 && length.pixels <= width / 3);
     }
@@ -87,13 +89,19 @@ void TestScaleBar::text_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("text");
-    QTest::newRow("tenth of a millimetre") << 0.1 << "mm" << "0.1 mm";
-    QTest::newRow("half a millimetre") << 0.5 << "mm" << "0.5 mm";
-    QTest::newRow("hundredths") << 0.05 << "mm" << "0.05 mm";
-    QTest::newRow("two hundredths") << 0.02 << "cm" << "0.02 cm";
-    QTest::newRow("whole") << 1.0 << "mm" << "1 mm";
+    QTest::newRow("tenth of a millimetre") << 0.1 << "mm"
+                                           << "0.1 mm";
+    QTest::newRow("half a millimetre") << 0.5 << "mm"
+                                       << "0.5 mm";
+    QTest::newRow("hundredths") << 0.05 << "mm"
+                                << "0.05 mm";
+    QTest::newRow("two hundredths") << 0.02 << "cm"
+                                    << "0.02 cm";
+    QTest::newRow("whole") << 1.0 << "mm"
+                           << "1 mm";
     QTest::newRow("micrometres") << 50.0 << QString::fromUtf8("\u00b5m") << QString::fromUtf8("50 \u00b5m");
-    QTest::newRow("many pixels") << 2000.0 << "pixel" << "2000 pixel";
+    QTest::newRow("many pixels") << 2000.0 << "pixel"
+                                 << "2000 pixel";
 }
 
 void TestScaleBar::text()
@@ -139,8 +147,8 @@ void TestScaleBar::itemFollowsMagnificationAndUnit_data()
     // The fixture's picture is 800 pixels wide: the bar spans 160 to 200.
     QTest::newRow("10x in mm") << 10.0 << int(UnitMillimetre) << "5 mm" << perMm * 10;
     QTest::newRow("100x in mm") << 100.0 << int(UnitMillimetre) << "0.5 mm" << perMm * 100;
-    QTest::newRow("1000x in micrometres") << 1000.0 << int(UnitMicrometre) << QString::fromUtf8("50 \u00b5m")
-                                          << perMm;
+    QTest::newRow("1000x in micrometres")
+        << 1000.0 << int(UnitMicrometre) << QString::fromUtf8("50 \u00b5m") << perMm;
     QTest::newRow("1000x in cm") << 1000.0 << int(UnitCentimetre) << "0.005 cm" << perMm * 10000;
     QTest::newRow("in pixels") << 100.0 << int(UnitPixel) << "200 pixel" << 1.0;
 }
@@ -231,14 +239,15 @@ void TestScaleBar::readableOnMicrometer()
     painter.end();
     keepShot(rendered, QStringLiteral("scalebar-micrometer"));
 
-    const QRect barRect = bar->mapRectToScene(QRectF(-bar->length().pixels, -1, bar->length().pixels, 1))
-                              .toAlignedRect();
-    const QRect drawn(barRect.right() - int(bar->length().pixels), barRect.bottom() - 7, int(bar->length().pixels), 8);
+    const QRect barRect =
+        bar->mapRectToScene(QRectF(-bar->length().pixels, -1, bar->length().pixels, 1)).toAlignedRect();
+    const QRect drawn(barRect.right() - int(bar->length().pixels), barRect.bottom() - 7,
+                      int(bar->length().pixels), 8);
     const BarPixels with = barPixels(rendered, drawn, 60);
     const BarPixels without = barPixels(picture, drawn, 60);
     QVERIFY(with.barPixels > 0);
     QVERIFY2(with.whiteInBar >= with.barPixels * 9 / 10, qPrintable(QString::number(with.whiteInBar)));
-    QCOMPARE(without.whiteInBar, 0); // the micrometer's own light is not white
+    QCOMPARE(without.whiteInBar, 0);             // the micrometer's own light is not white
     QVERIFY(with.darkAroundBar > drawn.width()); // the outline all along
     QCOMPARE(without.darkAroundBar, 0);
     QVERIFY(with.whiteAboveBar > 100 && with.darkAboveBar > 100); // outlined text
