@@ -938,7 +938,13 @@ void MainWindow::recordCalibration()
     GlobelSettings *settings = GlobelSettings::instance();
     CalibrationBook &book = settings->calibrations;
     const QString name = book.current().isEmpty() ? tr("Default") : book.current();
-    book.record(name, camera, previewSize, double(settings->systemMagnification));
+    const double magnification = double(settings->systemMagnification);
+    // The field giving back what is in force (a scaled calibration, read
+    // back to its decimals) is no calibration made at this size.
+    const CalibrationBook::InForce inForce = book.lookup(name, camera, previewSize);
+    if (inForce.found() && Magnification::showAlike(magnification, inForce.magnification))
+        return;
+    book.record(name, camera, previewSize, magnification);
     calibratedCamera = camera;
     calibratedSize = previewSize;
     settings->saveSoon();

@@ -1,6 +1,6 @@
 #include "framelabel.h"
 
-#include "scene/scalebar.h"
+#include "scalebar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

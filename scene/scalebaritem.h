@@ -1,7 +1,7 @@
 #ifndef SCALEBARITEM_H
 #define SCALEBARITEM_H
 
-#include "scalebar.h"
+#include "capture/scalebar.h"
 
 #include <QGraphicsItem>
 

@@ -142,6 +142,8 @@ void TestCameraCalibration::switchingResolutionKeepsTheMillimetre()
              qPrintable(message));
     QVERIFY(magnificationField(&window)->toolTip().contains(QStringLiteral("scaled")));
     QCOMPARE(GlobelSettings::instance()->calibrations.entries().size(), 1); // a scaled one is not kept
+    window.doMagnificationClicked(false); // leaving the field as it shows it
+    QCOMPARE(GlobelSettings::instance()->calibrations.entries().size(), 1);
 
     windowAction(&window, "actionPhoto")->trigger();
     const QString photo = onlyFile(photos.path());

@@ -1,7 +1,7 @@
 #include "scalebarcheck.h"
 #include "scene/commands.h"
 #include "scene/measureabstract.h"
-#include "scene/scalebar.h"
+#include "capture/scalebar.h"
 #include "scene/scalebaritem.h"
 #include "scenefixture.h"
 #include "testharness.h"
