@@ -765,6 +765,12 @@ void PreviewWindow::deleteItem()
             return;
         }
     }
+    // Moved or labelled since it was restored: those commands still look at
+    // it, so the scene keeps it, out of sight.
+    if (scene->isReferenced(top)) {
+        top->hide();
+        return;
+    }
     scene->discardItem(top);
 }
 

@@ -9,6 +9,7 @@
 #include "preview/previewwindow.h"
 #include "scalebarcheck.h"
 #include "scene/annotationsidecar.h"
+#include "scene/commands.h"
 #include "scene/measureabstract.h"
 #include "scene/measurements.h"
 #include "scene/qmeasureline.h"
@@ -265,6 +266,18 @@ void TestMeasurementPanel::steppingKeepsEachPhotosAnnotations()
     QCOMPARE(window.currentRow(), 0);
     QCOMPARE(window.diagramScene()->items().size(), 2); // the scale bar is back
     QCOMPARE(window.history()->count(), 0);
+
+    // Moved after it came back, the bar is still the move's to undo when
+    // the topmost item is taken away.
+    ScaleBarItem *bar = nullptr;
+    for (QGraphicsItem *item : window.diagramScene()->items())
+        if (auto *found = qgraphicsitem_cast<ScaleBarItem *>(item))
+            bar = found;
+    QVERIFY(bar);
+    window.history()->push(new MoveCommand(bar, bar->pos(), bar->pos() - QPointF(50, 50)));
+    window.deleteItem();
+    window.history()->undo(); // must not touch a deleted item
+    QVERIFY(!bar->isVisible());
 }
 
 void TestMeasurementPanel::tableFollowsTheScene()
