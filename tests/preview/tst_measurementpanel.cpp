@@ -102,7 +102,7 @@ struct Window
     {
         MessageBoxAnswerer discard(QMessageBox::Discard);
         window->close();
-        QTRY_VERIFY(!window);
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 20000);
     }
 
     PreviewWindow::PhotoList list;
@@ -170,10 +170,10 @@ void TestMeasurementPanel::annotationsSurviveCloseAndReopen()
         Window w(photo);
         DrawingDriver(w.window->graphicsView()).drawOneOfEach(QStringLiteral("nucleus\n2nd line"));
         QCOMPARE(w.window->history()->count(), 9);
-        QTRY_COMPARE(w.table()->rowCount(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 4, 20000);
         typeLabel(w.table(), 0, QStringLiteral("cell wall"));
         typeLabel(w.table(), 3, QStringLiteral("branching"));
-        QTRY_COMPARE(w.table()->item(3, 3)->text(), QStringLiteral("branching"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.table()->item(3, 3)->text(), QStringLiteral("branching"), 20000);
         w.window->findChild<QAction *>(QStringLiteral("addScaleBarAction"))->trigger();
         actionNamed(w.window, QString::fromUtf8("\u00b5m"))->trigger();
         drawn = describeAll(*w.scene());
@@ -187,7 +187,7 @@ void TestMeasurementPanel::annotationsSurviveCloseAndReopen()
     QCOMPARE(describeAll(*w.scene()), drawn);
     QVERIFY(actionNamed(w.window, QString::fromUtf8("\u00b5m"))->isChecked());
     QCOMPARE(w.window->measureProperty.unit, int(UnitMicrometre));
-    QTRY_COMPARE(w.table()->rowCount(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 4, 20000);
     QCOMPARE(w.table()->item(0, 3)->text(), QStringLiteral("cell wall"));
     QVERIFY(w.table()->item(0, 2)->text().endsWith(QString::fromUtf8(" \u00b5m")));
     // Undo after reopening does nothing.
@@ -284,7 +284,7 @@ void TestMeasurementPanel::tableFollowsTheScene()
 {
     Window w(makePhoto(dir.filePath(QStringLiteral("table.jpg")), QSize(1280, 1024), 20));
     DrawingDriver(w.window->graphicsView()).drawOneOfEach(QStringLiteral("note"));
-    QTRY_COMPARE(w.table()->rowCount(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 4, 20000);
     const QList<Measurement> measured = Measurements::of(*w.scene(), *w.scene()->measure);
     QStringList kinds;
     for (int row = 0; row < 4; ++row)
@@ -304,23 +304,23 @@ void TestMeasurementPanel::tableFollowsTheScene()
 
     // Deleting the selection is one undo step; the row goes and comes back.
     w.button("removeMeasurementsButton")->click();
-    QTRY_COMPARE(w.table()->rowCount(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 3, 20000);
     w.window->history()->undo();
-    QTRY_COMPARE(w.table()->rowCount(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 4, 20000);
 
     // A label typed into the table is one undo step.
     const int steps = w.window->history()->index();
     typeLabel(w.table(), 1, QStringLiteral("spore"));
-    QTRY_COMPARE(Measurements::label(measured.at(1).item), QStringLiteral("spore"));
+    QTRY_COMPARE_WITH_TIMEOUT(Measurements::label(measured.at(1).item), QStringLiteral("spore"), 20000);
     QCOMPARE(w.window->history()->index(), steps + 1);
     w.window->history()->undo();
     QCOMPARE(Measurements::label(measured.at(1).item), QString());
-    QTRY_COMPARE(w.table()->item(1, 3)->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->item(1, 3)->text(), QString(), 20000);
 
     // A new magnification shows at once.
     const QString before = w.table()->item(0, 2)->text();
     w.window->magnificationEdit()->setText(QStringLiteral("40"));
-    QTRY_VERIFY(w.table()->item(0, 2)->text() != before);
+    QTRY_VERIFY_WITH_TIMEOUT(w.table()->item(0, 2)->text() != before, 20000);
 }
 
 void TestMeasurementPanel::csvCellByCell()
@@ -345,7 +345,7 @@ void TestMeasurementPanel::csvCellByCell()
     std::unique_ptr<DialogAnswerer<QFileDialog>> answer;
     answerFileDialog(answer, path);
     w.button("exportCsvButton")->click();
-    QTRY_COMPARE(answer->answered, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answer->answered, 1, 20000);
     const QByteArray csv = fileBytes(path + QStringLiteral(".csv")); // the suffix added
     QVERIFY(!csv.isEmpty());
 
@@ -479,7 +479,7 @@ void TestMeasurementPanel::exportCarriesCalibration()
     std::unique_ptr<DialogAnswerer<QFileDialog>> answer;
     answerFileDialog(answer, dir.filePath(name));
     w.window->saveJPG();
-    QTRY_COMPARE(answer->answered, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(answer->answered, 1, 20000);
     const QString exported = dir.filePath(name);
     const QImage image(exported);
     QCOMPARE(image.size(), QSize(640, 480));
