@@ -161,13 +161,16 @@ bool CameraControls::resetToDefaults()
         emit failed(errorText(ENODEV, QString()));
         return false;
     }
-    // Two passes: a control that an automatic mode held inactive may be free
-    // once that mode is back at its default.
+    // The automatic modes last, so that what they govern is set while it is
+    // still free; and a second pass for what a mode held until its default
+    // set it free.
     QList<quint32> pending;
-    for (const V4l2Control &control : qAsConst(m_controls)) {
-        if (control.type != V4L2_CTRL_TYPE_BUTTON && !control.isClassHeading()
-            && !control.isReadOnly())
-            pending.append(control.id);
+    for (const bool masters : {false, true}) {
+        for (const V4l2Control &control : qAsConst(m_controls)) {
+            if (control.type != V4L2_CTRL_TYPE_BUTTON && !control.isClassHeading()
+                && !control.isReadOnly() && bool(control.flags & V4L2_CTRL_FLAG_UPDATE) == masters)
+                pending.append(control.id);
+        }
     }
     int lastError = 0;
     QString lastName;
