@@ -346,7 +346,7 @@ QString CameraControls::displayMenuItem(const V4l2Control &control, const V4l2Me
         case V4L2_EXPOSURE_AUTO:
             return tr("Automatic");
         case V4L2_EXPOSURE_MANUAL:
-            return tr("Manual");
+            return tr("Manual mode");
         case V4L2_EXPOSURE_SHUTTER_PRIORITY:
             return tr("Shutter priority");
         case V4L2_EXPOSURE_APERTURE_PRIORITY:

@@ -238,7 +238,7 @@ void TestCameraControlsWindow::flagsDisableEditors()
     mode->setCurrentIndex(manual);
     emit mode->activated(manual);
     QVERIFY(exposure->isEnabled());
-    QCOMPARE(mode->currentText(), QStringLiteral("Manual"));
+    QCOMPARE(mode->currentText(), QStringLiteral("Manual mode"));
 }
 
 void TestCameraControlsWindow::resetShowsTheDefaults()
