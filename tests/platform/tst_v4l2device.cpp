@@ -47,6 +47,46 @@ public:
     int calls = 0;
     int closed = 0;
 };
+// A camera that describes its sizes and intervals as ranges (as some
+// non-UVC drivers do) in one format.
+class RangeIo : public V4l2Io
+{
+public:
+    int open(const QString &) override { return 3; }
+    void close(int) override {}
+    int ioctl(int, unsigned long request, void *argument) override
+    {
+        switch (request) {
+        case VIDIOC_ENUM_FMT: {
+            auto *format = static_cast<v4l2_fmtdesc *>(argument);
+            if (format->index > 0)
+                return EINVAL;
+            format->pixelformat = V4L2_PIX_FMT_YUYV;
+            return 0;
+        }
+        case VIDIOC_ENUM_FRAMESIZES: {
+            auto *entry = static_cast<v4l2_frmsizeenum *>(argument);
+            if (entry->index > 0)
+                return EINVAL;
+            entry->type = V4L2_FRMSIZE_TYPE_STEPWISE;
+            entry->stepwise = {48, 1296, 16, 32, 976, 16};
+            return 0;
+        }
+        case VIDIOC_ENUM_FRAMEINTERVALS: {
+            auto *entry = static_cast<v4l2_frmivalenum *>(argument);
+            if (entry->index > 0)
+                return EINVAL;
+            entry->type = V4L2_FRMIVAL_TYPE_CONTINUOUS;
+            entry->stepwise.min = {1, 60};
+            entry->stepwise.max = {1, 1};
+            entry->stepwise.step = {1, 1};
+            return 0;
+        }
+        default:
+            return ENOTTY;
+        }
+    }
+};
 } // namespace
 
 class TestV4l2Device : public QObject
@@ -58,6 +98,7 @@ private slots:
     void capabilityComesFromQueryCap_data();
     void capabilityComesFromQueryCap();
     void modesOfAUvcCamera();
+    void rangesGiveTheCommonSizesInside();
     void preferredModes_data();
     void preferredModes();
     void captureAsksForTheModeOfTheSize();
@@ -130,6 +171,24 @@ void TestV4l2Device::modesOfAUvcCamera()
                                       mode(1280, 720, V4L2_PIX_FMT_MJPEG, 30),
                                       mode(1920, 1080, V4L2_PIX_FMT_MJPEG, 30)};
     QCOMPARE(modes, expected);
+    QCOMPARE(device.lastError(), 0);
+}
+
+void TestV4l2Device::rangesGiveTheCommonSizesInside()
+{
+    V4l2Device device(std::make_shared<RangeIo>());
+    QVERIFY(device.open(QStringLiteral("/dev/video0")));
+    const QList<V4l2Mode> modes = device.modes();
+    QList<QSize> sizes;
+    for (const V4l2Mode &m : modes) {
+        sizes << m.size;
+        QCOMPARE(m.framesPerSecond, 60.0);
+        QCOMPARE(m.pixelFormat, quint32(V4L2_PIX_FMT_YUYV));
+    }
+    // The common sizes on the 16-pixel grid inside the range, and the largest.
+    // 800 × 600 is off the grid (600 - 32 is no multiple of 16).
+    QCOMPARE(sizes, (QList<QSize>{{320, 240}, {640, 480}, {1024, 768}, {1280, 720},
+                                  {1280, 960}, {1296, 976}}));
     QCOMPARE(device.lastError(), 0);
 }
 
