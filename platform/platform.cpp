@@ -20,6 +20,16 @@ std::unique_ptr<V4l2Device> Platform::openDevice(int)
     return std::make_unique<V4l2Device>();
 }
 
+CaptureDevice::CaptureDevice(QString name, int index, quint16 vendorId, quint16 productId,
+                             QString serial)
+    : name(std::move(name))
+    , index(index)
+    , vendorId(vendorId)
+    , productId(productId)
+    , serial(std::move(serial))
+{
+}
+
 bool CaptureDevice::isUsb() const
 {
     return vendorId != 0 || productId != 0;

@@ -16,6 +16,10 @@ class V4l2Device;
 // again, its USB identity does not.
 struct CaptureDevice
 {
+    CaptureDevice() = default;
+    CaptureDevice(QString name, int index, quint16 vendorId = 0, quint16 productId = 0,
+                  QString serial = QString());
+
     QString name;
     int index = 0;
     // The USB device the node belongs to; 0 when it is not a USB device or
