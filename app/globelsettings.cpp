@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cmath>
 
@@ -18,9 +19,8 @@ QString documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString defaultFolder(const QString &name)
+QString madeFolder(const QString &folder)
 {
-    const QString folder = documentsFolder() + QLatin1Char('/') + name;
     QDir().mkpath(folder);
     return folder;
 }
@@ -81,10 +81,10 @@ void GlobelSettings::loadSettings()
 {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope,
                     QCoreApplication::applicationName(), QStringLiteral("Settings"));
-    videoDir = store.value(QStringLiteral("Directorys/Video"),
-                           defaultFolder(QStringLiteral("Orvelle_Video"))).toString();
-    photoDir = store.value(QStringLiteral("Directorys/Photo"),
-                           defaultFolder(QStringLiteral("Orvelle_Photo"))).toString();
+    videoDir = store.value(QStringLiteral("Directorys/Video"), madeFolder(defaultVideoDir()))
+                   .toString();
+    photoDir = store.value(QStringLiteral("Directorys/Photo"), madeFolder(defaultPhotoDir()))
+                   .toString();
     systemMagnification = readMagnification(store);
     showCrossing = store.value(QStringLiteral("ShowCrossing"), true).toBool();
     language = readLanguage(store);
@@ -107,6 +107,43 @@ void GlobelSettings::saveSettings()
     store.setValue(QStringLiteral("StillSize"), stillSize);
     store.setValue(QStringLiteral("ShowDateTimeString"), showDateTimeString);
     store.setValue(QStringLiteral("LastDeviceType"), lastDeviceType);
+    m_unsaved = false;
+    if (m_saveTimer)
+        m_saveTimer->stop();
+}
+
+void GlobelSettings::saveSoon()
+{
+    m_unsaved = true;
+    if (!QCoreApplication::instance()) {
+        saveSettings();
+        return;
+    }
+    if (!m_saveTimer) {
+        m_saveTimer = new QTimer(QCoreApplication::instance());
+        m_saveTimer->setSingleShot(true);
+        m_saveTimer->setInterval(SaveDelayMs);
+        connect(m_saveTimer, &QTimer::timeout, this, &GlobelSettings::saveSettings);
+        // What is still waiting goes before the event loop ends.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+            if (m_unsaved)
+                saveSettings();
+        });
+    }
+    // Not restarted by every change: a stream of changes is saved within
+    // the delay of the first.
+    if (!m_saveTimer->isActive())
+        m_saveTimer->start();
+}
+
+QString GlobelSettings::defaultVideoDir()
+{
+    return documentsFolder() + QStringLiteral("/Orvelle_Video");
+}
+
+QString GlobelSettings::defaultPhotoDir()
+{
+    return documentsFolder() + QStringLiteral("/Orvelle_Photo");
 }
 
 void GlobelSettings::setPhotoDir(const QString &dir)
@@ -131,6 +168,7 @@ bool GlobelSettings::setSystemMagnification(float magnification)
     if (!std::isfinite(magnification) || magnification < 0 || magnification > MaxMagnification)
         return false;
     systemMagnification = magnification;
+    saveSoon();
     emit MagnificationChanged(magnification);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "capture/magnification.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QScopedPointer>
 #include <QSize>
 #include <QString>
@@ -11,8 +12,12 @@
 // The extension of recorded videos; the gallery tells videos by it.
 extern const QString g_ext;
 
-// The user's preferences: read once when first used, written once when the
-// main window closes; in between everybody reads and writes the members.
+// The user's preferences: read once when first used; in between everybody
+// reads and writes the members. Whoever changes one asks for saveSoon(), so
+// that a crash loses no choice the user made; closing the main window saves
+// them too.
+class QTimer;
+
 class GlobelSettings : public QObject
 {
     Q_OBJECT
@@ -25,6 +30,9 @@ public:
 
     void loadSettings();
     void saveSettings();
+    // Saves the settings a moment from now; changes made meanwhile go with
+    // them in one write.
+    void saveSoon();
     void setPhotoDir(const QString &dir);
     void setVideoDir(const QString &dir);
     QString magnificationText() const;
@@ -32,6 +40,12 @@ public:
     // Stored values outside these bounds are nonsense and read as the default.
     static constexpr int MaxFrameSide = 10000;
     static constexpr float MaxMagnification = float(Magnification::Maximum);
+    static constexpr int SaveDelayMs = 1000;
+
+    // The folders captures go to when the user has chosen none that can be
+    // used.
+    static QString defaultVideoDir();
+    static QString defaultPhotoDir();
 
     QString videoDir;
     QString photoDir;
@@ -54,6 +68,9 @@ signals:
 
 private:
     static QScopedPointer<GlobelSettings> _instance;
+    // Lives with the application object; the settings may outlive it.
+    QPointer<QTimer> m_saveTimer;
+    bool m_unsaved = false;
 };
 
 #endif // GLOBELSETTINGS_H

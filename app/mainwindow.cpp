@@ -2,18 +2,15 @@
 
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
-#include "app/mainwindowform.h"
 #include "app/startup.h"
-#include "capture/capturethread.h"
-#include "capture/controller.h"
-#include "capture/devicelookup.h"
+#include "capture/camerasession.h"
+#include "capture/capturefiles.h"
 #include "capture/framelabel.h"
 #include "capture/magnification.h"
 #include "capture/mytimer.h"
-#include "capture/photoresolution.h"
-#include "capture/processingthread.h"
 #include "gallery/photoview.h"
 #include "gallery/picturedecoder.h"
+#include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -43,22 +40,16 @@ namespace {
 const QString VideoIcon = QStringLiteral(":/new/res/32/video-camera.png");
 const QString VideoIconBlink = QStringLiteral(":/new/res/32/video-camera1.png");
 
-// Writes the field's magnification into the picture's resolution, at the
-// screen resolution the live frame was made for.
-void applyMagnification(QImage &image, const QString &field)
+// The magnification the field holds; 0 (none) for anything the rule refuses.
+double magnificationOf(const QString &field)
 {
-    Magnification::applyTo(image, Magnification::parse(field).value_or(0), image.logicalDpiX());
+    return Magnification::parse(field).value_or(0);
 }
 } // namespace
 
-bool CopyFile(const QString &source, const QString &folder)
-{
-    return QFile::copy(source, folder + QLatin1Char('/') + QFileInfo(source).fileName());
-}
-
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
-    , ui(new Ui::MainWindow)
+    , ui(std::make_unique<Ui::MainWindow>())
 {
     GlobelSettings *settings = GlobelSettings::instance();
     crossingShown = settings->showCrossing;
@@ -79,45 +70,34 @@ MainWindow::MainWindow(QWidget *parent)
     addImportAction();
 
     statusLabel = new QLabel;
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setMinimumSize(statusLabel->sizeHint());
     statusLabel->setAlignment(Qt::AlignHCenter);
     statusBar()->addWidget(statusLabel, 0);
     statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
     statusBar()->setSizeGripEnabled(false);
 
-    connect(cameraTimer, SIGNAL(timeout()), this, SLOT(doCameraTimer()));
-    cameraTimer->start(1500);
+    // No camera is connected yet: the first attempt comes when the session
+    // asks for it.
+    session->start();
 
     statusBar()->setSizeGripEnabled(false);
     adjustSize();
+    // Folders read from the settings are checked before the first capture
+    // needs them, so that the user learns of a bad one at once.
+    captureFolder(Videos);
+    captureFolder(Photos);
     connect(captureTimer, SIGNAL(timeout()), this, SLOT(doCaptureTimer()));
-
-    aliveTimer = new QTimer(this);
-    aliveTimer->setInterval(500);
-    connect(aliveTimer, SIGNAL(timeout()), this, SLOT(checkCameraAlive()));
 }
 
 MainWindow::~MainWindow()
 {
-    delete blinkTimer;
-    blinkTimer = nullptr;
-    delete cameraTimer;
-    cameraTimer = nullptr;
-    delete messageLabel;
-    messageLabel = nullptr;
-
     const QString unfinished = recordingFile;
     disconnectCamera();
     // Deleting the pipeline completed a recording that was still running;
     // keep it in the gallery, which writes its list when it goes.
     if (!unfinished.isEmpty() && QFileInfo::exists(unfinished))
         ui->VideolistView->new_file(unfinished);
-
-    delete dateTimeGroup;
-    delete resolutionGroup;
-    delete languageGroup;
-    delete ui;
-    delete hoverLabel;
 }
 
 void MainWindow::initGui()
@@ -126,11 +106,17 @@ void MainWindow::initGui()
     setWindowTitle(QStringLiteral("Orvelle Plus"));
 
     blinkTimer = new QTimer(this);
+    blinkTimer->setObjectName(QStringLiteral("blinkTimer"));
     previewSize = QSize(640, 480);
     captureTimer = new QTimer(this);
-    cameraTimer = new QTimer(this);
+    captureTimer->setObjectName(QStringLiteral("captureTimer"));
+    session = new CameraSession(this);
+    session->setObjectName(QStringLiteral("cameraSession"));
 
-    messageLabel = new QLabel;
+    // Kept by the window while it is not over the live view, so that it is
+    // always owned by a widget.
+    messageLabel = new QLabel(this);
+    messageLabel->setObjectName(QStringLiteral("messageLabel"));
     messageLabel->setAutoFillBackground(true);
     messageLabel->setStyleSheet(QStringLiteral("border-width:4px"));
     messageLabel->setAlignment(Qt::AlignCenter);
@@ -159,6 +145,7 @@ void MainWindow::initGui()
     ui->mainToolBar->setIconSize(QSize(32, 32));
 
     magLabel = new QLabel(tr("Magnification:"));
+    magLabel->setObjectName(QStringLiteral("magLabel"));
     magEdit = new MagLineEdit(this);
     magEdit->setObjectName(QStringLiteral("magEdit"));
     magLabel->setBuddy(magEdit);
@@ -188,7 +175,8 @@ void MainWindow::initGui()
     for (QAction *action : ui->menuLanguage->actions())
         languageGroup->addAction(action);
 
-    hoverLabel = new QLabel;
+    hoverLabel = new QLabel(this);
+    hoverLabel->setObjectName(QStringLiteral("hoverLabel"));
     hoverLabel->setScaledContents(true);
     hoverLabel->hide();
 }
@@ -211,6 +199,16 @@ void MainWindow::connectMySlots()
     connect(ui->actionOff_2, SIGNAL(triggered()), this, SLOT(ShowCrossing()));
     connect(ui->frameLabel, SIGNAL(onExitFullScreen()), this, SLOT(doEscapeEvent()));
     connect(ui->actionManual, SIGNAL(triggered()), this, SLOT(doManual()));
+
+    connect(session, &CameraSession::newFrame, this, &MainWindow::updateFrame);
+    connect(session, &CameraSession::captureStatus, this, &MainWindow::VideoCaptureStatus);
+    connect(session, &CameraSession::connectionDue, this, &MainWindow::doCameraTimer);
+    connect(session, &CameraSession::cameraLost, this, &MainWindow::cameraLost);
+    connect(this, &MainWindow::startCapture, session, &CameraSession::startCapture);
+    connect(this, &MainWindow::stopCapture, session, &CameraSession::stopCapture);
+    connect(this, &MainWindow::newProcessingFlags, session,
+            &CameraSession::updateProcessingFlags);
+    connect(this, &MainWindow::newTaskData, session, &CameraSession::updateTaskData);
 }
 
 void MainWindow::addImportAction()
@@ -221,11 +219,12 @@ void MainWindow::addImportAction()
     ui->menuFile->insertAction(ui->actionPhotos_Directory, importAction);
     ui->menuFile->insertSeparator(ui->actionPhotos_Directory);
     connect(importAction, SIGNAL(triggered()), this, SLOT(doImport()));
-    retranslateImportAction();
+    retranslateWindowTexts();
 }
 
-void MainWindow::retranslateImportAction()
+void MainWindow::retranslateWindowTexts()
 {
+    // The texts the form does not hold.
     if (auto *importAction = findChild<QAction *>(QStringLiteral("actionImport")))
         importAction->setText(tr("Import..."));
 }
@@ -249,75 +248,51 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::doCameraTimer()
 {
-    if (controller) {
-        cameraTimer->stop();
+    if (session->isConnected())
         return;
-    }
     const QSize saved = GlobelSettings::instance()->videoSize;
     connectToCamera(saved.width(), saved.height());
 }
 
 void MainWindow::connectToCamera(int width, int height)
 {
-    if (controller)
-        disconnectCamera();
-    for (QAction *action : qAsConst(ui->resolutionActions)) {
+    for (QAction *action : resolutionGroup->actions()) {
         action->setCheckable(true);
         action->setVisible(false);
     }
-
     GlobelSettings *settings = GlobelSettings::instance();
-    QString probe;
-    const int deviceType =
-        findDevice(Microscope::VendorId, Microscope::Type1ProductId, probe) ? 1 : 2;
-    QString name = QStringLiteral("None");
-    deviceIndex = foundId(name);
-    qDebug().noquote() << name;
+    const CameraSession::Attempt attempt =
+        session->connectCamera(QSize(width, height), settings->lastDeviceType);
 
-    const QSize size = connectionSize(deviceType, settings->lastDeviceType, QSize(width, height));
-
-    if (deviceType == 1) {
+    if (attempt.deviceType == 1) {
         for (QAction *action : {ui->action1280_1024, ui->action1920_1080, ui->action2048_1536,
                                 ui->action2320_1744, ui->action2592_1944})
             action->setVisible(true);
     } else {
         for (QAction *action : {ui->action640_480, ui->action1280_720, ui->action1920_1080})
             action->setVisible(true);
-        if (deviceIndex != -1 && isCamSize(deviceIndex, 1280, 1024))
+        if (attempt.offers1280x1024)
             ui->action1280_1024->setVisible(true);
     }
-    settings->lastDeviceType = deviceType;
+    if (settings->lastDeviceType != attempt.deviceType) {
+        settings->lastDeviceType = attempt.deviceType;
+        settings->saveSoon();
+    }
 
-    if (deviceIndex == -1) {
+    if (attempt.deviceIndex == -1) {
         showNoDeviceNotice();
         return;
     }
-
+    if (!attempt.connected) {
+        showCameraNotice(cameraFailureText(attempt.failure));
+        return;
+    }
     hideNoDeviceNotice();
-    bufferSize = 5;
-    controller = new Controller(deviceIndex, bufferSize, size.width(), size.height(), spareA, spareB);
-    if (controller->captureThread->isCameraConnected())
-        attachPipeline();
+    attachPipeline();
 }
 
 void MainWindow::attachPipeline()
 {
-    ProcessingThread *processing = controller->processingThread;
-    connect(processing, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)),
-            Qt::QueuedConnection);
-    connect(processing, SIGNAL(captureStatus(QString, int)), this,
-            SLOT(VideoCaptureStatus(QString, int)), Qt::QueuedConnection);
-    connect(this, SIGNAL(startCapture(QString)), processing, SLOT(startAvi(QString)),
-            Qt::QueuedConnection);
-    connect(this, SIGNAL(stopCapture()), processing, SLOT(stopAvi()), Qt::QueuedConnection);
-    qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
-    connect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), processing,
-            SLOT(updateProcessingFlags(ProcessingFlags)), Qt::QueuedConnection);
-    qRegisterMetaType<ProcessingSettings>("ProcessingSettings");
-    qRegisterMetaType<TaskData>("TaskData");
-    connect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)),
-            Qt::QueuedConnection);
-
     const bool stamp = GlobelSettings::instance()->showDateTimeString;
     if (ui->actionON->isChecked() != stamp) {
         (stamp ? ui->actionON : ui->actionOff)->setChecked(true);
@@ -327,36 +302,40 @@ void MainWindow::attachPipeline()
         processingFlags.stampEnabled = stamp;
         emit newProcessingFlags(processingFlags);
     }
-
     updateSizeInfo();
-    controller->startThreads();
-    pipelineRunning = true;
-    lastFrameClock.start();
-    aliveTimer->start();
 }
 
 void MainWindow::disconnectCamera()
 {
-    if (!controller)
-        return;
-    aliveTimer->stop();
-    pipelineRunning = false;
-    if (ProcessingThread *processing = controller->processingThread) {
-        disconnect(processing, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)));
-        disconnect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), processing,
-                   SLOT(updateProcessingFlags(ProcessingFlags)));
-        disconnect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)));
-    }
-    controller->shutdown();
-    delete controller;
-    controller = nullptr;
+    session->disconnectCamera();
 }
 
 void MainWindow::showNoDeviceNotice()
 {
-    messageLabel->setFixedSize(288, 112);
-    messageLabel->setText(
+    showCameraNotice(
         tr("No device detected, please connect your Microscope directly to your PC USB port!"));
+}
+
+QString MainWindow::cameraFailureText(const CameraFailure &failure) const
+{
+    switch (failure.reason()) {
+    case CameraFailure::Busy:
+        return tr("Camera %1 is in use by another program; trying again.").arg(failure.device);
+    case CameraFailure::PermissionDenied:
+        return tr("Camera %1: permission denied — add the user to the video group.")
+            .arg(failure.device);
+    case CameraFailure::NotReady:
+        return tr("Camera %1 is not ready yet; trying again.").arg(failure.device);
+    case CameraFailure::Unknown:
+        break;
+    }
+    return tr("Camera %1 could not be opened; trying again.").arg(failure.device);
+}
+
+void MainWindow::showCameraNotice(const QString &text)
+{
+    messageLabel->setFixedSize(288, 112);
+    messageLabel->setText(text);
     messageLabel->setParent(ui->frameLabel);
     QPalette notice = messageLabel->palette();
     notice.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));
@@ -376,7 +355,7 @@ void MainWindow::showNoDeviceNotice()
 
 void MainWindow::hideNoDeviceNotice()
 {
-    messageLabel->setParent(nullptr);
+    messageLabel->setParent(this);
     messageLabel->hide();
     statusLabel->clear();
     menuBar()->setVisible(true);
@@ -387,42 +366,29 @@ void MainWindow::hideNoDeviceNotice()
     }
 }
 
-void MainWindow::checkCameraAlive()
+void MainWindow::cameraLost()
 {
-    if (pipelineRunning && lastFrameClock.elapsed() > CameraSilenceMs)
-        handleCameraLost();
-}
-
-void MainWindow::handleCameraLost()
-{
-    qDebug() << "WARNING: The camera delivers no frames; taking it for unplugged.";
-    const bool recording = blinkTimer->isActive();
-    const QString file = recordingFile;
-    disconnectCamera();
-    if (recording) {
-        // Deleting the pipeline completed the file; finish as a stop would.
-        VideoCaptureStatus(file, 0);
-    }
     ui->frameLabel->clearFrame();
     showNoDeviceNotice();
-    cameraTimer->start(1500);
 }
 
 void MainWindow::updateSizeInfo()
 {
-    if (!controller)
+    if (!session->isConnected())
         return;
-    const int width = controller->getInputSourceWidth();
-    const int height = controller->getInputSourceHeight();
-    previewSize = QSize(width, height);
-    videoSizeChanged(width, height);
-    GlobelSettings::instance()->videoSize = previewSize;
+    previewSize = session->grantedSize();
+    videoSizeChanged(previewSize.width(), previewSize.height());
+    GlobelSettings *settings = GlobelSettings::instance();
+    if (settings->videoSize != previewSize) {
+        settings->videoSize = previewSize;
+        settings->saveSoon();
+    }
 }
 
 void MainWindow::videoSizeChanged(int width, int height)
 {
     const QString size = QStringLiteral("%1*%2").arg(width).arg(height);
-    for (QAction *action : qAsConst(ui->resolutionActions)) {
+    for (QAction *action : resolutionGroup->actions()) {
         if (action->text().contains(size))
             action->setChecked(true);
     }
@@ -435,37 +401,36 @@ void MainWindow::updateFrame(const QImage &frame)
     if (frame.isNull())
         return;
     ui->frameLabel->setFrame(frame);
-    lastFrameClock.restart();
     videoSizeChanged(frame.width(), frame.height());
 }
 
 // Capture commands
 
-QString MainWindow::captureName(const QDateTime &when)
+QString MainWindow::captureFolder(CaptureKind kind)
 {
-    return when.toString(QStringLiteral("yyMMddhhmmsszzz"));
-}
-
-QString MainWindow::uniqueStem(const QString &folder, const QString &base,
-                               const QStringList &suffixes)
-{
-    auto taken = [&](const QString &stem) {
-        for (const QString &suffix : suffixes) {
-            if (QFileInfo::exists(folder + QLatin1Char('/') + stem + suffix))
-                return true;
-        }
-        return false;
-    };
-    QString stem = base;
-    for (int n = 1; taken(stem); ++n)
-        stem = base + QLatin1Char('_') + QString::number(n);
-    return stem;
-}
-
-QString MainWindow::captureStem(const QString &folder, const QStringList &suffixes) const
-{
-    // Two captures in one millisecond must not overwrite each other.
-    return uniqueStem(folder, captureName(QDateTime::currentDateTime()), suffixes);
+    GlobelSettings *settings = GlobelSettings::instance();
+    QString &folder = kind == Photos ? settings->photoDir : settings->videoDir;
+    if (CaptureFiles::isUsableFolder(folder))
+        return folder;
+    // Empty, relative, or nothing can be written there: captures must not
+    // go astray (an empty folder put them at the root of the file system).
+    const QString fallback =
+        kind == Photos ? GlobelSettings::defaultPhotoDir() : GlobelSettings::defaultVideoDir();
+    if (folder == fallback)
+        return folder;
+    const QString notice =
+        kind == Photos
+            ? tr("The photo folder \"%1\" cannot be used; photos are saved in %2.")
+            : tr("The video folder \"%1\" cannot be used; videos are saved in %2.");
+    qDebug().noquote() << "WARNING:" << notice.arg(folder, fallback);
+    statusBar()->showMessage(notice.arg(folder, fallback), 15000);
+    folder = fallback;
+    if (kind == Photos) {
+        ui->PhotolistView->setPhotoFolder(folder);
+        ui->VideolistView->setPhotoFolder(folder);
+    }
+    settings->saveSoon();
+    return folder;
 }
 
 void MainWindow::doCapturePhoto()
@@ -473,15 +438,14 @@ void MainWindow::doCapturePhoto()
     const QImage frame = ui->frameLabel->frame();
     if (frame.isNull())
         return;
-    const QString folder = GlobelSettings::instance()->photoDir;
+    const QString folder = captureFolder(Photos);
     QDir().mkpath(folder + QLatin1Char('/'));
-    const QString path = folder + QLatin1Char('/')
-                         + captureStem(folder, {QStringLiteral(".jpg")}) + QStringLiteral(".jpg");
+    const QString path = CaptureFiles::newPhotoPath(folder, QDateTime::currentDateTime());
     qDebug().noquote() << path;
 
-    QImage image = frame;
-    applyMagnification(image, magEdit->text());
-    if (!PhotoResolution::save(image, path, "jpg", 95)) {
+    QString error;
+    if (!CaptureFiles::savePhoto(frame, path, magnificationOf(magEdit->text()), 95, &error)) {
+        qDebug().noquote() << "WARNING:" << error;
         statusBar()->showMessage(tr("The photo could not be saved to %1").arg(path), 8000);
         return;
     }
@@ -496,11 +460,12 @@ void MainWindow::doCaptureVideo(bool on)
     if (frame.isNull())
         return;
     if (on) {
-        const QString folder = GlobelSettings::instance()->videoDir;
+        const QString folder = captureFolder(Videos);
         QDir().mkpath(folder + QLatin1Char('/'));
-        const QString stem = captureStem(folder, {g_ext, QStringLiteral(".jpg")});
-        frame.save(folder + QLatin1Char('/') + stem + QStringLiteral(".jpg"));
-        requestedVideo = folder + QLatin1Char('/') + stem + g_ext;
+        const CaptureFiles::VideoFiles files =
+            CaptureFiles::newVideoFiles(folder, QDateTime::currentDateTime(), g_ext);
+        CaptureFiles::saveNewImage(frame, files.poster);
+        requestedVideo = files.video;
         emit startCapture(requestedVideo);
     } else if (blinkTimer->isActive()) {
         emit stopCapture();
@@ -532,6 +497,7 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
     }
     if (!aviFilename.isEmpty() && QFileInfo(aviFilename).size() == 0) {
         // The writer ran, but nothing reached the disk (a full disk, say).
+        // The empty file is the recording's own and holds nothing to lose.
         statusBar()->showMessage(tr("The video could not be written to %1").arg(aviFilename), 8000);
         QFile::remove(aviFilename);
         return;
@@ -569,6 +535,8 @@ void MainWindow::doSelPhotoDir()
     settings->setPhotoDir(dir);
     ui->PhotolistView->setPhotoFolder(settings->photoDir);
     ui->VideolistView->setPhotoFolder(settings->photoDir);
+    if (!dir.isEmpty())
+        settings->saveSoon();
 }
 
 void MainWindow::doSelVideoDir()
@@ -579,6 +547,8 @@ void MainWindow::doSelVideoDir()
                                                           settings->videoDir,
                                                           QFileDialog::ShowDirsOnly);
     settings->setVideoDir(dir);
+    if (!dir.isEmpty())
+        settings->saveSoon();
 }
 
 void MainWindow::about()
@@ -601,7 +571,8 @@ void MainWindow::doImport()
         this, tr("Select Image Files"), QString(), tr("Jpeg Files (*.jpg);;PNG file(*.png)"));
     if (files.isEmpty())
         return;
-    const QString folder = GlobelSettings::instance()->photoDir;
+    const QString folder = captureFolder(Photos);
+    QDir().mkpath(folder + QLatin1Char('/'));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (const QString &file : files) {
         PictureDecoder picture(file);
@@ -609,12 +580,39 @@ void MainWindow::doImport()
             statusBar()->showMessage(tr("%1 was not imported: %2").arg(file, picture.errorString()), 8000);
             continue;
         }
-        CopyFile(file, folder);
-        const QString copy = folder + QLatin1Char('/') + QFileInfo(file).fileName();
-        if (QFileInfo::exists(copy))
-            ui->PhotolistView->new_file(copy);
+        const QString imported = importPicture(file, folder);
+        if (!imported.isEmpty() && !isListed(ui->PhotolistView, imported))
+            ui->PhotolistView->new_file(imported);
     }
     QApplication::restoreOverrideCursor();
+}
+
+QString MainWindow::importPicture(const QString &file, const QString &folder)
+{
+    const QFileInfo source(file);
+    // A picture that lies in the photo folder already is listed where it is.
+    if (source.canonicalPath() == QFileInfo(folder).canonicalFilePath())
+        return CaptureFiles::filePath(folder, source.fileName(), QString());
+    // A picture of the same name there is the user's too: the import goes
+    // beside it under a name of its own.
+    const QString destination = CaptureFiles::importPath(folder, file);
+    QString error;
+    if (!CaptureFiles::copyToNewFile(file, destination, &error)) {
+        qDebug().noquote() << "WARNING:" << error;
+        statusBar()->showMessage(tr("The picture %1 could not be imported").arg(file), 8000);
+        return QString();
+    }
+    return destination;
+}
+
+bool MainWindow::isListed(const PhotoView *gallery, const QString &path)
+{
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (int row = 0; row < gallery->count(); ++row) {
+        if (QFileInfo(gallery->pathAt(row)).absoluteFilePath() == wanted)
+            return true;
+    }
+    return false;
 }
 
 void MainWindow::doCaptureTimer()
@@ -623,20 +621,18 @@ void MainWindow::doCaptureTimer()
     const QImage frame = ui->frameLabel->frame();
     if (frame.isNull())
         return;
-    const QString folder = GlobelSettings::instance()->photoDir;
+    const QString folder = captureFolder(Photos);
     QDir().mkpath(folder);
-    const QString bmp = folder + QLatin1Char('/')
-                        + captureStem(folder, {QStringLiteral(".bmp"), QStringLiteral(".jpg")})
-                        + QStringLiteral(".bmp");
-    if (frame.save(bmp))
+    const QString bmp = CaptureFiles::newStillPath(folder, QDateTime::currentDateTime());
+    if (CaptureFiles::saveNewImage(frame, bmp))
         ImportSnapBmp(bmp);
 }
 
 void MainWindow::ImportSnapBmp(QString bmpFile)
 {
-    const QString name = QFileInfo(bmpFile).fileName();
-    const QString jpg = GlobelSettings::instance()->photoDir + QLatin1Char('/')
-                        + name.left(name.size() - 3) + QStringLiteral("jpg");
+    const QString jpg = CaptureFiles::filePath(GlobelSettings::instance()->photoDir,
+                                               QFileInfo(bmpFile).completeBaseName(),
+                                               QStringLiteral(".jpg"));
     QImage image(bmpFile);
     if (image.isNull())
         return;
@@ -649,9 +645,9 @@ void MainWindow::ImportSnapBmp(QString bmpFile)
         painter.drawText(QPoint(0, 40), QDateTime::currentDateTime().toString(
                                             QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     }
-    applyMagnification(image, magEdit->text());
-    if (!PhotoResolution::save(image, jpg, "jpg", 98))
+    if (!CaptureFiles::savePhoto(image, jpg, magnificationOf(magEdit->text()), 98))
         return;
+    // The still was only the way to the photo, which is now complete.
     QFile::remove(bmpFile);
     ui->PhotolistView->new_file(jpg);
 }
@@ -661,6 +657,7 @@ void MainWindow::ImportSnapBmp(QString bmpFile)
 void MainWindow::doShowDateTime(bool on)
 {
     GlobelSettings::instance()->showDateTimeString = on;
+    GlobelSettings::instance()->saveSoon();
     processingFlags.stampEnabled = on;
     emit newProcessingFlags(processingFlags);
 }
@@ -702,14 +699,12 @@ QSize MainWindow::resolutionFromText(const QString &text)
 
 void MainWindow::doPreviewSize(QAction *entry)
 {
-    if (!controller || !controller->captureThread)
+    if (!session->isConnected())
         return;
     const QSize size = resolutionFromText(entry->text());
     if (!size.isValid())
         return;
-    controller->captureThread->changeSize(size.width(), size.height(), 0, 0);
-    // The camera was silent while it switched; that is no unplugging.
-    lastFrameClock.restart();
+    session->changeSize(size);
     updateSizeInfo();
 }
 
@@ -726,9 +721,10 @@ void MainWindow::doLang(QAction *entry)
     } else {
         settings->language = QStringLiteral("en_US");
     }
+    settings->saveSoon();
     magLabel->setText(tr("Magnification") + QStringLiteral(": "));
     ui->retranslateUi(this);
-    retranslateImportAction();
+    retranslateWindowTexts();
     ui->PhotolistView->retranslateUi();
     ui->VideolistView->retranslateUi();
     setWindowTitle(QStringLiteral("Orvelle Plus"));
@@ -762,6 +758,7 @@ void MainWindow::setLanguage(bool translationLoaded, QTranslator *appTranslator)
     if (!matched) {
         ui->actionEnglish->setChecked(true);
         settings->language = QStringLiteral("None");
+        settings->saveSoon();
     }
     ui->actionEnglish->setEnabled(true);
     ui->actionEnglish->setVisible(true);
@@ -802,6 +799,9 @@ void MainWindow::doMouseOutItem()
 
 void MainWindow::SysMagnificationChanged(float)
 {
+    // Every writer of the magnification announces it; this is where it is
+    // saved.
+    GlobelSettings::instance()->saveSoon();
     magEdit->setText(GlobelSettings::instance()->magnificationText());
 }
 
@@ -843,6 +843,7 @@ void MainWindow::ShowCrossing()
     const bool on = ui->actionDisplay_crossing->isChecked();
     crossingShown = on;
     GlobelSettings::instance()->showCrossing = on;
+    GlobelSettings::instance()->saveSoon();
     ui->frameLabel->drawCrossing = on;
     ui->frameLabel->update();
 }

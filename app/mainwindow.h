@@ -3,29 +3,27 @@
 
 #include "capture/structures.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QSize>
 
-class Controller;
-class QDateTime;
+#include <memory>
+
+class CameraSession;
+struct CameraFailure;
 class MagLineEdit;
+class PhotoView;
 class QActionGroup;
 class QLabel;
 class QTimer;
 class QTranslator;
-class Ui_MainWindow;
 namespace Ui {
 class MainWindow;
 }
 
-// Copies `source` into `folder` under its own file name; an existing file
-// there is not overwritten. Whether the copy was made.
-bool CopyFile(const QString &source, const QString &folder);
-
 // The program's main window: the live picture, the two galleries, and the
-// commands around them. It owns the camera pipeline while one is connected.
+// commands around them. The camera connection is its CameraSession's; the
+// window only connects to it.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -39,24 +37,6 @@ public:
     void disconnectCamera();
     void updateSizeInfo();
 
-    Controller *cameraController() const { return controller; }
-    Ui::MainWindow *form() const { return ui; }
-    QLabel *noDeviceLabel() const { return messageLabel; }
-    QLabel *sizeLabel() const { return statusLabel; }
-    MagLineEdit *magnificationEdit() const { return magEdit; }
-    QTimer *connectionTimer() const { return cameraTimer; }
-    QSize currentPreviewSize() const { return previewSize; }
-
-    // How long the connected camera may deliver nothing before it is taken
-    // for unplugged.
-    static constexpr int CameraSilenceMs = 2000;
-
-    // The name of a capture made at `when`: "yyMMddhhmmsszzz".
-    static QString captureName(const QDateTime &when);
-    // `base`, or when a file of that name with one of `suffixes` exists in
-    // `folder`, `base` with the first free "_1", "_2", ... appended.
-    static QString uniqueStem(const QString &folder, const QString &base,
-                              const QStringList &suffixes);
     // The size a Resolution entry names ("2816*2112 (6M)" is 2816 × 2112);
     // an invalid size when the text names none.
     static QSize resolutionFromText(const QString &text);
@@ -103,28 +83,36 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private slots:
-    void checkCameraAlive();
+    void cameraLost();
 
 private:
+    enum CaptureKind { Photos, Videos };
+
     void initGui();
+    // The folder captures of that kind go to: the one chosen, or the
+    // default one (the user is told) when the chosen one cannot hold files.
+    QString captureFolder(CaptureKind kind);
     void connectMySlots();
     void showNoDeviceNotice();
+    void showCameraNotice(const QString &text);
+    QString cameraFailureText(const CameraFailure &failure) const;
     void hideNoDeviceNotice();
     void attachPipeline();
-    void handleCameraLost();
-    QString captureStem(const QString &folder, const QStringList &suffixes) const;
     void addImportAction();
-    void retranslateImportAction();
+    // Brings one picture into `folder`; the path it is listed under there,
+    // or empty when it could not be brought.
+    QString importPicture(const QString &file, const QString &folder);
+    static bool isListed(const PhotoView *gallery, const QString &path);
+    void retranslateWindowTexts();
 
-    Ui::MainWindow *ui;
+    std::unique_ptr<Ui::MainWindow> ui;
     QLabel *statusLabel = nullptr;
     QTimer *blinkTimer = nullptr;
-    QTimer *cameraTimer = nullptr;
     QTimer *captureTimer = nullptr;
     QLabel *messageLabel = nullptr;
     QLabel *magLabel = nullptr;
     QLabel *hoverLabel = nullptr;
-    Controller *controller = nullptr;
+    CameraSession *session = nullptr;
     QActionGroup *resolutionGroup = nullptr;
     QActionGroup *languageGroup = nullptr;
     QActionGroup *dateTimeGroup = nullptr;
@@ -135,17 +123,9 @@ private:
     QSize previewSize;
     QTranslator *translator = nullptr;
 
-    int deviceIndex = -1;
-    int bufferSize = 5;
-    int spareA = 0;
-    int spareB = 0;
-
     QString hoverPath;
     QString recordingFile;
     QString requestedVideo;
-    QTimer *aliveTimer = nullptr;
-    QElapsedTimer lastFrameClock;
-    bool pipelineRunning = false;
 };
 
 #endif // MAINWINDOW_H

@@ -2,15 +2,14 @@
 // microscope whose camera shows a stage micrometer. For demonstrations and
 // end-to-end tests; the real program has no way to switch to it.
 #include "app/startup.h"
-#include "capture/devicelookup.h"
-#include "capture/syntheticcamera.h"
+#include "capture/simulatedmicroscope.h"
 #include "platform/fakeplatform.h"
 
 int main(int argc, char *argv[])
 {
     FakePlatform platform;
-    platform.attachSimulatedMicroscope(QSize(1280, 1024),
-                                       {QSize(1280, 1024), QSize(1920, 1080), QSize(2048, 1536),
-                                        QSize(2320, 1744), QSize(2592, 1944)});
+    attachSimulatedMicroscope(platform, QSize(1280, 1024),
+                              {QSize(1280, 1024), QSize(1920, 1080), QSize(2048, 1536),
+                               QSize(2320, 1744), QSize(2592, 1944)});
     return runApplication(argc, argv);
 }

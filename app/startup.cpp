@@ -2,6 +2,7 @@
 
 #include "app/globelsettings.h"
 #include "app/mainwindow.h"
+#include "app/terminationsignals.h"
 #include "capture/videorecorder.h"
 
 #include <QApplication>
@@ -82,10 +83,30 @@ MainWindow *startMainWindow(QApplication &app)
     return window;
 }
 
+int runMainWindow(QApplication &app)
+{
+    // Logging out, Ctrl+C or a closed terminal end the program as Exit does:
+    // settings, lists and a running recording are finished first.
+    TerminationSignals terminations;
+    std::unique_ptr<MainWindow> window;
+    bool quitAtOnce = false;
+    QObject::connect(&terminations, &TerminationSignals::quitRequested, &app, [&] {
+        if (window)
+            window->close();
+        else
+            quitAtOnce = true;
+    });
+    window.reset(startMainWindow(app));
+    if (quitAtOnce) {
+        window->close();
+        return 0;
+    }
+    return app.exec();
+}
+
 int runApplication(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     prepareApplication(app);
-    std::unique_ptr<MainWindow> window(startMainWindow(app));
-    return app.exec();
+    return runMainWindow(app);
 }

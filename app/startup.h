@@ -16,6 +16,10 @@ class QApplication;
 // splash, main window and event loop. Returns the event loop's result.
 int runApplication(int argc, char *argv[]);
 
+// Runs the main window on `app`, which prepareApplication has made ready,
+// until the user quits or a termination signal asks the window to close.
+int runMainWindow(QApplication &app);
+
 // Sets the font and identity of a new application object.
 void prepareApplication(QApplication &app);
 

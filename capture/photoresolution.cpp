@@ -538,26 +538,29 @@ int dotsPerMetre(const QString &path, const QImage &decoded)
     return decoded.dotsPerMeterX();
 }
 
-bool save(const QImage &image, const QString &path, const char *format, int quality, QString *error)
+QByteArray encode(const QImage &image, const char *format, int quality, QString *error)
 {
     QByteArray encoded;
     {
         QBuffer buffer(&encoded);
         buffer.open(QIODevice::WriteOnly);
-        const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-        QImageWriter writer(&buffer, format ? QByteArray(format) : suffix);
+        QImageWriter writer(&buffer, format);
         writer.setQuality(quality);
         if (!writer.write(image)) {
             setError(error, writer.errorString());
-            return false;
+            return QByteArray();
         }
     }
-    if (isJpeg(encoded)) {
+    if (isJpeg(encoded))
         encoded = jpegWithDotsPerMetre(encoded, image.dotsPerMeterX(), error);
-        if (encoded.isEmpty())
-            return false;
-    }
-    return writeWhole(path, encoded, error);
+    return encoded;
+}
+
+bool save(const QImage &image, const QString &path, const char *format, int quality, QString *error)
+{
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    const QByteArray encoded = encode(image, format ? format : suffix.constData(), quality, error);
+    return !encoded.isEmpty() && writeWhole(path, encoded, error);
 }
 
 bool rewrite(const QString &path, int dotsPerMetre, QString *error)

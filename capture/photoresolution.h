@@ -36,6 +36,11 @@ int exactDotsPerMetre(const QByteArray &file);
 // picture carries.
 int dotsPerMetre(const QString &path, const QImage &decoded);
 
+// `image` encoded in `format` at `quality`, with its dots per metre stored
+// exactly; empty on failure, with the reason in `error`.
+QByteArray encode(const QImage &image, const char *format, int quality = -1,
+                  QString *error = nullptr);
+
 // Writes `image` to `path` in `format` (the suffix's when null) at
 // `quality` with its dots per metre stored exactly; an existing file is
 // replaced only once the new one is complete.

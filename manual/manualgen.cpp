@@ -5,10 +5,10 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
-#include "app/mainwindowform.h"
 #include "capture/devicelookup.h"
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
+#include "capture/simulatedmicroscope.h"
 #include "capture/syntheticcamera.h"
 #include "gallery/photo.h"
 #include "platform/fakeplatform.h"
@@ -67,7 +67,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 
     FakePlatform platform;
-    platform.attachSimulatedMicroscope();
+    attachSimulatedMicroscope(platform);
 
     QTextDocument document;
     QFile source(QString::fromLocal8Bit(argv[1]));
@@ -83,9 +83,11 @@ int main(int argc, char *argv[])
     const double perMm = SyntheticCamera::micrometerPixelsPerMillimetre(1280);
     const double magnification =
         perMm * 1000 / MeasureAbstract::basePixelsPerMetre(QPixmap(1, 1).logicalDpiX());
-    window.magnificationEdit()->setText(QString::number(magnification, 'f', 1));
+    auto *field = window.findChild<MagLineEdit *>(QStringLiteral("magEdit"));
+    field->setText(QString::number(magnification, 'f', 1));
     window.doMagnificationClicked(false);
-    for (int i = 0; i < 100 && window.form()->frameLabel->frame().isNull(); ++i)
+    const auto *live = window.findChild<FrameLabel *>(QStringLiteral("frameLabel"));
+    for (int i = 0; i < 100 && live->frame().isNull(); ++i)
         wait(50);
     window.doCapturePhoto();
     wait(300);

@@ -2,17 +2,20 @@
 
 #include "v4l2device.h"
 
-#include "capture/devicelookup.h"
-#include "capture/syntheticcamera.h"
+#include <opencv2/videoio.hpp>
 
-#include <linux/videodev2.h>
-
-#include <cmath>
+#include <cerrno>
 
 namespace {
 quint32 key(quint16 vendorId, quint16 productId)
 {
     return quint32(vendorId) << 16 | productId;
+}
+
+FakePlatform::CameraFactory &defaultFactory()
+{
+    static FakePlatform::CameraFactory factory;
+    return factory;
 }
 } // namespace
 
@@ -46,9 +49,38 @@ QList<CaptureDevice> FakePlatform::captureDevices()
 std::unique_ptr<cv::VideoCapture> FakePlatform::openCamera(int index)
 {
     ++openedCount;
+    m_lastOpenError = 0;
+    if (m_failingOpens != 0) {
+        if (m_failingOpens > 0)
+            --m_failingOpens;
+        m_lastOpenError = m_openError;
+        return std::make_unique<cv::VideoCapture>();
+    }
     if (cameraFactory)
         return cameraFactory(index);
-    return std::make_unique<SyntheticCamera>();
+    if (defaultFactory())
+        return defaultFactory()(index);
+    m_lastOpenError = ENODEV;
+    return std::make_unique<cv::VideoCapture>();
+}
+
+void FakePlatform::setDefaultCameraFactory(CameraFactory factory)
+{
+    defaultFactory() = std::move(factory);
+}
+
+CameraFailure FakePlatform::cameraFailure(int index)
+{
+    CameraFailure failure;
+    failure.device = QStringLiteral("/dev/video") + QString::number(index);
+    failure.error = m_lastOpenError;
+    return failure;
+}
+
+void FakePlatform::failOpening(int error, int attempts)
+{
+    m_openError = error;
+    m_failingOpens = attempts;
 }
 
 std::unique_ptr<V4l2Device> FakePlatform::openDevice(int index)
@@ -85,22 +117,6 @@ void FakePlatform::unplugCamera(int index)
     v4l2->unplug(nodePath(index));
 }
 
-SyntheticCamera::Adjustments FakePlatform::adjustmentsOf(const FakeV4l2 &v4l2, const QString &path)
-{
-    SyntheticCamera::Adjustments adjustments;
-    if (!v4l2.hasNode(path))
-        return adjustments;
-    // Brightness -64..64 spans half the 8-bit range; contrast 32 of 64 is
-    // neutral.
-    adjustments.brightness = 2.0 * v4l2.value(path, V4L2_CID_BRIGHTNESS);
-    adjustments.contrast = v4l2.value(path, V4L2_CID_CONTRAST) / 32.0;
-    // The automatic focus finds the sharp point; by hand, every step away
-    // from it blurs the picture more.
-    if (v4l2.value(path, V4L2_CID_FOCUS_AUTO) == 0)
-        adjustments.blur = std::abs(v4l2.value(path, V4L2_CID_FOCUS_ABSOLUTE) - SharpFocus) / 10.0;
-    return adjustments;
-}
-
 void FakePlatform::attachUsb(quint16 vendorId, quint16 productId, const QString &name)
 {
     m_usb.insert(key(vendorId, productId), name);
@@ -109,37 +125,4 @@ void FakePlatform::attachUsb(quint16 vendorId, quint16 productId, const QString 
 void FakePlatform::detachUsb(quint16 vendorId, quint16 productId)
 {
     m_usb.remove(key(vendorId, productId));
-}
-
-void FakePlatform::attachSimulatedMicroscope(QSize size, QList<QSize> sizes)
-{
-    const QString name = QStringLiteral("USB Microscope");
-    CaptureDevice device;
-    device.name = name;
-    device.index = 0;
-    device.vendorId = Microscope::VendorId;
-    device.productId = Microscope::Type1ProductId;
-    devices.clear();
-    FakeV4l2::Node node;
-    node.card = name;
-    node.formats = FakeV4l2::uvcFormats(sizes.isEmpty() ? QList<QSize>{size} : sizes);
-    node.controls = FakeV4l2::uvcControls();
-    attachCamera(device, node);
-
-    const std::weak_ptr<FakeV4l2> nodes = v4l2;
-    cameraFactory = [size, sizes, nodes](int index) {
-        SyntheticCamera::Options options;
-        options.source = SyntheticCamera::Micrometer;
-        options.size = size;
-        options.sizes = sizes;
-        options.framesPerSecond = 30;
-        const QString path = nodePath(index);
-        // Weak: a camera left behind by a stuck capture thread must not
-        // keep the platform's nodes alive, nor reach them once gone.
-        options.adjustments = [nodes, path] {
-            const std::shared_ptr<FakeV4l2> v4l2 = nodes.lock();
-            return v4l2 ? adjustmentsOf(*v4l2, path) : SyntheticCamera::Adjustments();
-        };
-        return std::make_unique<SyntheticCamera>(options);
-    };
 }

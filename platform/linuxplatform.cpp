@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include <cerrno>
 
 namespace {
 constexpr int MaxNameLength = 127;
@@ -36,6 +37,17 @@ bool readHex(const QString &path, quint16 *value)
     return true;
 }
 
+// The error a device node gives to a program that wants to capture from
+// it; 0 when it gives none.
+int captureOpenError(const QString &devicePath)
+{
+    V4l2Device node;
+    if (!node.open(devicePath))
+        return node.lastError();
+    // The node opens while another program streams from it; the buffers
+    // that program holds do not come to a second one.
+    return node.isCaptureBusy() ? EBUSY : 0;
+}
 } // namespace
 
 LinuxPlatform::LinuxPlatform(const QString &sysRoot, const QString &devRoot)
@@ -165,4 +177,12 @@ std::unique_ptr<V4l2Device> LinuxPlatform::openDevice(int index)
     auto device = std::make_unique<V4l2Device>();
     device->open(m_devRoot + QStringLiteral("/video%1").arg(index));
     return device;
+}
+
+CameraFailure LinuxPlatform::cameraFailure(int index)
+{
+    CameraFailure failure;
+    failure.device = m_devRoot + QStringLiteral("/video") + QString::number(index);
+    failure.error = captureOpenError(failure.device);
+    return failure;
 }

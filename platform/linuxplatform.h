@@ -18,6 +18,7 @@ public:
     // parent device holds the identifiers.
     int captureDeviceOfUsb(quint16 vendorId, quint16 productId) override;
     std::unique_ptr<V4l2Device> openDevice(int index) override;
+    CameraFailure cameraFailure(int index) override;
 
 private:
     bool canCapture(const QString &node) const;

@@ -3,9 +3,28 @@
 #include "linuxplatform.h"
 #include "v4l2device.h"
 
+#include <cerrno>
 
 namespace {
 Platform *installedPlatform = nullptr;
+}
+
+CameraFailure::Reason CameraFailure::reason() const
+{
+    switch (error) {
+    case EBUSY:
+        return Busy;
+    case EACCES:
+    case EPERM:
+        return PermissionDenied;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        // Just plugged in and not set up yet, or just gone.
+        return NotReady;
+    default:
+        return Unknown;
+    }
 }
 
 Platform::~Platform() = default;
@@ -57,6 +76,11 @@ QString CaptureDevice::identity() const
     if (!serial.isEmpty())
         text += QLatin1Char(':') + serial;
     return text;
+}
+
+CameraFailure Platform::cameraFailure(int)
+{
+    return CameraFailure();
 }
 
 Platform *Platform::instance()

@@ -37,6 +37,19 @@ struct CaptureDevice
     QString identity() const;
 };
 
+// Why a camera could not be opened: its device node and the system's error
+// number of the open.
+struct CameraFailure
+{
+    enum Reason { Unknown, Busy, PermissionDenied, NotReady };
+
+    QString device;
+    // errno of the open (EBUSY, EACCES, ENOENT, ...); 0 when not known.
+    int error = 0;
+
+    Reason reason() const;
+};
+
 // The operating system as the camera connection sees it. The application
 // uses the Linux realisation; tests and the simulated microscope install
 // their own.
@@ -60,6 +73,9 @@ public:
     // these identifiers, found through the system's device tree rather than
     // by name (names may be cut short); -1 when the platform cannot tell.
     virtual int captureDeviceOfUsb(quint16 vendorId, quint16 productId);
+    // Why the camera with OpenCV index `index` does not open; asked after
+    // openCamera failed. Not known unless the platform can tell.
+    virtual CameraFailure cameraFailure(int index);
 
     // The V4L2 node of the capture device with index `index`, opened for
     // queries and controls beside the capture. Never null; closed (with the

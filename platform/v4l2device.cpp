@@ -207,6 +207,15 @@ QString V4l2Device::cardName()
     return fixedText(caps.card, sizeof(caps.card));
 }
 
+bool V4l2Device::isCaptureBusy()
+{
+    v4l2_requestbuffers request{};
+    request.count = 0;
+    request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    request.memory = V4L2_MEMORY_MMAP;
+    return call(VIDIOC_REQBUFS, &request) == EBUSY;
+}
+
 QList<QSize> V4l2Device::frameSizes(quint32 pixelFormat)
 {
     QList<QSize> sizes;

@@ -80,6 +80,9 @@ public:
     // metadata), and the camera's name.
     bool canCapture();
     QString cardName();
+    // Whether another program holds the node's capture: VIDIOC_REQBUFS for
+    // no buffers, which frees none a stream holds, answers EBUSY then.
+    bool isCaptureBusy();
 
     // VIDIOC_ENUM_FMT, ENUM_FRAMESIZES and ENUM_FRAMEINTERVALS: every
     // (format, size) the camera offers with its highest rate.

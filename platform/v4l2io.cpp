@@ -16,18 +16,11 @@ public:
     {
         // Non-blocking: a query must never wait for a frame, and a node that
         // another program streams from can still be asked.
-        // A node the user may only read can still be asked.
-        int fd = openWith(path, O_RDWR);
-        if (fd == -EACCES)
-            fd = openWith(path, O_RDONLY);
-        return fd;
-    }
-
-    static int openWith(const QString &path, int mode)
-    {
+        // Read and write, as a capture opens it: a node the user may not
+        // capture from answers EACCES here too.
         int fd;
         do {
-            fd = ::open(QFile::encodeName(path).constData(), mode | O_NONBLOCK | O_CLOEXEC);
+            fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         } while (fd < 0 && errno == EINTR);
         return fd >= 0 ? fd : -errno;
     }

@@ -1,5 +1,8 @@
 #include "testharness.h"
 
+#include "capture/syntheticcamera.h"
+#include "platform/fakeplatform.h"
+
 #include <QAtomicInt>
 #include <QDir>
 #include <QTemporaryDir>
@@ -43,6 +46,10 @@ void setUp()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     previousHandler = qInstallMessageHandler(handler);
+    // A fake platform's camera, unless a test gives its own: GStreamer's
+    // test pattern.
+    FakePlatform::setDefaultCameraFactory(
+        [](int) -> std::unique_ptr<cv::VideoCapture> { return std::make_unique<SyntheticCamera>(); });
 }
 
 int connectWarnings()

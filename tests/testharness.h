@@ -10,6 +10,7 @@ namespace TestHarness {
 // handler that turns failed string-based connections into test failures.
 // QtTest replaces the handler while the test functions run; there CTest
 // fails the test on the warning in its output (tests/CMakeLists.txt).
+// A fake platform's cameras are synthetic unless a test says otherwise.
 // Call before the application object exists.
 void setUp();
 

@@ -501,6 +501,34 @@ bitte zuerst kalibrieren!</translation>
         <translation>Das Video konnte nicht nach %1 geschrieben werden (Datenträger voll?)</translation>
     </message>
     <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>Kamera %1 wird von einem anderen Programm verwendet; neuer Versuch läuft.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Kamera %1: Zugriff verweigert – fügen Sie den Benutzer der Gruppe „video“ hinzu.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>Kamera %1 ist noch nicht bereit; neuer Versuch läuft.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Kamera %1 konnte nicht geöffnet werden; neuer Versuch läuft.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Das Bild %1 konnte nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Der Fotoordner „%1“ kann nicht verwendet werden; Fotos werden in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Der Videoordner „%1“ kann nicht verwendet werden; Videos werden in %2 gespeichert.</translation>
+    </message>
+    <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 wurde nicht importiert: %2</translation>
     </message>

@@ -501,6 +501,34 @@ please execute calibration firstly!</translation>
         <translation>The video could not be written to %1</translation>
     </message>
     <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>Camera %1 is in use by another program; trying again.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Camera %1: permission denied — add the user to the video group.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>Camera %1 is not ready yet; trying again.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Camera %1 could not be opened; trying again.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>The picture %1 could not be imported</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</translation>
+    </message>
+    <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 was not imported: %2</translation>
     </message>

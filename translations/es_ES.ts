@@ -501,6 +501,34 @@ realice primero una calibración.</translation>
         <translation>No se pudo escribir el vídeo en %1 (¿disco lleno?)</translation>
     </message>
     <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>La cámara %1 está en uso por otro programa; se vuelve a intentar.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Cámara %1: permiso denegado; añada el usuario al grupo video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>La cámara %1 aún no está lista; se vuelve a intentar.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>No se pudo abrir la cámara %1; se vuelve a intentar.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>No se pudo importar la imagen %1</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>No se puede usar la carpeta de fotos «%1»; las fotos se guardan en %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>No se puede usar la carpeta de vídeos «%1»; los vídeos se guardan en %2.</translation>
+    </message>
+    <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 no se importó: %2</translation>
     </message>

@@ -501,6 +501,34 @@ effectuez d&apos;abord un étalonnage !</translation>
         <translation>Impossible d&apos;écrire la vidéo dans %1 (disque plein ?)</translation>
     </message>
     <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>La caméra %1 est utilisée par un autre programme ; nouvelle tentative en cours.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Caméra %1 : accès refusé — ajoutez l&apos;utilisateur au groupe video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>La caméra %1 n&apos;est pas encore prête ; nouvelle tentative en cours.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Impossible d&apos;ouvrir la caméra %1 ; nouvelle tentative en cours.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Impossible d&apos;importer l&apos;image %1</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Le dossier des photos « %1 » est inutilisable ; les photos sont enregistrées dans %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Le dossier des vidéos « %1 » est inutilisable ; les vidéos sont enregistrées dans %2.</translation>
+    </message>
+    <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 n&apos;a pas été importé : %2</translation>
     </message>

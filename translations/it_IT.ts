@@ -501,6 +501,34 @@ eseguire prima la calibrazione!</translation>
         <translation>Impossibile scrivere il video in %1 (disco pieno?)</translation>
     </message>
     <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>La fotocamera %1 è in uso da un altro programma; nuovo tentativo in corso.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Fotocamera %1: permesso negato — aggiungere l&apos;utente al gruppo video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>La fotocamera %1 non è ancora pronta; nuovo tentativo in corso.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Impossibile aprire la fotocamera %1; nuovo tentativo in corso.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Impossibile importare l&apos;immagine %1</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Impossibile usare la cartella delle foto «%1»; le foto vengono salvate in %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Impossibile usare la cartella dei video «%1»; i video vengono salvati in %2.</translation>
+    </message>
+    <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 non è stato importato: %2</translation>
     </message>

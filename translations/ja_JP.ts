@@ -501,6 +501,34 @@ please execute calibration firstly!</source>
         <translation>ビデオを %1 に書き込めませんでした (ディスクがいっぱいですか?)</translation>
     </message>
     <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>カメラ %1 は別のプログラムで使用中です。再試行しています。</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>カメラ %1: アクセスが拒否されました。ユーザーを video グループに追加してください。</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>カメラ %1 はまだ準備ができていません。再試行しています。</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>カメラ %1 を開けませんでした。再試行しています。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>画像 %1 を取り込めませんでした</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>写真フォルダー「%1」は使用できません。写真は %2 に保存されます。</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>ビデオフォルダー「%1」は使用できません。ビデオは %2 に保存されます。</translation>
+    </message>
+    <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 はインポートされませんでした: %2</translation>
     </message>

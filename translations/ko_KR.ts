@@ -501,6 +501,34 @@ please execute calibration firstly!</source>
         <translation>동영상을 %1에 기록할 수 없습니다(디스크가 가득 찼습니까?)</translation>
     </message>
     <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>카메라 %1을(를) 다른 프로그램이 사용 중입니다. 다시 시도하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>카메라 %1: 권한이 거부되었습니다. 사용자를 video 그룹에 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>카메라 %1이(가) 아직 준비되지 않았습니다. 다시 시도하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>카메라 %1을(를) 열 수 없습니다. 다시 시도하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>그림 %1을(를) 가져올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>사진 폴더 &quot;%1&quot;을(를) 사용할 수 없습니다. 사진은 %2에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>동영상 폴더 &quot;%1&quot;을(를) 사용할 수 없습니다. 동영상은 %2에 저장됩니다.</translation>
+    </message>
+    <message>
         <source>%1 was not imported: %2</source>
         <translation>%1을(를) 가져오지 못했습니다: %2</translation>
     </message>

@@ -501,6 +501,34 @@ kalibreer eerst!</translation>
         <translation>De video kon niet naar %1 worden geschreven (schijf vol?)</translation>
     </message>
     <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>Camera %1 wordt door een ander programma gebruikt; opnieuw proberen.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Camera %1: toegang geweigerd — voeg de gebruiker toe aan de groep video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>Camera %1 is nog niet gereed; opnieuw proberen.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Camera %1 kon niet worden geopend; opnieuw proberen.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>De afbeelding %1 kon niet worden geïmporteerd</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>De fotomap &quot;%1&quot; kan niet worden gebruikt; foto&apos;s worden opgeslagen in %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>De videomap &quot;%1&quot; kan niet worden gebruikt; video&apos;s worden opgeslagen in %2.</translation>
+    </message>
+    <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 is niet geïmporteerd: %2</translation>
     </message>

@@ -501,6 +501,34 @@ najpierw wykonaj kalibrację!</translation>
         <translation>Nie udało się zapisać filmu w %1 (pełny dysk?)</translation>
     </message>
     <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>Kamera %1 jest używana przez inny program; ponawianie próby.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Kamera %1: odmowa dostępu — dodaj użytkownika do grupy video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>Kamera %1 nie jest jeszcze gotowa; ponawianie próby.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Nie udało się otworzyć kamery %1; ponawianie próby.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Nie udało się zaimportować obrazu %1</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Nie można użyć folderu zdjęć „%1”; zdjęcia są zapisywane w %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Nie można użyć folderu filmów „%1”; filmy są zapisywane w %2.</translation>
+    </message>
+    <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 nie został zaimportowany: %2</translation>
     </message>

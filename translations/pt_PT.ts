@@ -501,6 +501,34 @@ faça primeiro a calibração!</translation>
         <translation>Não foi possível escrever o vídeo em %1 (disco cheio?)</translation>
     </message>
     <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>A câmara %1 está a ser usada por outro programa; a tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Câmara %1: permissão negada — adicione o utilizador ao grupo video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>A câmara %1 ainda não está pronta; a tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Não foi possível abrir a câmara %1; a tentar novamente.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Não foi possível importar a imagem %1</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Não é possível usar a pasta de fotografias «%1»; as fotografias são guardadas em %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Não é possível usar a pasta de vídeos «%1»; os vídeos são guardados em %2.</translation>
+    </message>
+    <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 não foi importado: %2</translation>
     </message>

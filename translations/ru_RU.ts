@@ -501,6 +501,34 @@ please execute calibration firstly!</source>
         <translation>Не удалось записать видео в %1 (диск заполнен?)</translation>
     </message>
     <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>Камера %1 используется другой программой; повторная попытка.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Камера %1: доступ запрещён — добавьте пользователя в группу video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>Камера %1 ещё не готова; повторная попытка.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Не удалось открыть камеру %1; повторная попытка.</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Не удалось импортировать изображение %1</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Папку для снимков «%1» использовать нельзя; снимки сохраняются в %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Папку для видео «%1» использовать нельзя; видео сохраняются в %2.</translation>
+    </message>
+    <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 не импортирован: %2</translation>
     </message>

@@ -501,6 +501,34 @@ please execute calibration firstly!</source>
         <translation>无法将视频写入 %1（磁盘已满？）</translation>
     </message>
     <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>摄像头 %1 正被其他程序使用，正在重试。</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>摄像头 %1：权限被拒绝，请将用户添加到 video 组。</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>摄像头 %1 尚未就绪，正在重试。</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>无法打开摄像头 %1，正在重试。</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>无法导入图片 %1</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>无法使用照片文件夹“%1”，照片将保存到 %2。</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>无法使用视频文件夹“%1”，视频将保存到 %2。</translation>
+    </message>
+    <message>
         <source>%1 was not imported: %2</source>
         <translation>未导入 %1：%2</translation>
     </message>

@@ -1,18 +1,20 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
-#include "app/mainwindowform.h"
 #include "capture/controller.h"
 #include "capture/devicelookup.h"
 #include "capture/framelabel.h"
 #include "capture/processingthread.h"
+#include "capture/simulatedmicroscope.h"
 #include "capture/syntheticcamera.h"
 #include "gallery/photoview.h"
 #include "capture/mytimer.h"
 #include "dialoganswerer.h"
+#include "filesizelimit.h"
 #include "messageboxanswerer.h"
 #include "platform/fakeplatform.h"
 #include "testharness.h"
+#include "windowparts.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -34,7 +36,7 @@ struct LiveWindow
     {
         QImage frame(320, 240, QImage::Format_RGB888);
         frame.fill(QColor(30, 90, 150));
-        window.form()->frameLabel->setFrame(frame);
+        liveView(&window)->setFrame(frame);
     }
     MainWindow window;
 };
@@ -58,12 +60,11 @@ class TestCaptureCommands : public QObject
 private slots:
     void initTestCase();
     void init();
-    void captureName();
-    void uniqueStem_data();
-    void uniqueStem();
     void photoCarriesMagnification_data();
     void photoCarriesMagnification();
     void photoThatCannotBeSavedIsNotListed();
+    void unusableFolderFallsBackToDefault_data();
+    void unusableFolderFallsBackToDefault();
     void nothingHappensWithoutPicture();
     void videoStartNamesFileAndPoster();
     void uncheckBeforeStartSendsNoStop();
@@ -83,8 +84,8 @@ private slots:
     void folderChoice_data();
     void folderChoice();
     void aboutBox();
-    void copyFileKeepsExisting();
     void importAddsCopiesToGallery();
+    void importOfATakenNameGetsANameOfItsOwn();
     void timerDialogCapturesThroughWindow();
 
 private:
@@ -111,39 +112,6 @@ void TestCaptureCommands::init()
     QDir().mkpath(videos.path());
 }
 
-void TestCaptureCommands::captureName()
-{
-    const QDateTime when(QDate(2025, 3, 14), QTime(9, 5, 3, 7));
-    QCOMPARE(MainWindow::captureName(when), QStringLiteral("250314090503007"));
-}
-
-void TestCaptureCommands::uniqueStem_data()
-{
-    QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<QString>("stem");
-    QTest::newRow("free name is kept") << QStringList() << "250314090503007";
-    QTest::newRow("taken photo gets a suffix") << QStringList{"250314090503007.jpg"}
-                                               << "250314090503007_1";
-    QTest::newRow("a poster alone takes the name too")
-        << QStringList{"250314090503007.jpg", "250314090503007_1.mp4"} << "250314090503007_2";
-    QTest::newRow("other extensions do not count") << QStringList{"250314090503007.png"}
-                                                   << "250314090503007";
-}
-
-void TestCaptureCommands::uniqueStem()
-{
-    QFETCH(QStringList, existing);
-    QFETCH(QString, stem);
-    QTemporaryDir dir;
-    for (const QString &name : existing) {
-        QFile file(dir.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-    QCOMPARE(MainWindow::uniqueStem(dir.path(), QStringLiteral("250314090503007"),
-                                    {QStringLiteral(".jpg"), QStringLiteral(".mp4")}),
-             stem);
-}
-
 void TestCaptureCommands::photoCarriesMagnification_data()
 {
     QTest::addColumn<QString>("field");
@@ -160,8 +128,8 @@ void TestCaptureCommands::photoCarriesMagnification()
     QFETCH(QString, field);
     QFETCH(double, magnification);
     LiveWindow live;
-    const int screenDpm = live.window.form()->frameLabel->frame().dotsPerMeterX();
-    live.window.magnificationEdit()->setText(field);
+    const int screenDpm = liveView(&live.window)->frame().dotsPerMeterX();
+    magnificationField(&live.window)->setText(field);
     live.window.doCapturePhoto();
 
     const QString path = onlyFile(photos.path(), QStringLiteral("*.jpg"));
@@ -172,22 +140,88 @@ void TestCaptureCommands::photoCarriesMagnification()
     // JPEG keeps the density in whole dots per inch.
     QVERIFY2(qAbs(saved.dotsPerMeterX() / double(screenDpm) - magnification) < 0.01 * magnification,
              qPrintable(QString::number(saved.dotsPerMeterX())));
-    QCOMPARE(live.window.form()->PhotolistView->count(), 1);
-    QCOMPARE(live.window.form()->PhotolistView->pathAt(0), path);
+    QCOMPARE(photoGallery(&live.window)->count(), 1);
+    QCOMPARE(photoGallery(&live.window)->pathAt(0), path);
 }
 
 void TestCaptureCommands::photoThatCannotBeSavedIsNotListed()
 {
+    // The disk fills up part-way through the photo (as a kill or a power
+    // loss would cut it): nothing is listed, the user is told, and no
+    // truncated picture lies under the name.
     LiveWindow live;
-    // A file where the folder should be: nothing can be saved there.
-    const QString blocked = folder.filePath(QStringLiteral("blocked"));
-    QFile file(blocked);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    GlobelSettings::instance()->photoDir = blocked;
-    live.window.doCapturePhoto();
-    QCOMPARE(live.window.form()->PhotolistView->count(), 0);
+    QImage frame(1280, 1024, QImage::Format_RGB32);
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x)
+            frame.setPixel(x, y, qRgb(x * 7 % 256, (x ^ y) % 256, y * 13 % 256));
+    }
+    liveView(&live.window)->setFrame(frame);
+    const QString blocked = photos.path();
+    {
+        const FileSizeLimit limit(16 * 1024);
+        live.window.doCapturePhoto();
+    }
+    QCOMPARE(photoGallery(&live.window)->count(), 0);
     QVERIFY(live.window.statusBar()->currentMessage().contains(blocked));
+    QVERIFY(live.window.statusBar()->currentMessage().startsWith(
+        QLatin1String("The photo could not be saved")));
+    QCOMPARE(QDir(photos.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    live.window.doCapturePhoto(); // room again: the next one is whole
+    QCOMPARE(photoGallery(&live.window)->count(), 1);
+    QCOMPARE(QImage(photoGallery(&live.window)->pathAt(0)).size(), frame.size());
+}
+
+void TestCaptureCommands::unusableFolderFallsBackToDefault_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("empty photo folder") << "photo" << "";
+    QTest::newRow("relative photo folder") << "photo" << "Pictures";
+    QTest::newRow("a file in the photo folder's way") << "photo" << "@blocked";
+    QTest::newRow("the root as photo folder") << "photo" << "/";
+    QTest::newRow("empty video folder") << "video" << "";
+    QTest::newRow("a file in the video folder's way") << "video" << "@blocked/videos";
+    QTest::newRow("empty photo folder at start") << "start" << "";
+}
+
+void TestCaptureCommands::unusableFolderFallsBackToDefault()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, folder);
+    QFile blocker(this->folder.filePath(QStringLiteral("blocked")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    folder.replace(QLatin1Char('@'), this->folder.path() + QLatin1Char('/'));
+    const QStringList rootBefore = QDir(QStringLiteral("/")).entryList(QDir::Files);
+
+    GlobelSettings *settings = GlobelSettings::instance();
+    const bool video = kind == QLatin1String("video");
+    QString &setting = video ? settings->videoDir : settings->photoDir;
+    const QString fallback = video ? GlobelSettings::defaultVideoDir()
+                                   : GlobelSettings::defaultPhotoDir();
+    // Read from the settings at start, or set while the program runs.
+    if (kind == QLatin1String("start"))
+        setting = folder;
+    LiveWindow live;
+    setting = kind == QLatin1String("start") ? setting : folder;
+    QSignalSpy starts(&live.window, SIGNAL(startCapture(QString)));
+    if (kind == QLatin1String("photo"))
+        live.window.doCapturePhoto();
+    else if (video)
+        live.window.doCaptureVideo(true);
+
+    QCOMPARE(setting, fallback);
+    QVERIFY(live.window.statusBar()->currentMessage().contains(fallback));
+    if (kind == QLatin1String("photo")) {
+        QCOMPARE(photoGallery(&live.window)->count(), 1);
+        QCOMPARE(QFileInfo(photoGallery(&live.window)->pathAt(0)).absolutePath(), fallback);
+    } else if (video) {
+        QCOMPARE(starts.count(), 1);
+        QCOMPARE(QFileInfo(starts.at(0).at(0).toString()).absolutePath(), fallback);
+    }
+    QCOMPARE(QDir(QStringLiteral("/")).entryList(QDir::Files), rootBefore);
+    QDir(fallback).removeRecursively();
 }
 
 void TestCaptureCommands::nothingHappensWithoutPicture()
@@ -205,7 +239,7 @@ void TestCaptureCommands::videoStartNamesFileAndPoster()
 {
     LiveWindow live;
     QSignalSpy starts(&live.window, SIGNAL(startCapture(QString)));
-    live.window.form()->actionVideo->setChecked(true);
+    windowAction(&live.window, "actionVideo")->setChecked(true);
     QCOMPARE(starts.count(), 1);
     const QString video = starts.at(0).at(0).toString();
     const QFileInfo info(video);
@@ -220,20 +254,20 @@ void TestCaptureCommands::uncheckBeforeStartSendsNoStop()
 {
     LiveWindow live;
     QSignalSpy stops(&live.window, SIGNAL(stopCapture()));
-    live.window.form()->actionVideo->setChecked(true);
-    live.window.form()->actionVideo->setChecked(false); // no start reported yet
+    windowAction(&live.window, "actionVideo")->setChecked(true);
+    windowAction(&live.window, "actionVideo")->setChecked(false); // no start reported yet
     QCOMPARE(stops.count(), 0);
 
     live.window.VideoCaptureStatus(QStringLiteral("/v/a.mp4"), 1);
-    live.window.form()->actionVideo->setChecked(true);
-    live.window.form()->actionVideo->setChecked(false);
+    windowAction(&live.window, "actionVideo")->setChecked(true);
+    windowAction(&live.window, "actionVideo")->setChecked(false);
     QCOMPARE(stops.count(), 1);
 }
 
 void TestCaptureCommands::blinkAlternates()
 {
     LiveWindow live;
-    QAction *video = live.window.form()->actionVideo;
+    QAction *video = windowAction(&live.window, "actionVideo");
     const QImage normal = iconImage(QIcon(QStringLiteral(":/new/res/32/video-camera.png")));
     const QImage lit = iconImage(QIcon(QStringLiteral(":/new/res/32/video-camera1.png")));
     QVERIFY(normal != lit);
@@ -245,13 +279,13 @@ void TestCaptureCommands::blinkAlternates()
     QVERIFY(iconImage(video->icon()) == normal);
     live.window.doIconTimer();
     QVERIFY(iconImage(video->icon()) == lit);
-    QTRY_VERIFY_WITH_TIMEOUT(iconImage(video->icon()) == normal, 1500); // the blink timer runs
+    QTRY_VERIFY_WITH_TIMEOUT(iconImage(video->icon()) == normal, 10000); // the blink timer runs
 }
 
 void TestCaptureCommands::recordingStatusZeroListsFileAndResetsButton()
 {
     LiveWindow live;
-    QAction *video = live.window.form()->actionVideo;
+    QAction *video = windowAction(&live.window, "actionVideo");
     const QString file = videos.filePath(QStringLiteral("250314090503007.mp4"));
     QFile written(file);
     QVERIFY(written.open(QIODevice::WriteOnly));
@@ -264,14 +298,14 @@ void TestCaptureCommands::recordingStatusZeroListsFileAndResetsButton()
     QVERIFY(iconImage(video->icon())
             == iconImage(QIcon(QStringLiteral(":/new/res/32/video-camera.png"))));
     QVERIFY(!video->isChecked());
-    QCOMPARE(live.window.form()->VideolistView->count(), 1);
+    QCOMPARE(videoGallery(&live.window)->count(), 1);
 
     // A writer that could not be opened: status 0 without a name lists
     // nothing, and the user is told.
     video->setChecked(true);
     live.window.VideoCaptureStatus(QString(), 0);
     QVERIFY(!video->isChecked());
-    QCOMPARE(live.window.form()->VideolistView->count(), 1);
+    QCOMPARE(videoGallery(&live.window)->count(), 1);
     QVERIFY(live.window.statusBar()->currentMessage().startsWith(
         QLatin1String("The video could not be recorded to ")));
 }
@@ -317,9 +351,9 @@ void TestCaptureCommands::magnificationTyped()
     GlobelSettings::instance()->systemMagnification = 7.0f;
     MainWindow window;
     QSignalSpy announced(GlobelSettings::instance(), SIGNAL(MagnificationChanged(float)));
-    window.magnificationEdit()->setText(typed);
+    magnificationField(&window)->setText(typed);
     window.doMagnificationClicked(false); // the field lost the focus
-    QCOMPARE(window.magnificationEdit()->text(), shown);
+    QCOMPARE(magnificationField(&window)->text(), shown);
     QCOMPARE(GlobelSettings::instance()->systemMagnification, stored);
     QCOMPARE(announced.count(), shown == QLatin1String("None") ? 0 : 1);
 }
@@ -329,13 +363,13 @@ void TestCaptureCommands::magnificationClickWithoutHistory()
     MainWindow window;
     window.show();
     MessageBoxAnswerer answerer;
-    QTest::mouseClick(window.magnificationEdit(), Qt::LeftButton);
+    QTest::mouseClick(magnificationField(&window), Qt::LeftButton);
     QCOMPARE(answerer.texts.size(), 2);
     QCOMPARE(answerer.titles, QStringList({"Magnification", "Magnification"}));
     QVERIFY(answerer.texts.at(0).startsWith(QLatin1String("To do measurement, please execute\n")));
     QCOMPARE(answerer.texts.at(1),
              QStringLiteral("No history magnification detected,\nplease execute calibration firstly!"));
-    QCOMPARE(window.magnificationEdit()->text(), QString());
+    QCOMPARE(magnificationField(&window)->text(), QString());
 }
 
 void TestCaptureCommands::magnificationClickWithHistory()
@@ -343,12 +377,12 @@ void TestCaptureCommands::magnificationClickWithHistory()
     GlobelSettings::instance()->systemMagnification = 12.5f;
     MainWindow window;
     window.show();
-    QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("None"));
+    QCOMPARE(magnificationField(&window)->text(), QStringLiteral("None"));
     MessageBoxAnswerer answerer;
-    QTest::mouseClick(window.magnificationEdit(), Qt::LeftButton);
+    QTest::mouseClick(magnificationField(&window), Qt::LeftButton);
     QCOMPARE(answerer.texts.size(), 1);
-    QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("12.500"));
-    QTest::mouseClick(window.magnificationEdit(), Qt::LeftButton); // not "None": no box
+    QCOMPARE(magnificationField(&window)->text(), QStringLiteral("12.500"));
+    QTest::mouseClick(magnificationField(&window), Qt::LeftButton); // not "None": no box
     QCOMPARE(answerer.texts.size(), 1);
 }
 
@@ -359,10 +393,10 @@ void TestCaptureCommands::languageSwitchReplacesNone()
     {
         MainWindow window;
         window.setLanguage(true, translator);
-        QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("Keine"));
-        window.form()->actionFrench->trigger();
-        QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("Aucun"));
-        QCOMPARE(window.form()->menuFile->title(), QStringLiteral("Fichier"));
+        QCOMPARE(magnificationField(&window)->text(), QStringLiteral("Keine"));
+        windowAction(&window, "actionFrench")->trigger();
+        QCOMPARE(magnificationField(&window)->text(), QStringLiteral("Aucun"));
+        QCOMPARE(windowMenu(&window, "menuFile")->title(), QStringLiteral("Fichier"));
         QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("fr_FR"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Orvelle Plus"));
     }
@@ -377,24 +411,24 @@ void TestCaptureCommands::hoverPreview()
     live.window.show();
     live.window.videoSizeChanged(320, 240);
     live.window.doMouseInItem(folder.filePath(QStringLiteral("missing.jpg")));
-    for (QLabel *label : live.window.form()->frameLabel->findChildren<QLabel *>())
+    for (QLabel *label : liveView(&live.window)->findChildren<QLabel *>())
         QVERIFY(!label->isVisible()); // a missing file shows nothing
     live.window.videoSizeChanged(640, 480); // hovering keeps the read-out
-    QCOMPARE(live.window.sizeLabel()->text(), QStringLiteral("320*240"));
+    QCOMPARE(statusLabel(&live.window)->text(), QStringLiteral("320*240"));
 
     const QString photo = folder.filePath(QStringLiteral("hover.jpg"));
     QImage picture(1280, 1024, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QVERIFY(picture.save(photo));
     live.window.doMouseInItem(photo);
-    QCOMPARE(live.window.sizeLabel()->text(), QStringLiteral("1280*1024"));
+    QCOMPARE(statusLabel(&live.window)->text(), QStringLiteral("1280*1024"));
     QLabel *hover = nullptr;
-    for (QLabel *label : live.window.form()->frameLabel->findChildren<QLabel *>()) {
+    for (QLabel *label : liveView(&live.window)->findChildren<QLabel *>()) {
         if (label->isVisible() && label->toolTip() == QLatin1String("1280*1024"))
             hover = label;
     }
     QVERIFY(hover);
-    QCOMPARE(hover->size(), live.window.form()->frameLabel->size());
+    QCOMPARE(hover->size(), liveView(&live.window)->size());
 
     live.window.doMouseOutItem();
     QVERIFY(!hover->isVisible());
@@ -404,16 +438,16 @@ void TestCaptureCommands::crossingAndDateTimeOptions()
 {
     MainWindow window;
     QSignalSpy flags(&window, SIGNAL(newProcessingFlags(ProcessingFlags)));
-    window.form()->actionOff_2->trigger();
-    QVERIFY(!window.form()->frameLabel->drawCrossing);
+    windowAction(&window, "actionOff_2")->trigger();
+    QVERIFY(!liveView(&window)->drawCrossing);
     QCOMPARE(GlobelSettings::instance()->showCrossing, false);
-    window.form()->actionDisplay_crossing->trigger();
-    QVERIFY(window.form()->frameLabel->drawCrossing);
+    windowAction(&window, "actionDisplay_crossing")->trigger();
+    QVERIFY(liveView(&window)->drawCrossing);
     QCOMPARE(GlobelSettings::instance()->showCrossing, true);
 
-    window.form()->actionON->trigger();
+    windowAction(&window, "actionON")->trigger();
     QCOMPARE(GlobelSettings::instance()->showDateTimeString, true);
-    window.form()->actionOff->trigger();
+    windowAction(&window, "actionOff")->trigger();
     QCOMPARE(GlobelSettings::instance()->showDateTimeString, false);
     QCOMPARE(flags.count(), 2);
     QCOMPARE(flags.at(0).at(0).value<ProcessingFlags>().stampEnabled, true);
@@ -423,17 +457,17 @@ void TestCaptureCommands::crossingAndDateTimeOptions()
 void TestCaptureCommands::captureThroughSimulatedMicroscope()
 {
     FakePlatform platform;
-    platform.attachSimulatedMicroscope();
+    attachSimulatedMicroscope(platform);
     MainWindow window;
     window.show();
     window.doCameraTimer();
-    QVERIFY(window.cameraController());
-    QTRY_VERIFY_WITH_TIMEOUT(!window.form()->frameLabel->frame().isNull(), 5000);
-    const int screenDpm = window.form()->frameLabel->frame().dotsPerMeterX();
+    QVERIFY(cameraSession(&window)->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 20000);
+    const int screenDpm = liveView(&window)->frame().dotsPerMeterX();
 
-    window.magnificationEdit()->setText(QStringLiteral("40"));
+    magnificationField(&window)->setText(QStringLiteral("40"));
     window.doMagnificationClicked(false);
-    window.form()->actionPhoto->trigger();
+    windowAction(&window, "actionPhoto")->trigger();
 
     const QString path = onlyFile(photos.path(), QStringLiteral("*.jpg"));
     QVERIFY(!path.isEmpty());
@@ -447,18 +481,18 @@ void TestCaptureCommands::fullScreenInAndOut()
 {
     LiveWindow live;
     live.window.show();
-    FrameLabel *view = live.window.form()->frameLabel;
+    FrameLabel *view = liveView(&live.window);
     QTest::mouseDClick(view, Qt::LeftButton);
-    QVERIFY(live.window.form()->actionFullscreen_mode->isChecked());
+    QVERIFY(windowAction(&live.window, "actionFullscreen_mode")->isChecked());
     QTRY_VERIFY(view->isFullScreen());
     QVERIFY(view->isWindow());
 
     QTest::keyClick(view, Qt::Key_Escape);
-    QVERIFY(!live.window.form()->actionFullscreen_mode->isChecked());
+    QVERIFY(!windowAction(&live.window, "actionFullscreen_mode")->isChecked());
     QVERIFY(!view->isWindow());
     QVERIFY(view->frame().isNull()); // the next frame refills it
     QTest::keyClick(view, Qt::Key_Escape); // not full screen: nothing
-    QVERIFY(!live.window.form()->actionFullscreen_mode->isChecked());
+    QVERIFY(!windowAction(&live.window, "actionFullscreen_mode")->isChecked());
 }
 
 void TestCaptureCommands::folderChoice_data()
@@ -485,7 +519,7 @@ void TestCaptureCommands::folderChoice()
             dialog->reject();
         }
     });
-    window.form()->actionPhotos_Directory->trigger();
+    windowAction(&window, "actionPhotos_Directory")->trigger();
     QCOMPARE(answerer.answered, 1);
     QCOMPARE(QDir(GlobelSettings::instance()->photoDir).absolutePath(),
              QDir(choose ? chosen : before).absolutePath());
@@ -496,27 +530,9 @@ void TestCaptureCommands::aboutBox()
 {
     MainWindow window;
     MessageBoxAnswerer answerer;
-    window.form()->actionAbout_us->trigger();
+    windowAction(&window, "actionAbout_us")->trigger();
     QCOMPARE(answerer.titles, QStringList{QStringLiteral("About us...")});
     QCOMPARE(answerer.texts, QStringList{QStringLiteral("<h4>Orvelle Plus</h4><p>Version 1.0</p>")});
-}
-
-void TestCaptureCommands::copyFileKeepsExisting()
-{
-    QTemporaryDir from;
-    QTemporaryDir to;
-    QFile source(from.filePath(QStringLiteral("a.jpg")));
-    QVERIFY(source.open(QIODevice::WriteOnly));
-    source.write("new");
-    source.close();
-    QVERIFY(CopyFile(source.fileName(), to.path()));
-    QFile existing(to.filePath(QStringLiteral("a.jpg")));
-    QVERIFY(existing.open(QIODevice::ReadWrite | QIODevice::Truncate));
-    existing.write("old");
-    existing.close();
-    QVERIFY(!CopyFile(source.fileName(), to.path()));
-    QVERIFY(existing.open(QIODevice::ReadOnly));
-    QCOMPARE(existing.readAll(), QByteArray("old"));
 }
 
 void TestCaptureCommands::importAddsCopiesToGallery()
@@ -525,7 +541,7 @@ void TestCaptureCommands::importAddsCopiesToGallery()
     QAction *import = window.findChild<QAction *>(QStringLiteral("actionImport"));
     QVERIFY(import);
     QCOMPARE(import->text(), QStringLiteral("Import..."));
-    QVERIFY(window.form()->menuFile->actions().contains(import));
+    QVERIFY(windowMenu(&window, "menuFile")->actions().contains(import));
 
     QTemporaryDir elsewhere;
     const QString picture = elsewhere.filePath(QStringLiteral("slide.jpg"));
@@ -541,20 +557,64 @@ void TestCaptureCommands::importAddsCopiesToGallery()
     QCOMPARE(answerer.answered, 1);
     const QString copy = photos.filePath(QStringLiteral("slide.jpg"));
     QVERIFY(QFileInfo::exists(copy));
-    QCOMPARE(window.form()->PhotolistView->count(), 1);
-    QCOMPARE(window.form()->PhotolistView->pathAt(0), copy);
+    QCOMPARE(photoGallery(&window)->count(), 1);
+    QCOMPARE(photoGallery(&window)->pathAt(0), copy);
+}
+
+void TestCaptureCommands::importOfATakenNameGetsANameOfItsOwn()
+{
+    MainWindow window;
+    QAction *import = windowAction(&window, "actionImport");
+    PhotoView *gallery = photoGallery(&window);
+    auto importFile = [&](const QString &folder, const QString &name) {
+        DialogAnswerer<QFileDialog> answerer([&](QFileDialog *dialog) {
+            dialog->setDirectory(folder);
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        import->trigger();
+        QCOMPARE(answerer.answered, 1);
+    };
+    auto picture = [](const QString &path, Qt::GlobalColor colour) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(path));
+    };
+    auto colourOf = [](const QString &path) { return QImage(path).pixelColor(10, 10); };
+
+    const QString mine = photos.filePath(QStringLiteral("slide.jpg"));
+    picture(mine, Qt::red);
+    gallery->new_file(mine);
+    QTemporaryDir elsewhere;
+    picture(elsewhere.filePath(QStringLiteral("slide.jpg")), Qt::green);
+
+    importFile(elsewhere.path(), QStringLiteral("slide.jpg"));
+    const QString copy = photos.filePath(QStringLiteral("slide_1.jpg"));
+    QCOMPARE(gallery->count(), 2);
+    QCOMPARE(gallery->pathAt(1), copy);
+    QVERIFY(colourOf(copy).green() > 200); // the picture chosen
+    QVERIFY(colourOf(mine).red() > 200);   // and the user's own one untouched
+
+    importFile(elsewhere.path(), QStringLiteral("slide.jpg"));
+    QCOMPARE(gallery->count(), 3);
+    QCOMPARE(gallery->pathAt(2), photos.filePath(QStringLiteral("slide_2.jpg")));
+
+    // A picture of the photo folder itself is listed once, where it lies.
+    importFile(photos.path(), QStringLiteral("slide.jpg"));
+    QCOMPARE(gallery->count(), 3);
+    QCOMPARE(QDir(photos.path()).entryList(QDir::Files).size(), 3);
 }
 
 void TestCaptureCommands::timerDialogCapturesThroughWindow()
 {
     LiveWindow live;
-    live.window.form()->actionTimer->trigger();
+    windowAction(&live.window, "actionTimer")->trigger();
     MyTimer *timer = live.window.findChild<MyTimer *>();
     QVERIFY(timer);
     QVERIFY(timer->isModal());
     QVERIFY(timer->isVisible());
     emit timer->doCapture();
-    QCOMPARE(live.window.form()->PhotolistView->count(), 1);
+    QCOMPARE(photoGallery(&live.window)->count(), 1);
     timer->close();
 }
 

@@ -1,8 +1,8 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
-#include "app/mainwindowform.h"
 #include "testharness.h"
+#include "windowparts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -48,10 +48,10 @@ void TestLanguages::initTestCase()
 
 void TestLanguages::everyLanguageIsOffered()
 {
-    for (QAction *entry : window->form()->languageActions) {
+    for (QAction *entry : menuEntries(window.get(), "menuLanguage")) {
         QVERIFY2(entry->isVisible() && entry->isEnabled(), qPrintable(entry->statusTip()));
     }
-    QVERIFY(window->form()->actionEnglish->isChecked());
+    QVERIFY(windowAction(window.get(), "actionEnglish")->isChecked());
 }
 
 void TestLanguages::switchesAtRunTime_data()
@@ -79,7 +79,7 @@ void TestLanguages::switchesAtRunTime()
     QFETCH(QStringList, menus);
     QFETCH(QString, none);
     QAction *entry = nullptr;
-    for (QAction *action : window->form()->languageActions) {
+    for (QAction *action : menuEntries(window.get(), "menuLanguage")) {
         if (action->statusTip() == code)
             entry = action;
     }
@@ -88,7 +88,7 @@ void TestLanguages::switchesAtRunTime()
     QCOMPARE(menuTitles(*window), menus);
     QCOMPARE(window->windowTitle(), QStringLiteral("Orvelle Plus"));
     QCOMPARE(GlobelSettings::instance()->language, code);
-    QCOMPARE(window->magnificationEdit()->text(), none);
+    QCOMPARE(magnificationField(window.get())->text(), none);
 }
 
 void TestLanguages::everyMessageIsTranslated_data()

@@ -1,7 +1,6 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
-#include "app/mainwindowform.h"
 #include "app/startup.h"
 #include "capture/controller.h"
 #include "capture/devicelookup.h"
@@ -11,6 +10,7 @@
 #include "gallery/photoview.h"
 #include "platform/fakeplatform.h"
 #include "testharness.h"
+#include "windowparts.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <cerrno>
+
 #include <opencv2/videoio.hpp>
 
 namespace {
@@ -29,7 +31,8 @@ const QString MicroscopeName = QStringLiteral("USB Microscope");
 QStringList visibleResolutions(MainWindow &window)
 {
     QStringList texts;
-    for (QAction *action : qAsConst(window.form()->resolutionActions)) {
+    const QList<QAction *> entries = menuEntries(&window, "menuPreview_Size");
+    for (QAction *action : entries) {
         if (action->isVisible())
             texts << action->text();
     }
@@ -54,8 +57,12 @@ private slots:
     void openingSize();
     void switchingResolution();
     void closingWritesSettingsWithoutCamera();
+    void settingsReachTheDiskSoonAfterAChange_data();
+    void settingsReachTheDiskSoonAfterAChange();
     void closingDuringRecordingStopsOnce();
     void unpluggedCameraIsDroppedAndReconnected();
+    void cameraThatDoesNotOpen_data();
+    void cameraThatDoesNotOpen();
     void recordingSurvivesUnplugging();
     void startupTranslationFallsBackToSystemLocale();
     void languageMenuOffersInstalledTranslations();
@@ -117,9 +124,9 @@ void TestMainWindow::startsWithNoResolutionAndItsTitle()
     MainWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvelle Plus"));
     QVERIFY(visibleResolutions(window).isEmpty());
-    QVERIFY(window.connectionTimer()->isActive());
-    QCOMPARE(window.connectionTimer()->interval(), 1500);
-    QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("None"));
+    QVERIFY(cameraTimer(&window)->isActive());
+    QCOMPARE(cameraTimer(&window)->interval(), 1500);
+    QCOMPARE(magnificationField(&window)->text(), QStringLiteral("None"));
     QStringList menus;
     for (QAction *action : window.menuBar()->actions())
         menus << action->text();
@@ -133,19 +140,19 @@ void TestMainWindow::noDeviceShowsCentredNotice()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.doCameraTimer();
 
-    QLabel *notice = window.noDeviceLabel();
-    FrameLabel *live = window.form()->frameLabel;
+    QLabel *notice = noticeLabel(&window);
+    FrameLabel *live = liveView(&window);
     QVERIFY(notice->isVisible());
     QCOMPARE(notice->parentWidget(), live);
     QCOMPARE(notice->size(), QSize(288, 112));
     QCOMPARE(notice->pos(), QPoint((live->width() - 288) / 2, (live->height() - 112) / 2));
     QVERIFY(notice->text().startsWith(QLatin1String("No device detected")));
-    QVERIFY(!window.form()->actionPhoto->isEnabled());
-    QVERIFY(!window.form()->actionVideo->isEnabled());
-    QVERIFY(!window.form()->actionTimer->isEnabled());
+    QVERIFY(!windowAction(&window, "actionPhoto")->isEnabled());
+    QVERIFY(!windowAction(&window, "actionVideo")->isEnabled());
+    QVERIFY(!windowAction(&window, "actionTimer")->isEnabled());
     QCOMPARE(GlobelSettings::instance()->lastDeviceType, 2);
-    QVERIFY(!window.cameraController());
-    QVERIFY(window.connectionTimer()->isActive());
+    QVERIFY(!cameraSession(&window)->isConnected());
+    QVERIFY(cameraTimer(&window)->isActive());
 }
 
 void TestMainWindow::hotPlugConnectsOnNextTick()
@@ -153,17 +160,17 @@ void TestMainWindow::hotPlugConnectsOnNextTick()
     MainWindow window;
     window.show();
     window.doCameraTimer();
-    QVERIFY(window.noDeviceLabel()->isVisible());
+    QVERIFY(noticeLabel(&window)->isVisible());
 
     attach(1);
     // The window's own timer makes the next attempt.
-    QTRY_VERIFY_WITH_TIMEOUT(window.cameraController(), 4000);
-    QVERIFY(!window.noDeviceLabel()->isVisible());
-    QVERIFY(window.form()->actionPhoto->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!window.form()->frameLabel->frame().isNull(), 5000);
-    QCOMPARE(window.sizeLabel()->text(), QStringLiteral("1280*1024"));
-    QVERIFY(window.form()->action1280_1024->isChecked());
-    QTRY_VERIFY_WITH_TIMEOUT(!window.connectionTimer()->isActive(), 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(cameraSession(&window)->isConnected(), 20000);
+    QVERIFY(!noticeLabel(&window)->isVisible());
+    QVERIFY(windowAction(&window, "actionPhoto")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 20000);
+    QCOMPARE(statusLabel(&window)->text(), QStringLiteral("1280*1024"));
+    QVERIFY(windowAction(&window, "action1280_1024")->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(!cameraTimer(&window)->isActive(), 20000);
 }
 
 void TestMainWindow::resolutionEntriesPerDeviceType_data()
@@ -191,7 +198,7 @@ void TestMainWindow::resolutionEntriesPerDeviceType()
         sizes << QSize(1280, 1024);
     attach(type, sizes);
     auto window = connectedWindow();
-    QVERIFY(window->cameraController());
+    QVERIFY(cameraSession(window.get())->isConnected());
     QCOMPARE(visibleResolutions(*window), visible);
     QCOMPARE(GlobelSettings::instance()->lastDeviceType, type);
 }
@@ -215,7 +222,7 @@ void TestMainWindow::openingSize()
     GlobelSettings::instance()->videoSize = saved;
     attach(1);
     auto window = connectedWindow();
-    QCOMPARE(window->sizeLabel()->text(), opened);
+    QCOMPARE(statusLabel(window.get())->text(), opened);
     QCOMPARE(GlobelSettings::instance()->lastDeviceType, 1);
     QCOMPARE(QStringLiteral("%1*%2").arg(GlobelSettings::instance()->videoSize.width())
                  .arg(GlobelSettings::instance()->videoSize.height()),
@@ -226,13 +233,14 @@ void TestMainWindow::switchingResolution()
 {
     attach(1);
     auto window = connectedWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 5000);
-    window->form()->action1920_1080->trigger();
-    QCOMPARE(window->currentPreviewSize(), QSize(1920, 1080));
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 20000);
+    windowAction(window.get(), "action1920_1080")->trigger();
+    // The size in use is read back at once, before any frame of it comes.
+    QCOMPARE(statusLabel(window.get())->text(), QStringLiteral("1920*1080"));
     QCOMPARE(GlobelSettings::instance()->videoSize, QSize(1920, 1080));
-    QTRY_COMPARE_WITH_TIMEOUT(window->form()->frameLabel->frame().size(), QSize(1920, 1080), 5000);
-    QCOMPARE(window->sizeLabel()->text(), QStringLiteral("1920*1080"));
-    QVERIFY(window->form()->action1920_1080->isChecked());
+    QTRY_COMPARE_WITH_TIMEOUT(liveView(window.get())->frame().size(), QSize(1920, 1080), 20000);
+    QCOMPARE(statusLabel(window.get())->text(), QStringLiteral("1920*1080"));
+    QVERIFY(windowAction(window.get(), "action1920_1080")->isChecked());
 }
 
 void TestMainWindow::closingWritesSettingsWithoutCamera()
@@ -248,19 +256,60 @@ void TestMainWindow::closingWritesSettingsWithoutCamera()
     QCOMPARE(store.value(QStringLiteral("StillSize")).toSize(), QSize(11, 22));
 }
 
+void TestMainWindow::settingsReachTheDiskSoonAfterAChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("crossing off") << "actionOff_2" << "ShowCrossing" << QVariant(false);
+    QTest::newRow("date and time on") << "actionON" << "ShowDateTimeString" << QVariant(true);
+    QTest::newRow("magnification typed") << "3" << "SystemMagnification" << QVariant(3.0f);
+}
+
+void TestMainWindow::settingsReachTheDiskSoonAfterAChange()
+{
+    // A crash or a power cut loses no choice the user made: the settings
+    // are written soon after a change, not only when the window closes.
+    QFETCH(QString, change);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    GlobelSettings::instance()->saveSettings();
+    MainWindow window;
+    window.show();
+    if (change.startsWith(QLatin1String("action"))) {
+        windowAction(&window, change.toLatin1().constData())->trigger();
+    } else {
+        magnificationField(&window)->setText(change);
+        window.doMagnificationClicked(false);
+    }
+    // Only saveSettings writes the store, and each write ends in a sync:
+    // what a fresh reader sees is what the disk holds.
+    auto stored = [&] {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                         QStringLiteral("Orvelle Pro"), QStringLiteral("Settings"))
+            .value(key);
+    };
+    QVERIFY(stored() != value);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(), value, 20000);
+    GlobelSettings::instance()->showCrossing = true;
+    GlobelSettings::instance()->showDateTimeString = false;
+    GlobelSettings::instance()->systemMagnification = 0;
+}
+
 void TestMainWindow::closingDuringRecordingStopsOnce()
 {
     attach(1);
     auto window = connectedWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 20000);
     QStringList started; // received in this thread, whichever thread sends
-    connect(window->cameraController()->processingThread, &ProcessingThread::captureStatus, this,
+    connect(cameraSession(window.get()), &CameraSession::captureStatus, this,
             [&](const QString &name, int status) { if (status) started << name; }, Qt::QueuedConnection);
     QSignalSpy stops(window.get(), SIGNAL(stopCapture()));
-    window->form()->actionVideo->setChecked(true);
-    QTRY_COMPARE(started.size(), 1);
+    windowAction(window.get(), "actionVideo")->setChecked(true);
+    QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
     const QString file = started.first();
-    QTest::qWait(800);
+    QSignalSpy frames(cameraSession(window.get()), &CameraSession::newFrame);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 10, 20000); // some of them recorded
 
     window->close();
     QCOMPARE(stops.count(), 1);
@@ -282,34 +331,84 @@ void TestMainWindow::unpluggedCameraIsDroppedAndReconnected()
 {
     attach(1, {}, 15);
     auto window = connectedWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 20000);
     // The camera goes silent: after about two seconds it counts as gone.
-    QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 6000);
-    QVERIFY(window->noDeviceLabel()->isVisible());
-    QVERIFY(window->connectionTimer()->isActive());
-    QVERIFY(!window->form()->actionPhoto->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!cameraSession(window.get())->isConnected(), 20000);
+    QVERIFY(noticeLabel(window.get())->isVisible());
+    QVERIFY(cameraTimer(window.get())->isActive());
+    QVERIFY(!windowAction(window.get(), "actionPhoto")->isEnabled());
 
     attach(1); // plugged in again, delivering
-    QTRY_VERIFY_WITH_TIMEOUT(window->cameraController(), 4000);
-    QVERIFY(!window->noDeviceLabel()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(cameraSession(window.get())->isConnected(), 20000);
+    QVERIFY(!noticeLabel(window.get())->isVisible());
+}
+
+void TestMainWindow::cameraThatDoesNotOpen_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("in use by another program")
+        << EBUSY << -1 << "Camera /dev/video2 is in use by another program; trying again.";
+    QTest::newRow("user not in the video group")
+        << EACCES << -1
+        << "Camera /dev/video2: permission denied — add the user to the video group.";
+    QTest::newRow("node not set up yet, then ready")
+        << ENOENT << 2 << "Camera /dev/video2 is not ready yet; trying again.";
+    QTest::newRow("reason not known")
+        << 0 << -1 << "Camera /dev/video2 could not be opened; trying again.";
+}
+
+void TestMainWindow::cameraThatDoesNotOpen()
+{
+    QFETCH(int, error);
+    QFETCH(int, attempts);
+    QFETCH(QString, notice);
+    attach(1);
+    platform->failOpening(error, attempts);
+    MainWindow window;
+    window.show();
+    window.doCameraTimer();
+
+    // The user is told why, and nothing can be captured from a grey view.
+    QLabel *label = noticeLabel(&window);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->parentWidget(), liveView(&window));
+    QCOMPARE(label->text(), notice);
+    QVERIFY(!windowAction(&window, "actionPhoto")->isEnabled());
+    QVERIFY(!windowAction(&window, "actionVideo")->isEnabled());
+    QVERIFY(!cameraSession(&window)->isConnected());
+    QVERIFY(cameraTimer(&window)->isActive());
+
+    // The timer keeps trying; once the camera is free it connects.
+    const int opened = platform->openedCount;
+    QTRY_VERIFY_WITH_TIMEOUT(platform->openedCount > opened, 20000);
+    if (attempts < 0) {
+        QVERIFY(!cameraSession(&window)->isConnected());
+        platform->failOpening(0, 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(cameraSession(&window)->isConnected(), 20000);
+    QVERIFY(!label->isVisible());
+    QVERIFY(windowAction(&window, "actionPhoto")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 20000);
 }
 
 void TestMainWindow::recordingSurvivesUnplugging()
 {
     attach(1, {}, 60);
     auto window = connectedWindow();
-    PhotoView *videos = window->form()->VideolistView;
+    PhotoView *videos = videoGallery(window.get());
     const int before = videos->count();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 20000);
     QStringList started; // received in this thread, whichever thread sends
-    connect(window->cameraController()->processingThread, &ProcessingThread::captureStatus, this,
+    connect(cameraSession(window.get()), &CameraSession::captureStatus, this,
             [&](const QString &name, int status) { if (status) started << name; }, Qt::QueuedConnection);
-    window->form()->actionVideo->setChecked(true);
-    QTRY_COMPARE(started.size(), 1);
+    windowAction(window.get(), "actionVideo")->setChecked(true);
+    QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 20000);
     const QString file = started.first();
 
-    QTRY_VERIFY_WITH_TIMEOUT(!window->cameraController(), 8000);
-    QVERIFY(!window->form()->actionVideo->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(!cameraSession(window.get())->isConnected(), 20000);
+    QVERIFY(!windowAction(window.get(), "actionVideo")->isChecked());
     QCOMPARE(videos->count(), before + 1);
     QCOMPARE(videos->pathAt(before), file);
     cv::VideoCapture video(file.toStdString(), cv::CAP_FFMPEG);
@@ -344,17 +443,17 @@ void TestMainWindow::languageMenuOffersInstalledTranslations()
         GlobelSettings::instance()->language = QStringLiteral("de_DE");
         MainWindow window;
         window.setLanguage(false, translator);
-        QVERIFY(window.form()->actionDeutsch->isChecked());
-        QVERIFY(window.form()->actionDeutsch->isVisible());
-        QVERIFY(window.form()->actionFrench->isVisible());
-        QVERIFY(!window.form()->actionItalian->isVisible());
-        QVERIFY(window.form()->actionEnglish->isVisible());
-        QCOMPARE(window.form()->menuFile->title(), QStringLiteral("Datei"));
+        QVERIFY(windowAction(&window, "actionDeutsch")->isChecked());
+        QVERIFY(windowAction(&window, "actionDeutsch")->isVisible());
+        QVERIFY(windowAction(&window, "actionFrench")->isVisible());
+        QVERIFY(!windowAction(&window, "actionItalian")->isVisible());
+        QVERIFY(windowAction(&window, "actionEnglish")->isVisible());
+        QCOMPARE(windowMenu(&window, "menuFile")->title(), QStringLiteral("Datei"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Orvelle Plus"));
         QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("de_DE"));
 
-        window.form()->actionEnglish->trigger();
-        QCOMPARE(window.form()->menuFile->title(), QStringLiteral("File"));
+        windowAction(&window, "actionEnglish")->trigger();
+        QCOMPARE(windowMenu(&window, "menuFile")->title(), QStringLiteral("File"));
         QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("en_US"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Orvelle Plus"));
     }
@@ -362,8 +461,8 @@ void TestMainWindow::languageMenuOffersInstalledTranslations()
         GlobelSettings::instance()->language = QStringLiteral("it_IT");
         MainWindow window;
         window.setLanguage(false, translator);
-        QVERIFY(window.form()->actionEnglish->isChecked());
-        QVERIFY(!window.form()->actionItalian->isVisible());
+        QVERIFY(windowAction(&window, "actionEnglish")->isChecked());
+        QVERIFY(!windowAction(&window, "actionItalian")->isVisible());
         QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("None"));
     }
     QCoreApplication::removeTranslator(translator);

@@ -1,14 +1,15 @@
 #include "app/globelsettings.h"
 #include "app/mainwindow.h"
-#include "app/mainwindowform.h"
 #include "capture/devicelookup.h"
 #include "capture/framelabel.h"
 #include "capture/mytimer.h"
+#include "capture/simulatedmicroscope.h"
 #include "capture/syntheticcamera.h"
 #include "gallery/photoview.h"
 #include "messageboxanswerer.h"
 #include "platform/fakeplatform.h"
 #include "testharness.h"
+#include "windowparts.h"
 
 #include <QAction>
 #include <QDateTimeEdit>
@@ -315,20 +316,20 @@ void TestMyTimer::seriesThroughSimulatedMicroscope()
     QTemporaryDir photos;
     GlobelSettings::instance()->photoDir = photos.path();
     FakePlatform platform;
-    platform.attachSimulatedMicroscope();
+    attachSimulatedMicroscope(platform);
     MainWindow window;
     window.show();
     window.doCameraTimer();
-    QTRY_VERIFY_WITH_TIMEOUT(!window.form()->frameLabel->frame().isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 5000);
 
-    window.form()->actionTimer->trigger();
+    windowAction(&window, "actionTimer")->trigger();
     MyTimer *timer = window.findChild<MyTimer *>();
     QVERIFY(timer);
     part<QSpinBox>(timer, "spinTotalNumber")->setValue(3);
     part<QSpinBox>(timer, "spinInterval")->setValue(0);
     part<QDateTimeEdit>(timer, "dateTimeEdit")->setDateTime(QDateTime::currentDateTime().addSecs(2));
     timer->Start();
-    QTRY_COMPARE_WITH_TIMEOUT(window.form()->PhotolistView->count(), 3, 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(photoGallery(&window)->count(), 3, 8000);
     QCOMPARE(QDir(photos.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files).size(), 3);
 }
 

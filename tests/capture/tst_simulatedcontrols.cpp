@@ -1,4 +1,5 @@
 #include "app/cameracontrolswindow.h"
+#include "capture/simulatedmicroscope.h"
 #include "platform/fakeplatform.h"
 #include "platform/v4l2device.h"
 #include "testharness.h"
@@ -54,7 +55,7 @@ void TestSimulatedControls::init()
               QStringLiteral("Settings"))
         .clear();
     platform = std::make_unique<FakePlatform>();
-    platform->attachSimulatedMicroscope(QSize(640, 512), {QSize(640, 512)});
+    attachSimulatedMicroscope(*platform, QSize(640, 512), {QSize(640, 512)});
     camera = platform->openCamera(0);
     QVERIFY(camera->isOpened());
     window = new CameraControlsWindow;

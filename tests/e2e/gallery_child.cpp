@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "gallery/photoview.h"
 #include "capture/framelabel.h"
+#include "capture/simulatedmicroscope.h"
 #include "platform/fakeplatform.h"
 
 #include <QAction>
@@ -21,7 +22,7 @@ int main(int argc, char *argv[])
     if (argc < 2)
         return 2;
     FakePlatform platform;
-    platform.attachSimulatedMicroscope(QSize(640, 480), {QSize(640, 480)});
+    attachSimulatedMicroscope(platform, QSize(640, 480), {QSize(640, 480)});
     QApplication app(argc, argv);
     prepareApplication(app);
     std::unique_ptr<MainWindow> window(startMainWindow(app));

@@ -2,14 +2,15 @@
 // gallery lists damaged between runs. Nothing already captured may be lost.
 #include "app/globelsettings.h"
 #include "app/mainwindow.h"
-#include "app/mainwindowform.h"
 #include "capture/devicelookup.h"
 #include "capture/framelabel.h"
+#include "capture/simulatedmicroscope.h"
 #include "capture/syntheticcamera.h"
 #include "gallery/photoview.h"
 #include "messageboxanswerer.h"
 #include "platform/fakeplatform.h"
 #include "testharness.h"
+#include "windowparts.h"
 
 #include <QAction>
 #include <QDir>
@@ -88,7 +89,7 @@ void TestFaults::init()
 {
     platform.reset(); // the old one uninstalls itself when it goes
     platform = std::make_unique<FakePlatform>();
-    platform->attachSimulatedMicroscope(QSize(640, 480), {QSize(640, 480)});
+    attachSimulatedMicroscope(*platform, QSize(640, 480), {QSize(640, 480)});
     GlobelSettings::instance()->lastDeviceType = 1;
     GlobelSettings::instance()->videoSize = QSize(640, 480);
 }
@@ -98,7 +99,7 @@ std::unique_ptr<MainWindow> TestFaults::liveWindow()
     auto window = std::make_unique<MainWindow>();
     window->show();
     window->doCameraTimer();
-    if (!QTest::qWaitFor([&] { return !window->form()->frameLabel->frame().isNull(); }, 30000))
+    if (!QTest::qWaitFor([&] { return !liveView(window.get())->frame().isNull(); }, 30000))
         return nullptr;
     return window;
 }
@@ -111,12 +112,12 @@ void TestFaults::photoFolderRemovedDuringUse()
     auto window = liveWindow();
     QVERIFY(window);
     window->doCapturePhoto();
-    QCOMPARE(window->form()->PhotolistView->count(), 1);
+    QCOMPARE(photoGallery(window.get())->count(), 1);
 
     QDir(photos).removeRecursively(); // removed behind the program's back
     window->doCapturePhoto();
-    QCOMPARE(window->form()->PhotolistView->count(), 2);
-    QVERIFY(QFileInfo::exists(window->form()->PhotolistView->pathAt(1))); // made again
+    QCOMPARE(photoGallery(window.get())->count(), 2);
+    QVERIFY(QFileInfo::exists(photoGallery(window.get())->pathAt(1))); // made again
 }
 
 void TestFaults::fullDiskKeepsWhatWasCaptured()
@@ -128,7 +129,7 @@ void TestFaults::fullDiskKeepsWhatWasCaptured()
     GlobelSettings::instance()->videoDir = disk.path();
     auto window = liveWindow();
     QVERIFY(window);
-    PhotoView *gallery = window->form()->PhotolistView;
+    PhotoView *gallery = photoGallery(window.get());
     window->doCapturePhoto();
     QCOMPARE(gallery->count(), 1);
     const QString first = gallery->pathAt(0);
@@ -143,14 +144,20 @@ void TestFaults::fullDiskKeepsWhatWasCaptured()
 
     // A recording onto the full disk ends without hanging the program, and
     // the user is told instead of finding an empty video in the gallery.
-    const QImage normalIcon = window->form()->actionVideo->icon().pixmap(32).toImage();
-    window->form()->actionVideo->setChecked(true);
-    QTRY_VERIFY_WITH_TIMEOUT(window->form()->actionVideo->icon().pixmap(32).toImage() != normalIcon
-                                 || window->statusBar()->currentMessage().startsWith(QLatin1String("The video could not be")),
-                             30000); // the recording began, or could not
-    window->form()->actionVideo->setChecked(false);
-    QTRY_VERIFY_WITH_TIMEOUT(window->statusBar()->currentMessage().startsWith(QLatin1String("The video could not be")), 30000);
-    QCOMPARE(window->form()->VideolistView->count(), 0);
+    // The failed photo left nothing behind, so the disk is filled up again.
+    disk.fill(0);
+    auto toldFailure = [&] {
+        return window->statusBar()->currentMessage().startsWith(
+            QLatin1String("The video could not be"));
+    };
+    windowAction(window.get(), "actionVideo")->setChecked(true);
+    // The first writer of a process can take seconds to open on a busy
+    // machine; a stop before its start is reported would be no stop.
+    const QTimer *blink = findPart<QTimer>(window.get(), "blinkTimer");
+    QTRY_VERIFY_WITH_TIMEOUT(blink->isActive() || toldFailure(), 30000);
+    windowAction(window.get(), "actionVideo")->setChecked(false);
+    QTRY_VERIFY_WITH_TIMEOUT(toldFailure(), 30000);
+    QCOMPARE(videoGallery(window.get())->count(), 0);
     QCOMPARE(contentOf(first), firstBytes);
     window.reset();
     QCOMPARE(contentOf(first), firstBytes);
@@ -167,7 +174,7 @@ void TestFaults::damagedSettingsAndListsBetweenRuns()
         for (int i = 0; i < 3; ++i)
             window->doCapturePhoto();
         for (int row = 0; row < 3; ++row)
-            captured << window->form()->PhotolistView->pathAt(row);
+            captured << photoGallery(window.get())->pathAt(row);
         window->close();
     }
     const QString list = PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db");
@@ -191,7 +198,7 @@ void TestFaults::damagedSettingsAndListsBetweenRuns()
 
     GlobelSettings::instance()->loadSettings();
     MainWindow window; // starts
-    PhotoView *gallery = window.form()->PhotolistView;
+    PhotoView *gallery = photoGallery(&window);
     QCOMPARE(gallery->count(), 2); // what could be read
     QCOMPARE(gallery->pathAt(0), captured.at(0));
     QVERIFY(QFileInfo::exists(list + QStringLiteral(".damaged"))); // and the rest is kept

@@ -5,10 +5,10 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
-#include "app/mainwindowform.h"
 #include "app/startup.h"
 #include "capture/devicelookup.h"
 #include "capture/framelabel.h"
+#include "capture/simulatedmicroscope.h"
 #include "capture/syntheticcamera.h"
 #include "dialoganswerer.h"
 #include "gallery/photoview.h"
@@ -22,6 +22,7 @@
 #include "scene/measureabstract.h"
 #include "scene/qmeasureline.h"
 #include "testharness.h"
+#include "windowparts.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -107,7 +109,7 @@ private:
 void TestJourney::initTestCase()
 {
     platform = std::make_unique<FakePlatform>();
-    platform->attachSimulatedMicroscope(QSize(1280, 1024), {QSize(1280, 1024), QSize(1920, 1080)});
+    attachSimulatedMicroscope(*platform, QSize(1280, 1024), {QSize(1280, 1024), QSize(1920, 1080)});
     prepareApplication(*qApp);
 }
 
@@ -126,15 +128,15 @@ void TestJourney::firstStart()
     QVERIFY(QFileInfo(documents() + QStringLiteral("/Orvelle_Photo")).isDir());
     QVERIFY(QFileInfo(documents() + QStringLiteral("/Orvelle_Video")).isDir());
     // The camera timer connects the microscope within 1.5 s.
-    QTRY_VERIFY_WITH_TIMEOUT(!window->form()->frameLabel->frame().isNull(), 30000);
-    QCOMPARE(window->sizeLabel()->text(), QStringLiteral("1280*1024"));
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(window.get())->frame().isNull(), 30000);
+    QCOMPARE(statusLabel(window.get())->text(), QStringLiteral("1280*1024"));
     shot(window.get(), QStringLiteral("1-first-start"));
 }
 
 void TestJourney::photoCarriesMagnification()
 {
-    Ui::MainWindow *ui = window->form();
-    MagLineEdit *field = window->magnificationEdit();
+    const MainWindow *win = window.get();
+    MagLineEdit *field = magnificationField(window.get());
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     {
@@ -151,14 +153,15 @@ void TestJourney::photoCarriesMagnification()
     QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), 20000);
     QTest::keyClicks(field, QStringLiteral("10"));
     // Clicking elsewhere takes the focus from the field, which applies it.
-    QTest::mouseClick(ui->PhotolistView->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseClick(photoGallery(win)->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("10.000"), 20000);
     QCOMPARE(GlobelSettings::instance()->systemMagnification, 10.0f);
 
-    const int screenDpm = ui->frameLabel->frame().dotsPerMeterX();
-    QTest::mouseClick(buttonOf(ui->mainToolBar, ui->actionPhoto), Qt::LeftButton);
-    QCOMPARE(ui->PhotolistView->count(), 1);
-    photo = ui->PhotolistView->pathAt(0);
+    const int screenDpm = liveView(win)->frame().dotsPerMeterX();
+    QToolBar *toolBar = findPart<QToolBar>(win, "mainToolBar");
+    QTest::mouseClick(buttonOf(toolBar, windowAction(win, "actionPhoto")), Qt::LeftButton);
+    QCOMPARE(photoGallery(win)->count(), 1);
+    photo = photoGallery(win)->pathAt(0);
     QVERIFY(QFileInfo(PhotoView::thumbnailPath(photo)).size() > 0);
     QCOMPARE(QImage(PhotoView::thumbnailPath(photo)).width(), 144);
     const QImage saved(photo);
@@ -169,23 +172,24 @@ void TestJourney::photoCarriesMagnification()
 
 void TestJourney::recordAndPlayVideo()
 {
-    Ui::MainWindow *ui = window->form();
-    const QImage normalIcon = ui->actionVideo->icon().pixmap(32).toImage();
-    QWidget *button = buttonOf(ui->mainToolBar, ui->actionVideo);
+    const MainWindow *win = window.get();
+    QAction *videoAction = windowAction(win, "actionVideo");
+    const QImage normalIcon = videoAction->icon().pixmap(32).toImage();
+    QWidget *button = buttonOf(findPart<QToolBar>(win, "mainToolBar"), videoAction);
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(ui->actionVideo->icon().pixmap(32).toImage() != normalIcon, 30000); // blinking
+    QTRY_VERIFY_WITH_TIMEOUT(videoAction->icon().pixmap(32).toImage() != normalIcon, 30000); // blinking
     shot(window.get(), QStringLiteral("3-recording"));
     QTest::qWait(3000);
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(ui->VideolistView->count(), 1, 30000);
-    video = ui->VideolistView->pathAt(0);
+    QTRY_COMPARE_WITH_TIMEOUT(videoGallery(win)->count(), 1, 30000);
+    video = videoGallery(win)->pathAt(0);
     QVERIFY(video.endsWith(QLatin1String(".mp4")));
     const QString poster = video.left(video.size() - 3) + QStringLiteral("jpg");
     QVERIFY(QFileInfo::exists(poster));
     QVERIFY(QFileInfo::exists(PhotoView::thumbnailPath(video)));
 
-    ui->tabWidget->setCurrentIndex(1);
-    PhotoView *videos = ui->VideolistView;
+    findPart<QTabWidget>(win, "tabWidget")->setCurrentIndex(1);
+    PhotoView *videos = videoGallery(win);
     const QRect item = videos->visualRect(videos->QListView::model()->index(0, 0));
     QTest::mouseClick(videos->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     QTest::mouseDClick(videos->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
@@ -202,13 +206,13 @@ void TestJourney::recordAndPlayVideo()
     shot(player, QStringLiteral("3-player"));
     player->mediaPlayer()->stop();
     player->close();
-    ui->tabWidget->setCurrentIndex(0);
+    findPart<QTabWidget>(win, "tabWidget")->setCurrentIndex(0);
 }
 
 void TestJourney::measureAnnotateExportCalibrate()
 {
-    Ui::MainWindow *ui = window->form();
-    PhotoView *photos = ui->PhotolistView;
+    const MainWindow *win = window.get();
+    PhotoView *photos = photoGallery(win);
     const QRect item = photos->visualRect(photos->QListView::model()->index(0, 0));
     QTest::mouseClick(photos->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     QTest::mouseDClick(photos->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
@@ -305,7 +309,7 @@ void TestJourney::measureAnnotateExportCalibrate()
     const double expected = perMm * 1000 / MeasureAbstract::basePixelsPerMetre(scene->measure->dpi);
     QVERIFY2(qAbs(calibrated - expected) < 2, qPrintable(QString::number(calibrated)));
     QCOMPARE(preview->magnificationEdit()->text(), QString::number(double(calibrated), 'f', 3));
-    QCOMPARE(window->magnificationEdit()->text(), QString::number(double(calibrated), 'f', 3));
+    QCOMPARE(magnificationField(window.get())->text(), QString::number(double(calibrated), 'f', 3));
     QCOMPARE(preview->history()->count(), 3); // the calibration leaves no step
     QTest::qWait(100);
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(line->distance() - 1.0) < 0.02, 20000); // the millimetre now reads 1 mm
@@ -314,13 +318,13 @@ void TestJourney::measureAnnotateExportCalibrate()
 
 void TestJourney::switchLanguage()
 {
-    Ui::MainWindow *ui = window->form();
-    ui->actionDeutsch->trigger();
-    QCOMPARE(ui->menuFile->title(), QStringLiteral("Datei"));
+    const MainWindow *win = window.get();
+    windowAction(win, "actionDeutsch")->trigger();
+    QCOMPARE(windowMenu(win, "menuFile")->title(), QStringLiteral("Datei"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Orvelle Plus"));
     shot(window.get(), QStringLiteral("5-german"));
-    ui->actionEnglish->trigger();
-    QCOMPARE(ui->menuFile->title(), QStringLiteral("File"));
+    windowAction(win, "actionEnglish")->trigger();
+    QCOMPARE(windowMenu(win, "menuFile")->title(), QStringLiteral("File"));
     QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("en_US"));
 }
 
@@ -330,7 +334,7 @@ void TestJourney::restartRestoresEverything()
         // The preview holds annotations: its own question comes at close.
         MessageBoxAnswerer discard(QMessageBox::Discard);
         window->close();
-        QTRY_VERIFY_WITH_TIMEOUT(window->form()->PhotolistView->previews.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(photoGallery(window.get())->previews.isEmpty(), 20000);
     }
     window.reset(); // the galleries write their lists
     GlobelSettings::instance()->systemMagnification = 0;
@@ -338,16 +342,16 @@ void TestJourney::restartRestoresEverything()
     GlobelSettings::instance()->loadSettings(); // as a new process reads them
 
     window.reset(startMainWindow(*qApp));
-    Ui::MainWindow *ui = window->form();
-    QCOMPARE(ui->PhotolistView->count(), 1);
-    QCOMPARE(ui->PhotolistView->pathAt(0), photo);
-    QCOMPARE(ui->VideolistView->count(), 1);
-    QCOMPARE(ui->VideolistView->pathAt(0), video);
+    const MainWindow *win = window.get();
+    QCOMPARE(photoGallery(win)->count(), 1);
+    QCOMPARE(photoGallery(win)->pathAt(0), photo);
+    QCOMPARE(videoGallery(win)->count(), 1);
+    QCOMPARE(videoGallery(win)->pathAt(0), video);
     QCOMPARE(GlobelSettings::instance()->systemMagnification, calibrated);
     QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("en_US"));
-    QVERIFY(ui->actionEnglish->isChecked());
-    QCOMPARE(ui->menuFile->title(), QStringLiteral("File"));
-    QTRY_VERIFY_WITH_TIMEOUT(!ui->frameLabel->frame().isNull(), 30000);
+    QVERIFY(windowAction(win, "actionEnglish")->isChecked());
+    QCOMPARE(windowMenu(win, "menuFile")->title(), QStringLiteral("File"));
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(win)->frame().isNull(), 30000);
     shot(window.get(), QStringLiteral("6-restarted"));
 }
 

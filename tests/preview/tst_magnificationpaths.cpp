@@ -14,6 +14,7 @@
 #include "dialoganswerer.h"
 #include "gallery/photo.h"
 #include "messageboxanswerer.h"
+#include "capture/simulatedmicroscope.h"
 #include "platform/fakeplatform.h"
 #include "preview/previewwindow.h"
 #include "scene/diagramscene.h"
@@ -226,7 +227,7 @@ void TestMagnificationPaths::initTestCase()
 
     GlobelSettings::instance()->photoDir = photos.path();
     platform = std::make_unique<FakePlatform>();
-    platform->attachSimulatedMicroscope();
+    attachSimulatedMicroscope(*platform);
     window = std::make_unique<MainWindow>();
     window->show();
     // The window's own timer connects the camera.

@@ -1,0 +1,189 @@
+#include "capturefiles.h"
+
+#include "magnification.h"
+#include "photoresolution.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+
+#include <functional>
+
+#include <unistd.h>
+
+namespace {
+bool fail(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+bool taken(const QString &path)
+{
+    // A dangling link takes the name as much as a file does.
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Writes a new file through a temporary one beside it, renamed to
+// `destination` only once complete and on disk: a crash, a kill or a full
+// disk leaves at most the temporary file, never a part under the real name.
+bool writeNewFile(const QString &destination,
+                  const std::function<bool(QSaveFile &, QString *)> &write, QString *error)
+{
+    if (taken(destination))
+        return fail(error, QStringLiteral("%1 exists already").arg(destination));
+    QSaveFile file(destination);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, file.errorString());
+    if (!write(file, error)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.flush() || ::fsync(file.handle()) != 0) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(error, why);
+    }
+    // Only now the name is checked again: what appeared meanwhile stays.
+    if (taken(destination)) {
+        file.cancelWriting();
+        return fail(error, QStringLiteral("%1 exists already").arg(destination));
+    }
+    if (!file.commit())
+        return fail(error, file.errorString());
+    return true;
+}
+
+} // namespace
+
+bool CopyFile(const QString &source, const QString &folder)
+{
+    return CaptureFiles::copyToNewFile(
+        source, folder + QLatin1Char('/') + QFileInfo(source).fileName());
+}
+
+namespace CaptureFiles {
+
+QString captureName(const QDateTime &when)
+{
+    return when.toString(QStringLiteral("yyMMddhhmmsszzz"));
+}
+
+QString uniqueStem(const QString &folder, const QString &base, const QStringList &suffixes)
+{
+    auto used = [&](const QString &stem) {
+        for (const QString &suffix : suffixes) {
+            if (taken(filePath(folder, stem, suffix)))
+                return true;
+        }
+        return false;
+    };
+    QString stem = base;
+    for (int n = 1; used(stem); ++n)
+        stem = base + QLatin1Char('_') + QString::number(n);
+    return stem;
+}
+
+QString filePath(const QString &folder, const QString &stem, const QString &suffix)
+{
+    return folder + QLatin1Char('/') + stem + suffix;
+}
+
+QString newPhotoPath(const QString &folder, const QDateTime &when)
+{
+    const QString jpg = QStringLiteral(".jpg");
+    return filePath(folder, uniqueStem(folder, captureName(when), {jpg}), jpg);
+}
+
+VideoFiles newVideoFiles(const QString &folder, const QDateTime &when, const QString &videoSuffix)
+{
+    const QString jpg = QStringLiteral(".jpg");
+    const QString stem = uniqueStem(folder, captureName(when), {videoSuffix, jpg});
+    return {filePath(folder, stem, videoSuffix), filePath(folder, stem, jpg)};
+}
+
+QString newStillPath(const QString &folder, const QDateTime &when)
+{
+    const QString bmp = QStringLiteral(".bmp");
+    const QString stem = uniqueStem(folder, captureName(when), {bmp, QStringLiteral(".jpg")});
+    return filePath(folder, stem, bmp);
+}
+
+QString importPath(const QString &folder, const QString &source)
+{
+    const QFileInfo info(source);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    return filePath(folder, uniqueStem(folder, info.completeBaseName(), {suffix}), suffix);
+}
+
+bool isUsableFolder(const QString &folder)
+{
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return false;
+    QFileInfo info(QDir::cleanPath(folder));
+    if (QDir(info.absoluteFilePath()).isRoot())
+        return false;
+    // A folder that does not exist yet is made by the first capture: its
+    // nearest existing ancestor must be a folder that takes new entries.
+    while (!info.exists()) {
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath())
+            return false;
+        info = QFileInfo(parent);
+    }
+    return info.isDir() && info.isWritable();
+}
+
+bool saveNewImage(const QImage &image, const QString &path, int quality, QString *error)
+{
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    return writeNewFile(
+        path,
+        [&](QSaveFile &file, QString *why) {
+            const QByteArray encoded =
+                PhotoResolution::encode(image, format.constData(), quality, why);
+            if (encoded.isEmpty())
+                return false;
+            if (file.write(encoded) == encoded.size())
+                return true;
+            return fail(why, file.errorString());
+        },
+        error);
+}
+
+bool savePhoto(const QImage &frame, const QString &path, double magnification, int quality,
+               QString *error)
+{
+    QImage photo = frame;
+    Magnification::applyTo(photo, magnification, frame.logicalDpiX());
+    return saveNewImage(photo, path, quality, error);
+}
+
+bool copyToNewFile(const QString &source, const QString &destination, QString *error)
+{
+    // Opening a pipe or a device for reading can block for ever.
+    if (!QFileInfo(source).isFile())
+        return fail(error, QStringLiteral("%1 is not a file").arg(source));
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(error, in.errorString());
+    return writeNewFile(
+        destination,
+        [&](QSaveFile &out, QString *why) {
+            QByteArray block;
+            while (!(block = in.read(1 << 20)).isEmpty()) {
+                if (out.write(block) != block.size())
+                    return fail(why, out.errorString());
+            }
+            if (in.error() != QFileDevice::NoError)
+                return fail(why, in.errorString());
+            return true;
+        },
+        error);
+}
+
+} // namespace CaptureFiles

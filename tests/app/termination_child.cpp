@@ -1,0 +1,55 @@
+// The program with the simulated microscope, as a desktop session runs it:
+// once the live picture shows, it takes a photo, switches the crossing off
+// and starts a recording, then prints "recording <file>" and waits for the
+// signal the test sends.
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "capture/camerasession.h"
+#include "capture/framelabel.h"
+#include "capture/simulatedmicroscope.h"
+#include "platform/fakeplatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    FakePlatform platform;
+    attachSimulatedMicroscope(platform, QSize(640, 480), {QSize(640, 480)});
+    QApplication app(argc, argv);
+    prepareApplication(app);
+
+    QTimer driver;
+    bool started = false;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        MainWindow *window = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *main = qobject_cast<MainWindow *>(widget))
+                window = main;
+        }
+        if (!window)
+            return;
+        if (window->findChild<FrameLabel *>(QStringLiteral("frameLabel"))->frame().isNull())
+            return;
+        if (!started) {
+            auto *session = window->findChild<CameraSession *>(QStringLiteral("cameraSession"));
+            QObject::connect(session, &CameraSession::captureStatus,
+                             [](const QString &file, int status) {
+                                 if (status) {
+                                     printf("recording %s\n", qPrintable(file));
+                                     fflush(stdout);
+                                 }
+                             });
+            window->findChild<QAction *>(QStringLiteral("actionPhoto"))->trigger();
+            window->findChild<QAction *>(QStringLiteral("actionOff_2"))->trigger();
+            window->findChild<QAction *>(QStringLiteral("actionVideo"))->setChecked(true);
+            started = true;
+            driver.stop();
+        }
+    });
+    driver.start(100);
+    return runMainWindow(app);
+}

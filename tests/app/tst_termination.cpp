@@ -1,0 +1,100 @@
+#include "gallery/photoview.h"
+#include "testharness.h"
+
+#include <QProcess>
+#include <QSettings>
+
+#include <opencv2/videoio.hpp>
+
+#include <csignal>
+
+namespace {
+QStringList listed(const QString &galleryName)
+{
+    PhotoView gallery;
+    gallery.setObjectName(galleryName);
+    gallery.loadData();
+    QStringList paths;
+    for (int row = 0; row < gallery.count(); ++row)
+        paths << gallery.pathAt(row);
+    return paths;
+}
+
+QString settingsText()
+{
+    QFile file(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                         QStringLiteral("Orvelle Pro"), QStringLiteral("Settings"))
+                   .fileName());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+} // namespace
+
+class TestTermination : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void quitsCleanlyOnSignal_data();
+    void quitsCleanlyOnSignal();
+};
+
+void TestTermination::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle Pro"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvelle Pro"));
+}
+
+void TestTermination::quitsCleanlyOnSignal_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM, as a session's logout sends") << int(SIGTERM);
+    QTest::newRow("SIGINT, as Ctrl+C sends") << int(SIGINT);
+    QTest::newRow("SIGHUP, as a closed terminal sends") << int(SIGHUP);
+}
+
+void TestTermination::quitsCleanlyOnSignal()
+{
+    QFETCH(int, signalNumber);
+    // The child shares this test's private home: its lists and settings are
+    // where this process reads them.
+    QDir(PhotoView::dataFolder()).removeRecursively();
+    QFile::remove(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                            QStringLiteral("Orvelle Pro"), QStringLiteral("Settings"))
+                      .fileName());
+
+    QProcess child;
+    child.setProgram(QStringLiteral(TERMINATION_CHILD));
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    QVERIFY(child.waitForStarted(30000));
+    QString recording;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QString line = QString::fromUtf8(child.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("recording ")))
+                recording = line.mid(10);
+            return !recording.isEmpty();
+        }(),
+        60000);
+
+    QCOMPARE(::kill(pid_t(child.processId()), signalNumber), 0);
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit); // not killed by the signal
+    QCOMPARE(child.exitCode(), 0);
+
+    // The normal close path ran: the settings, both lists, and the
+    // recording finished and listed.
+    QVERIFY(settingsText().contains(QLatin1String("ShowCrossing=false")));
+    const QStringList photos = listed(QStringLiteral("PhotolistView"));
+    QCOMPARE(photos.size(), 1);
+    QVERIFY(QFileInfo(photos.first()).size() > 0);
+    QCOMPARE(listed(QStringLiteral("VideolistView")), QStringList{recording});
+    cv::VideoCapture video(recording.toStdString(), cv::CAP_FFMPEG);
+    QVERIFY(video.isOpened());
+    cv::Mat frame;
+    QVERIFY(video.read(frame));
+}
+
+ORVELLE_TEST_MAIN(TestTermination)
+#include "tst_termination.moc"

@@ -1,0 +1,124 @@
+#include "capture/camerasession.h"
+#include "capture/devicelookup.h"
+#include "capture/syntheticcamera.h"
+#include "platform/fakeplatform.h"
+#include "testharness.h"
+
+#include <QTimer>
+
+#include <cerrno>
+
+class TestCameraSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void asksForAttemptsWhileNoneIsFound();
+    void cameraThatDoesNotOpenIsTriedAgain();
+    void connectedCameraDeliversFrames();
+    void silentCameraIsLostWithItsRecording();
+
+private:
+    void attach(int frameLimit = 0);
+    std::unique_ptr<FakePlatform> platform;
+};
+
+void TestCameraSession::init()
+{
+    platform = std::make_unique<FakePlatform>();
+}
+
+void TestCameraSession::cleanup()
+{
+    platform.reset();
+}
+
+void TestCameraSession::attach(int frameLimit)
+{
+    platform->attachUsb(Microscope::VendorId, Microscope::Type1ProductId,
+                        QStringLiteral("USB Microscope"));
+    platform->devices = {{QStringLiteral("USB Microscope"), 2}};
+    platform->cameraFactory = [frameLimit](int) {
+        SyntheticCamera::Options options;
+        options.frameLimit = frameLimit;
+        return std::make_unique<SyntheticCamera>(options);
+    };
+}
+
+void TestCameraSession::asksForAttemptsWhileNoneIsFound()
+{
+    CameraSession session;
+    QSignalSpy due(&session, &CameraSession::connectionDue);
+    session.start();
+    QVERIFY(due.wait(20000));
+    const CameraSession::Attempt attempt = session.connectCamera(QSize(1280, 1024), 0);
+    QCOMPARE(attempt.deviceIndex, -1);
+    QCOMPARE(attempt.name, QStringLiteral("None"));
+    QVERIFY(!attempt.connected);
+    QVERIFY(!session.isConnected());
+    QVERIFY(due.wait(20000)); // and again
+}
+
+void TestCameraSession::cameraThatDoesNotOpenIsTriedAgain()
+{
+    attach();
+    platform->failOpening(EBUSY, 1);
+    CameraSession session;
+    const CameraSession::Attempt busy = session.connectCamera(QSize(1280, 1024), 1);
+    QCOMPARE(busy.deviceIndex, 2);
+    QVERIFY(!busy.connected);
+    QCOMPARE(busy.failure.device, QStringLiteral("/dev/video2"));
+    QCOMPARE(busy.failure.reason(), CameraFailure::Busy);
+    QVERIFY(!session.isConnected());
+    QVERIFY(session.findChild<QTimer *>(QStringLiteral("cameraTimer"))->isActive());
+
+    const CameraSession::Attempt free = session.connectCamera(QSize(1280, 1024), 1);
+    QVERIFY(free.connected);
+    QCOMPARE(free.failure.error, 0);
+    QVERIFY(session.isConnected());
+    QVERIFY(!session.findChild<QTimer *>(QStringLiteral("cameraTimer"))->isActive());
+}
+
+void TestCameraSession::connectedCameraDeliversFrames()
+{
+    attach();
+    CameraSession session;
+    QSignalSpy frames(&session, &CameraSession::newFrame);
+    QVERIFY(session.connectCamera(QSize(1280, 1024), 1).connected);
+    QCOMPARE(session.grantedSize(), QSize(1280, 1024));
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 3, 20000);
+    QCOMPARE(frames.first().first().value<QImage>().size(), QSize(1280, 1024));
+    session.disconnectCamera();
+    QVERIFY(!session.isConnected());
+    QCOMPARE(session.grantedSize(), QSize());
+}
+
+void TestCameraSession::silentCameraIsLostWithItsRecording()
+{
+    attach(60);
+    CameraSession session;
+    QStringList events;
+    connect(&session, &CameraSession::captureStatus, this, [&](const QString &file, int status) {
+        events << QStringLiteral("%1 %2").arg(status).arg(file);
+    });
+    connect(&session, &CameraSession::cameraLost, this, [&] { events << QStringLiteral("lost"); });
+    QVERIFY(session.connectCamera(QSize(640, 480), 1).connected);
+    QTemporaryDir folder;
+    const QString video = folder.filePath(QStringLiteral("clip.mp4"));
+    session.startCapture(video);
+    QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty(), 20000);
+    QCOMPARE(events.first(), QStringLiteral("1 ") + video);
+
+    // The camera's frames end; after the silence it counts as unplugged,
+    // and the recording that ran is reported ended before the loss.
+    QTRY_VERIFY_WITH_TIMEOUT(!session.isConnected(), 30000);
+    QCOMPARE(events, QStringList({QStringLiteral("1 ") + video, QStringLiteral("0 ") + video,
+                                  QStringLiteral("lost")}));
+    QVERIFY(session.findChild<QTimer *>(QStringLiteral("cameraTimer"))->isActive());
+    QVERIFY(QFileInfo(video).size() > 0);
+}
+
+ORVELLE_TEST_MAIN(TestCameraSession)
+#include "tst_camerasession.moc"
