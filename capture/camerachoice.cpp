@@ -63,6 +63,28 @@ CameraChoice::Decision CameraChoice::decide(const QList<CaptureDevice> &devices,
     return decision;
 }
 
+QSize CameraChoice::startSize(const QList<V4l2Mode> &modes, QSize requested)
+{
+    if (modes.isEmpty())
+        return requested;
+    const V4l2Mode *fluent = nullptr;
+    const V4l2Mode *fastest = nullptr;
+    for (const V4l2Mode &mode : modes) {
+        if (mode.size == requested)
+            return requested;
+        const qint64 area = qint64(mode.size.width()) * mode.size.height();
+        auto larger = [&](const V4l2Mode *than) {
+            return qint64(than->size.width()) * than->size.height() < area;
+        };
+        if (mode.framesPerSecond >= FluentRate && (!fluent || larger(fluent)))
+            fluent = &mode;
+        if (!fastest || mode.framesPerSecond > fastest->framesPerSecond
+            || (mode.framesPerSecond == fastest->framesPerSecond && larger(fastest)))
+            fastest = &mode;
+    }
+    return fluent ? fluent->size : fastest->size;
+}
+
 QString CameraChoice::menuText(const CaptureDevice &device)
 {
     QString text = device.name.isEmpty() ? QStringLiteral("/dev/video%1").arg(device.index)

@@ -2,6 +2,7 @@
 #define CAMERACHOICE_H
 
 #include "platform/platform.h"
+#include "platform/v4l2device.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -47,6 +48,12 @@ public:
     // otherwise nothing.
     static Decision decide(const QList<CaptureDevice> &devices, const QString &chosenIdentity,
                            bool microscopeFound);
+
+    // The size a chosen camera opens with: the requested one when the camera
+    // offers it, else its largest that still runs at a fluent 15 frames a
+    // second (or its fastest); the requested one when the camera lists none.
+    static QSize startSize(const QList<V4l2Mode> &modes, QSize requested);
+    static constexpr double FluentRate = 15;
 
     // The entry of the Camera menu: the name, and the USB identity.
     static QString menuText(const CaptureDevice &device);

@@ -532,6 +532,26 @@ bitte zuerst kalibrieren!</translation>
         <source>%1 was not imported: %2</source>
         <translation>%1 wurde nicht importiert: %2</translation>
     </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>Kameraeinstellungen …</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Keine Kamera gefunden</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 B/s)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 B/s</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -532,6 +532,26 @@ realice primero una calibración.</translation>
         <source>%1 was not imported: %2</source>
         <translation>%1 no se importó: %2</translation>
     </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>Controles de la cámara…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>No se ha encontrado ninguna cámara</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

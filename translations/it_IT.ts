@@ -532,6 +532,26 @@ eseguire prima la calibrazione!</translation>
         <source>%1 was not imported: %2</source>
         <translation>%1 non è stato importato: %2</translation>
     </message>
+    <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>Controlli della fotocamera…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nessuna fotocamera trovata</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -532,6 +532,26 @@ please execute calibration firstly!</source>
         <source>%1 was not imported: %2</source>
         <translation>%1을(를) 가져오지 못했습니다: %2</translation>
     </message>
+    <message>
+        <source>Camera</source>
+        <translation>카메라</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>카메라 설정…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>카메라를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -532,6 +532,26 @@ najpierw wykonaj kalibrację!</translation>
         <source>%1 was not imported: %2</source>
         <translation>%1 nie został zaimportowany: %2</translation>
     </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>Ustawienia kamery…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nie znaleziono kamery</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 kl./s)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 kl./s</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -532,6 +532,26 @@ faça primeiro a calibração!</translation>
         <source>%1 was not imported: %2</source>
         <translation>%1 não foi importado: %2</translation>
     </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmara</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>Controlos da câmara…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nenhuma câmara encontrada</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -532,6 +532,26 @@ please execute calibration firstly!</source>
         <source>%1 was not imported: %2</source>
         <translation>%1 не импортирован: %2</translation>
     </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>Настройки камеры…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Камеры не найдены</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 кадр/с)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 кадр/с</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

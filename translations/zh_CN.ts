@@ -532,6 +532,26 @@ please execute calibration firstly!</source>
         <source>%1 was not imported: %2</source>
         <translation>未导入 %1：%2</translation>
     </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>相机控制…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>未找到相机</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 帧/秒)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 帧/秒</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>

@@ -24,6 +24,7 @@ const CaptureDevice Supported =
 
 Q_DECLARE_METATYPE(QList<CaptureDevice>)
 Q_DECLARE_METATYPE(CameraChoice::Kind)
+Q_DECLARE_METATYPE(QList<V4l2Mode>)
 
 class TestCameraChoice : public QObject
 {
@@ -33,6 +34,8 @@ private slots:
     void decide_data();
     void decide();
     void supportedMicroscopesComeFirst();
+    void startSize_data();
+    void startSize();
     void menuText_data();
     void menuText();
     void noticeText();
@@ -95,6 +98,36 @@ void TestCameraChoice::supportedMicroscopesComeFirst()
     QCOMPARE(ordered.at(0).index, Supported.index);
     QCOMPARE(ordered.at(1).index, Laptop.index);
     QCOMPARE(ordered.at(2).index, Generic.index);
+}
+
+void TestCameraChoice::startSize_data()
+{
+    QTest::addColumn<QList<V4l2Mode>>("modes");
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("size");
+    auto mode = [](int w, int h, double rate) {
+        V4l2Mode m;
+        m.size = QSize(w, h);
+        m.pixelFormat = 0x47504a4d;
+        m.framesPerSecond = rate;
+        return m;
+    };
+    const QList<V4l2Mode> webcam = {mode(640, 480, 30), mode(1280, 720, 30), mode(1920, 1080, 30),
+                                    mode(3840, 2160, 5)};
+    QTest::newRow("the size asked for, when offered") << webcam << QSize(1280, 720) << QSize(1280, 720);
+    QTest::newRow("else the largest fluent one") << webcam << QSize(1280, 1024) << QSize(1920, 1080);
+    QTest::newRow("all slow: the fastest")
+        << QList<V4l2Mode>{mode(2592, 1944, 5), mode(1600, 1200, 10), mode(3264, 2448, 3)}
+        << QSize(320, 240) << QSize(1600, 1200);
+    QTest::newRow("nothing listed: as asked") << QList<V4l2Mode>{} << QSize(800, 600) << QSize(800, 600);
+}
+
+void TestCameraChoice::startSize()
+{
+    QFETCH(QList<V4l2Mode>, modes);
+    QFETCH(QSize, requested);
+    QFETCH(QSize, size);
+    QCOMPARE(CameraChoice::startSize(modes, requested), size);
 }
 
 void TestCameraChoice::menuText_data()
