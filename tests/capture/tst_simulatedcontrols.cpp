@@ -1,8 +1,11 @@
 #include "app/cameracontrolswindow.h"
+#include "app/globelsettings.h"
+#include "app/mainwindow.h"
 #include "capture/simulatedmicroscope.h"
 #include "platform/fakeplatform.h"
 #include "platform/v4l2device.h"
 #include "testharness.h"
+#include "windowparts.h"
 
 #include <QCheckBox>
 #include <QSettings>
@@ -28,6 +31,18 @@ double brightness(const cv::Mat &frame)
 {
     return cv::mean(frame)[0];
 }
+
+// The picture the live view shows (without its cross-hair), as an OpenCV
+// picture.
+cv::Mat screenshot(FrameLabel *live)
+{
+    const QImage shot = live->frame().convertToFormat(QImage::Format_RGB888);
+    cv::Mat rgb(shot.height(), shot.width(), CV_8UC3, const_cast<uchar *>(shot.bits()),
+                size_t(shot.bytesPerLine()));
+    cv::Mat bgr;
+    cv::cvtColor(rgb, bgr, cv::COLOR_RGB2BGR);
+    return bgr;
+}
 } // namespace
 
 // The simulated microscope's picture follows its controls, as a real
@@ -40,6 +55,7 @@ private slots:
     void init();
     void cleanup();
     void focusBlursAndBrightnessBrightens();
+    void liveViewFollowsTheSliders();
 
 private:
     cv::Mat frame();
@@ -110,6 +126,39 @@ void TestSimulatedControls::focusBlursAndBrightnessBrightens()
     cv::meanStdDev(frame(), mean, flat);
     cv::meanStdDev(sharp, mean, full);
     QVERIFY(flat[0] < full[0] / 2);
+}
+
+void TestSimulatedControls::liveViewFollowsTheSliders()
+{
+    // The program as the simulator runs it, through its menu.
+    delete window;
+    camera.reset();
+    GlobelSettings::instance()->videoSize = QSize(640, 512);
+    GlobelSettings::instance()->lastDeviceType = 1;
+    MainWindow main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.doCameraTimer();
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&main)->frame().isNull(), 20000);
+    const cv::Mat sharp = screenshot(liveView(&main));
+
+    windowAction(&main, "actionCameraControls")->trigger();
+    auto *controls = main.findChild<CameraControlsWindow *>(QStringLiteral("cameraControlsWindow"));
+    QVERIFY(controls);
+    auto editor = [&](quint32 id) {
+        return controls->findChild<QWidget *>(CameraControlsWindow::editorName(id));
+    };
+    qobject_cast<QCheckBox *>(editor(V4L2_CID_FOCUS_AUTO))->click();
+    auto *focus = qobject_cast<QSlider *>(editor(V4L2_CID_FOCUS_ABSOLUTE));
+    focus->setValue(focus->maximum());
+    QTRY_VERIFY_WITH_TIMEOUT(sharpness(screenshot(liveView(&main))) < sharpness(sharp) * 0.3, 20000);
+
+    // Back to the sharp point, then brighter.
+    focus->setValue(SimulatedSharpFocus / 5);
+    QTRY_VERIFY_WITH_TIMEOUT(sharpness(screenshot(liveView(&main))) > sharpness(sharp) * 0.7, 20000);
+    auto *bright = qobject_cast<QSlider *>(editor(V4L2_CID_BRIGHTNESS));
+    bright->setValue(bright->maximum() * 3 / 4);
+    QTRY_VERIFY_WITH_TIMEOUT(brightness(screenshot(liveView(&main))) > brightness(sharp) + 20, 20000);
 }
 
 ORVELLE_TEST_MAIN(TestSimulatedControls)
