@@ -5,7 +5,7 @@
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
-        <translation>Kein unterstütztes Mikroskop gefunden. Andere Kameras gefunden: %1. Wählen Sie eine unter Optionen ▸ Kamera.</translation>
+        <translation>Kein unterstütztes Mikroskop gefunden. Andere Kameras: %1. Auswahl unter Optionen ▸ Kamera.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
-        <translation>No se ha encontrado ningún microscopio compatible. Otras cámaras encontradas: %1. Elija una en Opciones ▸ Cámara.</translation>
+        <translation>No se encontró ningún microscopio compatible. Otras cámaras: %1. Elija una en Opciones ▸ Cámara.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
-        <translation>Aucun microscope pris en charge trouvé. Autres caméras trouvées : %1. Choisissez-en une dans Options ▸ Caméra.</translation>
+        <translation>Aucun microscope pris en charge trouvé. Autres caméras : %1. Choix dans Options ▸ Caméra.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
-        <translation>Nessun microscopio supportato trovato. Altre fotocamere trovate: %1. Sceglierne una in Opzioni ▸ Fotocamera.</translation>
+        <translation>Nessun microscopio supportato trovato. Altre fotocamere: %1. Scelta in Opzioni ▸ Fotocamera.</translation>
     </message>
 </context>
 <context>

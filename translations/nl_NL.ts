@@ -5,7 +5,7 @@
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
-        <translation>Geen ondersteunde microscoop gevonden. Andere camera&apos;s gevonden: %1. Kies er een in Opties ▸ Camera.</translation>
+        <translation>Geen ondersteunde microscoop gevonden. Andere camera&apos;s: %1. Kies er een in Opties ▸ Camera.</translation>
     </message>
 </context>
 <context>

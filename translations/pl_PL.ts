@@ -5,7 +5,7 @@
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
-        <translation>Nie znaleziono obsługiwanego mikroskopu. Znalezione inne kamery: %1. Wybierz jedną w menu Opcje ▸ Kamera.</translation>
+        <translation>Nie znaleziono obsługiwanego mikroskopu. Inne kamery: %1. Wybierz w menu Opcje ▸ Kamera.</translation>
     </message>
 </context>
 <context>

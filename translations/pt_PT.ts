@@ -5,7 +5,7 @@
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
-        <translation>Nenhum microscópio suportado encontrado. Outras câmaras encontradas: %1. Escolha uma em Opções ▸ Câmara.</translation>
+        <translation>Nenhum microscópio suportado encontrado. Outras câmaras: %1. Escolha em Opções ▸ Câmara.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
-        <translation>Поддерживаемый микроскоп не найден. Найдено других камер: %1. Выберите камеру в меню Параметры ▸ Камера.</translation>
+        <translation>Поддерживаемый микроскоп не найден. Других камер: %1. Выберите в меню Параметры ▸ Камера.</translation>
     </message>
 </context>
 <context>
