@@ -144,8 +144,8 @@ void CameraControlsWindow::rebuild()
     m_scroll->setWidget(rows);
 
     if (!m_controls || m_lost) {
-        m_notice->setText(m_lost ? CameraControls::errorText(ENODEV, QString())
-                                 : tr("No camera is connected."));
+        m_notice->setText(m_controls ? m_controls->unavailableText()
+                                     : tr("No camera is connected."));
     } else if (controls.isEmpty()) {
         m_notice->setText(tr("This camera reports no controls."));
     } else {
@@ -279,7 +279,7 @@ void CameraControlsWindow::showError(const QString &message)
 void CameraControlsWindow::showLost()
 {
     m_lost = true;
-    m_notice->setText(CameraControls::errorText(ENODEV, QString()));
+    m_notice->setText(m_controls->unavailableText());
     m_notice->show();
     showValues();
 }

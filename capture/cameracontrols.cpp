@@ -42,7 +42,9 @@ CameraControls::CameraControls(std::unique_ptr<V4l2Device> device, const QString
     if (!m_device)
         m_device = std::make_unique<V4l2Device>();
     m_lost = !m_device->isOpen();
-    if (!m_lost)
+    if (m_lost)
+        m_openError = m_device->lastError();
+    else
         m_controls = m_device->controls();
     m_lost = m_lost || m_device->isGone();
 }
@@ -71,6 +73,14 @@ const V4l2Control *CameraControls::find(quint32 id) const
 bool CameraControls::isAvailable() const
 {
     return !m_lost;
+}
+
+QString CameraControls::unavailableText() const
+{
+    if (m_openError == 0 || m_openError == ENODEV || m_openError == ENOENT)
+        return errorText(ENODEV, QString());
+    return tr("The camera's controls cannot be reached (%1).")
+        .arg(QString::fromLocal8Bit(strerror(m_openError)));
 }
 
 void CameraControls::checkLost()

@@ -32,6 +32,9 @@ public:
     const V4l2Control *find(quint32 id) const;
     // Whether the device can be reached (false once it is unplugged).
     bool isAvailable() const;
+    // What the user is told while it cannot be: unplugged, or a node that
+    // would not open (no permission, say).
+    QString unavailableText() const;
 
     // Reads every control and value again.
     void refresh();
@@ -76,6 +79,7 @@ private:
     QString m_identity;
     QList<V4l2Control> m_controls;
     bool m_lost = false;
+    int m_openError = 0;
 };
 
 #endif // CAMERACONTROLS_H

@@ -122,6 +122,10 @@
         <source>The camera did not change %1 (%2).</source>
         <translation>Die Kamera hat %1 nicht geändert (%2).</translation>
     </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>Die Einstellungen der Kamera sind nicht erreichbar (%1).</translation>
+    </message>
 </context>
 <context>
     <name>CameraControlsWindow</name>

@@ -122,6 +122,10 @@
         <source>The camera did not change %1 (%2).</source>
         <translation>La cámara no ha cambiado %1 (%2).</translation>
     </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>No se puede acceder a los controles de la cámara (%1).</translation>
+    </message>
 </context>
 <context>
     <name>CameraControlsWindow</name>

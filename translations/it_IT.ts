@@ -122,6 +122,10 @@
         <source>The camera did not change %1 (%2).</source>
         <translation>La fotocamera non ha modificato %1 (%2).</translation>
     </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>Impossibile accedere ai controlli della fotocamera (%1).</translation>
+    </message>
 </context>
 <context>
     <name>CameraControlsWindow</name>

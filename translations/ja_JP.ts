@@ -122,6 +122,10 @@
         <source>The camera did not change %1 (%2).</source>
         <translation>カメラは %1 を変更しませんでした (%2)。</translation>
     </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>カメラの設定にアクセスできません (%1)。</translation>
+    </message>
 </context>
 <context>
     <name>CameraControlsWindow</name>

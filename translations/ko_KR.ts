@@ -122,6 +122,10 @@
         <source>The camera did not change %1 (%2).</source>
         <translation>카메라가 %1을(를) 변경하지 않았습니다(%2).</translation>
     </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>카메라 설정에 접근할 수 없습니다(%1).</translation>
+    </message>
 </context>
 <context>
     <name>CameraControlsWindow</name>

@@ -122,6 +122,10 @@
         <source>The camera did not change %1 (%2).</source>
         <translation>De camera heeft %1 niet gewijzigd (%2).</translation>
     </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>De camera-instellingen zijn niet bereikbaar (%1).</translation>
+    </message>
 </context>
 <context>
     <name>CameraControlsWindow</name>

@@ -122,6 +122,10 @@
         <source>The camera did not change %1 (%2).</source>
         <translation>Kamera nie zmieniła ustawienia %1 (%2).</translation>
     </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>Ustawienia kamery są niedostępne (%1).</translation>
+    </message>
 </context>
 <context>
     <name>CameraControlsWindow</name>

@@ -122,6 +122,10 @@
         <source>The camera did not change %1 (%2).</source>
         <translation>Камера не изменила «%1» (%2).</translation>
     </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>Настройки камеры недоступны (%1).</translation>
+    </message>
 </context>
 <context>
     <name>CameraControlsWindow</name>

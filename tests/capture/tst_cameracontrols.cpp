@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include <cerrno>
+#include <cstring>
 
 #include <linux/videodev2.h>
 
@@ -17,6 +18,15 @@ QSettings store()
     return QSettings(QSettings::NativeFormat, QSettings::UserScope,
                      QCoreApplication::applicationName(), QStringLiteral("Settings"));
 }
+
+// A node the user may not open.
+class ForbiddenIo : public V4l2Io
+{
+public:
+    int open(const QString &) override { return -EACCES; }
+    void close(int) override {}
+    int ioctl(int, unsigned long, void *) override { return EBADF; }
+};
 
 QString key(quint32 id)
 {
@@ -41,6 +51,7 @@ private slots:
     void resetPutsDefaultsBackAndForgets();
     void unplugIsReportedOnce();
     void nodeThatCannotBeOpenedHasNoControls();
+    void nodeWithoutPermissionSaysSo();
 
 private:
     std::unique_ptr<CameraControls> open(const QString &path, const QString &identity = Identity);
@@ -272,6 +283,19 @@ void TestCameraControls::nodeThatCannotBeOpenedHasNoControls()
     QVERIFY(controls->controls().isEmpty());
     QVERIFY(!controls->setValue(V4L2_CID_BRIGHTNESS, 1));
     QCOMPARE(controls->applySaved(), 0);
+}
+
+void TestCameraControls::nodeWithoutPermissionSaysSo()
+{
+    auto device = std::make_unique<V4l2Device>(std::make_shared<ForbiddenIo>());
+    QVERIFY(!device->open(QStringLiteral("/dev/video0")));
+    CameraControls controls(std::move(device), Identity);
+    QVERIFY(!controls.isAvailable());
+    QVERIFY(controls.unavailableText().contains(QString::fromLocal8Bit(strerror(EACCES))));
+    QVERIFY(controls.unavailableText() != CameraControls::errorText(ENODEV, QString()));
+    // An unplugged camera is told as such.
+    auto gone = open(QStringLiteral("/dev/video9"));
+    QCOMPARE(gone->unavailableText(), CameraControls::errorText(ENODEV, QString()));
 }
 
 ORVELLE_TEST_GUILESS_MAIN(TestCameraControls)
