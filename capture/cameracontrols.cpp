@@ -264,8 +264,12 @@ void CameraControls::remember(quint32 id, qint64 value)
 {
     if (m_identity.isEmpty())
         return;
-    QSettings store = settingsStore();
-    store.setValue(groupOf(m_identity) + QLatin1Char('/') + keyOf(id), value);
+    if (!m_store) {
+        m_store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                              QCoreApplication::applicationName(),
+                                              QStringLiteral("Settings"));
+    }
+    m_store->setValue(groupOf(m_identity) + QLatin1Char('/') + keyOf(id), value);
 }
 
 QHash<quint32, qint64> CameraControls::savedValues(const QString &identity)

@@ -15,6 +15,8 @@
 // took is remembered for that camera (by its USB identity, not its node,
 // which changes between plugs) so that it can be put back when the camera
 // returns. The settings live under "CameraControls/<camera>/<control id>".
+class QSettings;
+
 class CameraControls : public QObject
 {
     Q_OBJECT
@@ -80,6 +82,9 @@ private:
     QList<V4l2Control> m_controls;
     bool m_lost = false;
     int m_openError = 0;
+    // Kept while the controls live: a dragged slider sets many values, and
+    // the store then writes them out together.
+    std::unique_ptr<QSettings> m_store;
 };
 
 #endif // CAMERACONTROLS_H
