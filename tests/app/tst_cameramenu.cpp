@@ -242,9 +242,9 @@ void TestCameraMenu::choiceSurvivesAReplugAtAnotherNode()
 
     // The same model with another serial number is another camera.
     plugGeneric(4, QStringLiteral("SN43"));
-    QTest::qWait(2 * CameraSession::RetryIntervalMs);
+    // An attempt has seen it (the notice counts it) and left it alone.
+    QTRY_COMPARE_WITH_TIMEOUT(noticeLabel(main.get())->text(), CameraChoice::noticeText(1), 20000);
     QVERIFY(!cameraSession(main.get())->isConnected());
-    QCOMPARE(noticeLabel(main.get())->text(), CameraChoice::noticeText(1));
 
     // The chosen one, back at another node.
     plugGeneric(7);
