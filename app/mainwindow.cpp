@@ -1,8 +1,10 @@
 #include "mainwindow.h"
 
+#include "app/cameracontrolswindow.h"
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/startup.h"
+#include "capture/camerachoice.h"
 #include "capture/camerasession.h"
 #include "capture/capturefiles.h"
 #include "capture/framelabel.h"
@@ -10,6 +12,7 @@
 #include "capture/mytimer.h"
 #include "gallery/photoview.h"
 #include "gallery/picturedecoder.h"
+#include "platform/v4l2device.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -26,6 +29,7 @@
 #include <QImageReader>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -70,12 +74,17 @@ MainWindow::MainWindow(QWidget *parent)
 
     connectMySlots();
     addImportAction();
+    addCameraMenus();
 
     statusLabel = new QLabel;
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setMinimumSize(statusLabel->sizeHint());
     statusLabel->setAlignment(Qt::AlignHCenter);
     statusBar()->addWidget(statusLabel, 0);
+    // What the camera really delivers, beside the size it delivers.
+    frameRateLabel = new QLabel;
+    frameRateLabel->setObjectName(QStringLiteral("frameRateLabel"));
+    statusBar()->addWidget(frameRateLabel, 0);
     statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
     statusBar()->setSizeGripEnabled(false);
 
@@ -248,6 +257,12 @@ void MainWindow::retranslateWindowTexts()
         importAction->setText(tr("Import..."));
     scaleBarAction->setText(tr("Scale Bar"));
     showCalibrations();
+    if (cameraMenu) {
+        cameraMenu->setTitle(tr("Camera"));
+        cameraControlsAction->setText(tr("Camera controls..."));
+        fillCameraMenu();
+        retranslateCameraSizes();
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -285,7 +300,10 @@ void MainWindow::connectToCamera(int width, int height)
     const CameraSession::Attempt attempt =
         session->connectCamera(QSize(width, height), settings->lastDeviceType);
 
-    if (attempt.deviceType == 1) {
+    showCameraSizes(attempt.modes);
+    if (attempt.chosenCamera) {
+        // Its own sizes only (above); the microscopes' entries stay hidden.
+    } else if (attempt.deviceType == 1) {
         for (QAction *action : {ui->action1280_1024, ui->action1920_1080, ui->action2048_1536,
                                 ui->action2320_1744, ui->action2592_1944})
             action->setVisible(true);
@@ -300,17 +318,26 @@ void MainWindow::connectToCamera(int width, int height)
         settings->saveSoon();
     }
 
+    fillCameraMenu();
     if (attempt.deviceIndex == -1) {
-        showNoDeviceNotice();
+        showNoDeviceNotice(attempt.otherCameras);
         return;
     }
     if (!attempt.connected) {
         showCameraNotice(cameraFailureText(attempt.failure));
         return;
     }
-    camera = CameraKey::forMicroscope(attempt.deviceType, attempt.name);
+    camera = CameraKey::forDevice(attempt.device);
     hideNoDeviceNotice();
     attachPipeline();
+    // A camera that lists no sizes still shows the one it gives.
+    if (attempt.chosenCamera && attempt.modes.isEmpty() && previewSize.isValid()) {
+        V4l2Mode granted;
+        granted.size = previewSize;
+        showCameraSizes({granted});
+        videoSizeChanged(previewSize.width(), previewSize.height());
+    }
+    cameraConnected();
 }
 
 void MainWindow::attachPipeline()
@@ -332,8 +359,13 @@ void MainWindow::disconnectCamera()
     session->disconnectCamera();
 }
 
-void MainWindow::showNoDeviceNotice()
+void MainWindow::showNoDeviceNotice(int otherCameras)
 {
+    if (otherCameras > 0) {
+        // Not the microscope the program knows, but cameras it could use.
+        showCameraNotice(CameraChoice::noticeText(otherCameras));
+        return;
+    }
     showCameraNotice(
         tr("No device detected, please connect your Microscope directly to your PC USB port!"));
 }
@@ -394,7 +426,144 @@ void MainWindow::cameraLost()
     camera = CameraKey();
     calibratedCamera = CameraKey();
     ui->frameLabel->clearFrame();
-    showNoDeviceNotice();
+    frameRate.reset();
+    frameRateLabel->clear();
+    if (controlsWindow)
+        controlsWindow->setDevice(nullptr, QString());
+    showNoDeviceNotice(
+        CameraChoice::decide(Platform::instance()->captureDevices(), QString(), false).otherCameras);
+}
+
+void MainWindow::cameraConnected()
+{
+    frameRate.reset();
+    frameRateLabel->clear();
+    frameClock.start();
+    frameRateShownAt = 0;
+    fillCameraMenu();
+    if (controlsWindow) {
+        const CaptureDevice device = session->connectedDevice();
+        controlsWindow->setDevice(Platform::instance()->openDevice(device.index), device.identity());
+    }
+}
+
+void MainWindow::addCameraMenus()
+{
+    cameraMenu = new QMenu(this);
+    cameraMenu->setObjectName(QStringLiteral("menuCamera"));
+    cameraGroup = new QActionGroup(this);
+    ui->menuOptions->insertMenu(ui->menuPreview_Size->menuAction(), cameraMenu);
+    connect(cameraMenu, &QMenu::aboutToShow, this, &MainWindow::fillCameraMenu);
+
+    cameraControlsAction = new QAction(this);
+    cameraControlsAction->setObjectName(QStringLiteral("actionCameraControls"));
+    ui->menuOptions->insertAction(ui->menuPreview_Size->menuAction(), cameraControlsAction);
+    connect(cameraControlsAction, &QAction::triggered, this, &MainWindow::showCameraControls);
+    retranslateWindowTexts();
+}
+
+void MainWindow::fillCameraMenu()
+{
+    // Not under the user's pointer: the connection attempts come every
+    // 1.5 s.
+    if (cameraMenu->isVisible())
+        return;
+    cameraMenu->clear();
+    const QList<QAction *> old = cameraGroup->actions();
+    for (QAction *action : old)
+        delete action;
+    const QList<CaptureDevice> devices = CameraChoice::ordered(Platform::instance()->captureDevices());
+    if (devices.isEmpty()) {
+        QAction *none = cameraMenu->addAction(tr("No camera found"));
+        none->setEnabled(false);
+        return;
+    }
+    const QString connected = session->isConnected() ? session->connectedDevice().identity()
+                                                     : QString();
+    for (const CaptureDevice &device : devices) {
+        auto *entry = new QAction(CameraChoice::menuText(device), cameraGroup);
+        entry->setObjectName(QStringLiteral("cameraEntry"));
+        entry->setData(device.identity());
+        entry->setCheckable(true);
+        entry->setChecked(device.identity() == connected);
+        cameraMenu->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, entry] {
+            chooseCamera(entry->data().toString());
+        });
+    }
+}
+
+void MainWindow::chooseCamera(const QString &identity)
+{
+    CameraChoice::remember(identity);
+    disconnectCamera();
+    ui->frameLabel->clearFrame();
+    const QSize saved = GlobelSettings::instance()->videoSize;
+    connectToCamera(saved.width(), saved.height());
+}
+
+void MainWindow::showCameraControls()
+{
+    if (!controlsWindow) {
+        controlsWindow = new CameraControlsWindow(this);
+        if (session->isConnected()) {
+            const CaptureDevice device = session->connectedDevice();
+            controlsWindow->setDevice(Platform::instance()->openDevice(device.index),
+                                      device.identity());
+        }
+    }
+    controlsWindow->show();
+    controlsWindow->raise();
+    controlsWindow->activateWindow();
+}
+
+void MainWindow::showCameraSizes(const QList<V4l2Mode> &modes)
+{
+    for (QAction *action : resolutionGroup->actions()) {
+        if (action->objectName() == QLatin1String("actionCameraSize"))
+            delete action;
+    }
+    for (const V4l2Mode &mode : modes) {
+        auto *entry = new QAction(ui->menuPreview_Size);
+        entry->setObjectName(QStringLiteral("actionCameraSize"));
+        entry->setCheckable(true);
+        entry->setProperty("cameraSize", mode.size);
+        entry->setProperty("cameraRate", mode.framesPerSecond);
+        resolutionGroup->addAction(entry);
+        ui->menuPreview_Size->addAction(entry);
+    }
+    retranslateCameraSizes();
+}
+
+void MainWindow::retranslateCameraSizes()
+{
+    for (QAction *action : resolutionGroup->actions()) {
+        if (action->objectName() != QLatin1String("actionCameraSize"))
+            continue;
+        const QSize size = action->property("cameraSize").toSize();
+        const double rate = action->property("cameraRate").toDouble();
+        if (rate <= 0) {
+            action->setText(QStringLiteral("%1*%2").arg(size.width()).arg(size.height()));
+            continue;
+        }
+        // 30 as "30", 7.5 as "7.5", 29.97 as "30".
+        const QString rateText = QString::number(std::round(rate * 10) / 10);
+        action->setText(tr("%1*%2 (%3 fps)").arg(size.width()).arg(size.height()).arg(rateText));
+    }
+}
+
+void MainWindow::showFrameRate()
+{
+    if (!frameClock.isValid())
+        frameClock.start();
+    const qint64 now = frameClock.elapsed();
+    frameRate.addFrame(now);
+    // Twice a second is enough to read, and spares the status bar.
+    if (now - frameRateShownAt < 500)
+        return;
+    frameRateShownAt = now;
+    const double rate = frameRate.rate(now);
+    frameRateLabel->setText(rate > 0 ? tr("%1 fps").arg(rate, 0, 'f', 1) : QString());
 }
 
 void MainWindow::updateSizeInfo()
@@ -430,6 +599,7 @@ void MainWindow::updateFrame(const QImage &frame)
     videoSizeChanged(frame.width(), frame.height());
     if (scaleBarAction->isChecked())
         updateScaleBar();
+    showFrameRate();
 }
 
 // Capture commands
@@ -729,7 +899,9 @@ void MainWindow::doPreviewSize(QAction *entry)
 {
     if (!session->isConnected())
         return;
-    const QSize size = resolutionFromText(entry->text());
+    // A chosen camera's entries carry their size; the others name it.
+    const QVariant carried = entry->property("cameraSize");
+    const QSize size = carried.isValid() ? carried.toSize() : resolutionFromText(entry->text());
     if (!size.isValid())
         return;
     session->changeSize(size);

@@ -2,21 +2,27 @@
 #define MAINWINDOW_H
 
 #include "capture/calibrations.h"
+#include "capture/frameratemeter.h"
 #include "capture/structures.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 
 #include <memory>
 
+class CameraControlsWindow;
 class CameraSession;
 struct CameraFailure;
+struct V4l2Mode;
 class MagLineEdit;
 class PhotoView;
 class QActionGroup;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QTimer;
 class QTranslator;
 namespace Ui {
@@ -88,6 +94,10 @@ private slots:
     void cameraLost();
     void doScaleBar(bool on);
     void doCalibrationChosen(int index);
+    // Options ▸ Camera: connects the camera with that identity, and
+    // remembers it.
+    void chooseCamera(const QString &identity);
+    void showCameraControls();
 
 private:
     enum CaptureKind { Photos, Videos };
@@ -97,7 +107,14 @@ private:
     // default one (the user is told) when the chosen one cannot hold files.
     QString captureFolder(CaptureKind kind);
     void connectMySlots();
-    void showNoDeviceNotice();
+    void showNoDeviceNotice(int otherCameras = 0);
+    void addCameraMenus();
+    void fillCameraMenu();
+    // The Resolution entries of a chosen camera's own sizes.
+    void showCameraSizes(const QList<V4l2Mode> &modes);
+    void retranslateCameraSizes();
+    void showFrameRate();
+    void cameraConnected();
     void showCameraNotice(const QString &text);
     QString cameraFailureText(const CameraFailure &failure) const;
     void hideNoDeviceNotice();
@@ -143,6 +160,14 @@ private:
     CameraKey calibratedCamera;
     QSize calibratedSize;
     bool applyingCalibration = false;
+    QMenu *cameraMenu = nullptr;
+    QActionGroup *cameraGroup = nullptr;
+    QAction *cameraControlsAction = nullptr;
+    QPointer<CameraControlsWindow> controlsWindow;
+    QLabel *frameRateLabel = nullptr;
+    FrameRateMeter frameRate;
+    QElapsedTimer frameClock;
+    qint64 frameRateShownAt = 0;
 
     QString hoverPath;
     QString recordingFile;

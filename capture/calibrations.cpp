@@ -1,10 +1,12 @@
 #include "calibrations.h"
 
-#include "devicelookup.h"
 #include "magnification.h"
+
+#include "platform/platform.h"
 
 #include <QRegularExpression>
 #include <QSettings>
+#include <QUrl>
 
 #include <cmath>
 
@@ -29,30 +31,31 @@ double distance(QSize from, QSize to)
 
 QString CameraKey::toString() const
 {
-    return QStringLiteral("%1:%2 %3")
+    return QStringLiteral("%1:%2:%3:%4")
         .arg(vendorId, 4, 16, QLatin1Char('0'))
         .arg(productId, 4, 16, QLatin1Char('0'))
-        .arg(name);
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(serial)),
+             QString::fromLatin1(QUrl::toPercentEncoding(name)));
 }
 
 std::optional<CameraKey> CameraKey::fromString(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^([0-9a-fA-F]{4}):([0-9a-fA-F]{4}) (.*)$"),
-                                         QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch() || text.size() > 300)
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{4}$"));
+    const QStringList fields = text.split(QLatin1Char(':'));
+    if (text.size() > 1000 || fields.size() != 4 || !hex.match(fields.at(0)).hasMatch()
+        || !hex.match(fields.at(1)).hasMatch())
         return std::nullopt;
     CameraKey key;
-    key.vendorId = quint16(match.captured(1).toUInt(nullptr, 16));
-    key.productId = quint16(match.captured(2).toUInt(nullptr, 16));
-    key.name = match.captured(3);
+    key.vendorId = quint16(fields.at(0).toUInt(nullptr, 16));
+    key.productId = quint16(fields.at(1).toUInt(nullptr, 16));
+    key.serial = QUrl::fromPercentEncoding(fields.at(2).toLatin1());
+    key.name = QUrl::fromPercentEncoding(fields.at(3).toLatin1());
     return key;
 }
 
-CameraKey CameraKey::forMicroscope(int deviceType, const QString &name)
+CameraKey CameraKey::forDevice(const CaptureDevice &device)
 {
-    return {Microscope::VendorId, deviceType == 1 ? Microscope::Type1ProductId : Microscope::Type2ProductId,
-            name};
+    return {device.vendorId, device.productId, device.serial, device.name};
 }
 
 bool CalibrationBook::isValidName(const QString &name)

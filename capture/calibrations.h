@@ -9,25 +9,29 @@
 #include <optional>
 
 class QSettings;
+struct CaptureDevice;
 
 // Which camera a calibration was made with: what the USB bus and the device
-// lookup tell of it. Room for more (a serial number) as the lookup learns it.
+// lookup tell of it. Room for more as the lookup learns it.
 struct CameraKey
 {
     quint16 vendorId = 0;
     quint16 productId = 0;
+    QString serial;
     QString name;
 
-    bool isValid() const { return vendorId != 0 || productId != 0 || !name.isEmpty(); }
-    // "0c45:6366 USB Microscope": the identifiers in hexadecimal, then the name.
+    bool isValid() const { return vendorId != 0 || productId != 0 || !serial.isEmpty() || !name.isEmpty(); }
+    // "0c45:6366:SN123:USB%20Microscope": the USB identifiers in hexadecimal,
+    // then the serial and the name percent-encoded, so that no field holds
+    // the separator.
     QString toString() const;
     static std::optional<CameraKey> fromString(const QString &text);
-    // The supported microscope of that type (1 or 2) under its USB name.
-    static CameraKey forMicroscope(int deviceType, const QString &name);
+    static CameraKey forDevice(const CaptureDevice &device);
 
     bool operator==(const CameraKey &other) const
     {
-        return vendorId == other.vendorId && productId == other.productId && name == other.name;
+        return vendorId == other.vendorId && productId == other.productId && serial == other.serial
+               && name == other.name;
     }
     bool operator!=(const CameraKey &other) const { return !(*this == other); }
 };

@@ -1,5 +1,7 @@
 #include "camerasession.h"
 
+#include "cameracontrols.h"
+#include "camerachoice.h"
 #include "capturethread.h"
 #include "controller.h"
 #include "devicelookup.h"
@@ -7,6 +9,22 @@
 
 #include <QDebug>
 #include <QTimer>
+
+namespace {
+// The supported microscope found, as the system lists it; where the list
+// lacks its USB identity, the one the USB lookup found.
+CaptureDevice microscopeDevice(const QList<CaptureDevice> &devices,
+                               const CameraSession::Attempt &attempt)
+{
+    for (const CaptureDevice &device : devices) {
+        if (device.index == attempt.deviceIndex && device.isUsb())
+            return device;
+    }
+    return CaptureDevice(attempt.name, attempt.deviceIndex, Microscope::VendorId,
+                         attempt.deviceType == 1 ? Microscope::Type1ProductId
+                                                 : Microscope::Type2ProductId);
+}
+} // namespace
 
 CameraSession::CameraSession(QObject *parent)
     : QObject(parent)
@@ -49,9 +67,26 @@ CameraSession::Attempt CameraSession::connectCamera(QSize requested, int lastDev
     attempt.deviceIndex = foundId(attempt.name);
     qDebug().noquote() << attempt.name;
 
-    const QSize size = connectionSize(attempt.deviceType, lastDeviceType, requested);
-    if (attempt.deviceType == 2 && attempt.deviceIndex != -1)
-        attempt.offers1280x1024 = isCamSize(attempt.deviceIndex, 1280, 1024);
+    const QList<CaptureDevice> devices = Platform::instance()->captureDevices();
+    const CameraChoice::Decision decision =
+        CameraChoice::decide(devices, CameraChoice::remembered(), attempt.deviceIndex != -1);
+    attempt.otherCameras = decision.otherCameras;
+
+    QSize size;
+    if (decision.kind == CameraChoice::ChosenCamera) {
+        attempt.chosenCamera = true;
+        attempt.device = decision.device;
+        attempt.deviceIndex = decision.device.index;
+        attempt.modes = Platform::instance()->openDevice(attempt.deviceIndex)->modes();
+        size = CameraChoice::startSize(attempt.modes, requested);
+        qDebug().noquote() << "Chosen camera:" << CameraChoice::menuText(attempt.device);
+    } else {
+        size = connectionSize(attempt.deviceType, lastDeviceType, requested);
+        if (attempt.deviceType == 2 && attempt.deviceIndex != -1)
+            attempt.offers1280x1024 = isCamSize(attempt.deviceIndex, 1280, 1024);
+        if (attempt.deviceIndex != -1)
+            attempt.device = microscopeDevice(devices, attempt);
+    }
     if (attempt.deviceIndex == -1) {
         m_cameraTimer->start();
         return attempt;
@@ -60,6 +95,7 @@ CameraSession::Attempt CameraSession::connectCamera(QSize requested, int lastDev
     m_controller = std::make_unique<Controller>(attempt.deviceIndex, BufferSize, size.width(),
                                                 size.height(), 0, 0);
     if (m_controller->captureThread->isCameraConnected()) {
+        m_device = attempt.device;
         attachPipeline();
         attempt.connected = true;
         return attempt;
@@ -86,6 +122,7 @@ void CameraSession::attachPipeline()
     // The threads start last, so that no frame comes before the
     // connections exist.
     m_controller->startThreads();
+    applySavedControls();
     m_cameraTimer->stop();
     m_lastFrame.start();
     m_aliveTimer->start();
@@ -101,11 +138,29 @@ void CameraSession::disconnectCamera()
     m_controller->shutdown();
     m_controller.reset();
     m_recordingFile.clear();
+    m_device = CaptureDevice();
 }
 
 bool CameraSession::isConnected() const
 {
     return m_controller != nullptr;
+}
+
+CaptureDevice CameraSession::connectedDevice() const
+{
+    return m_device;
+}
+
+void CameraSession::applySavedControls()
+{
+    // Many cameras forget their settings when unplugged; what the user set
+    // comes back with the camera. Nothing is asked of a camera without any.
+    const QString identity = m_device.identity();
+    if (CameraControls::savedValues(identity).isEmpty())
+        return;
+    CameraControls controls(Platform::instance()->openDevice(m_device.index), identity);
+    const int applied = controls.applySaved();
+    qDebug().noquote() << "Camera controls put back:" << applied;
 }
 
 QSize CameraSession::grantedSize() const

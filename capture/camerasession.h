@@ -4,6 +4,7 @@
 #include "structures.h"
 
 #include "platform/platform.h"
+#include "platform/v4l2device.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -42,6 +43,15 @@ public:
         bool connected = false;
         // Why the camera of the microscope found did not open.
         CameraFailure failure;
+        // The camera connected (or that would not open), with its USB
+        // identity where the system tells it.
+        CaptureDevice device;
+        // A camera the user chose in the Camera menu rather than a
+        // supported microscope; its modes, smallest first.
+        bool chosenCamera = false;
+        QList<V4l2Mode> modes;
+        // Capture devices other than supported microscopes, for the notice.
+        int otherCameras = 0;
     };
 
     explicit CameraSession(QObject *parent = nullptr);
@@ -59,6 +69,8 @@ public:
     void disconnectCamera();
 
     bool isConnected() const;
+    // The camera connected; an empty record while none is.
+    CaptureDevice connectedDevice() const;
     // The size the camera delivers; empty while none is connected.
     QSize grantedSize() const;
     // Asks the camera for another size.
@@ -93,12 +105,14 @@ private:
     void relayStatus(const QString &fileName, int status);
     void retryTick();
     void checkAlive();
+    void applySavedControls();
 
     std::unique_ptr<Controller> m_controller;
     QTimer *m_cameraTimer = nullptr;
     QTimer *m_aliveTimer = nullptr;
     QElapsedTimer m_lastFrame;
     QString m_recordingFile;
+    CaptureDevice m_device;
 };
 
 #endif // CAMERASESSION_H

@@ -174,9 +174,25 @@ bool SyntheticCamera::read(cv::OutputArray image)
         image.release();
         return false;
     }
-    if (m_options.source == Micrometer)
-        return readMicrometer(image);
-    return m_source.read(image);
+    const bool read = m_options.source == Micrometer ? readMicrometer(image) : m_source.read(image);
+    if (read && m_options.adjustments) {
+        cv::Mat frame = image.getMat();
+        adjust(frame, m_options.adjustments());
+    }
+    return read;
+}
+
+void SyntheticCamera::adjust(cv::Mat &frame, const Adjustments &adjustments)
+{
+    if (frame.empty() || frame.depth() != CV_8U)
+        return;
+    const double sigma = adjustments.blur * frame.cols / 1280.0;
+    if (sigma >= 0.3)
+        cv::GaussianBlur(frame, frame, cv::Size(), sigma);
+    if (adjustments.contrast != 1 || adjustments.brightness != 0) {
+        frame.convertTo(frame, -1, adjustments.contrast,
+                        128 * (1 - adjustments.contrast) + adjustments.brightness);
+    }
 }
 
 bool SyntheticCamera::set(int propId, double value)

@@ -7,6 +7,8 @@
 
 #include <opencv2/videoio.hpp>
 
+#include <functional>
+
 // A live camera for tests, benchmarks and the simulated microscope: either
 // GStreamer's test source opened through OpenCV, or a stage micrometer seen
 // through a microscope, drawn with OpenCV. It answers the frame size and
@@ -18,6 +20,17 @@ class SyntheticCamera : public cv::VideoCapture
 public:
     enum Source { TestPattern, Micrometer };
 
+    // What the camera's image controls do to the picture.
+    struct Adjustments
+    {
+        // Added to every channel, in 8-bit steps.
+        double brightness = 0;
+        // Gain about the middle grey; 1 leaves the picture as it is.
+        double contrast = 1;
+        // Defocus: the Gaussian blur's sigma in pixels of a 1280 wide frame.
+        double blur = 0;
+    };
+
     struct Options
     {
         Source source = TestPattern;
@@ -28,6 +41,9 @@ public:
         // Frames delivered before the source ends; 0 for no end.
         int frameLimit = 0;
         QString pattern = QStringLiteral("smpte");
+        // Read for every frame, from the capture thread; none leaves the
+        // picture untouched.
+        std::function<Adjustments()> adjustments;
     };
 
     explicit SyntheticCamera(const Options &options);
@@ -41,6 +57,9 @@ public:
     bool read(cv::OutputArray image) override;
     bool set(int propId, double value) override;
     double get(int propId) const override;
+
+    // Applies `adjustments` to an 8-bit frame in place.
+    static void adjust(cv::Mat &frame, const Adjustments &adjustments);
 
     // The GStreamer description of a test source of that size and rate.
     static QString pipelineDescription(const Options &options, QSize size);

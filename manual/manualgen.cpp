@@ -1,6 +1,7 @@
 // Builds Manual.pdf from manual.html, with screenshots of the program taken
 // under a simulated microscope. Run by the build:
 //   manualgen <manual.html> <Manual.pdf>
+#include "app/cameracontrolswindow.h"
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
@@ -11,6 +12,7 @@
 #include "capture/syntheticcamera.h"
 #include "gallery/photo.h"
 #include "platform/fakeplatform.h"
+#include "platform/v4l2device.h"
 #include "preview/previewwindow.h"
 #include "scene/diagramscene.h"
 #include "scene/magdialog.h"
@@ -142,6 +144,16 @@ int main(int argc, char *argv[])
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shot:calibration")),
                          fit(calibration.grab().toImage(), 360));
     calibration.hide();
+
+    CameraControlsWindow controls;
+    controls.setAttribute(Qt::WA_DeleteOnClose, false);
+    controls.setDevice(platform.openDevice(0), platform.devices.first().identity());
+    controls.resize(440, 640);
+    controls.show();
+    wait(100);
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shot:controls")),
+                         fit(controls.grab().toImage(), 300));
+    controls.hide();
 
     document.setHtml(QString::fromUtf8(source.readAll()));
     QPrinter printer(QPrinter::HighResolution);

@@ -1,5 +1,7 @@
 #include "fakeplatform.h"
 
+#include "v4l2device.h"
+
 #include <opencv2/videoio.hpp>
 
 #include <cerrno>
@@ -79,6 +81,40 @@ void FakePlatform::failOpening(int error, int attempts)
 {
     m_openError = error;
     m_failingOpens = attempts;
+}
+
+std::unique_ptr<V4l2Device> FakePlatform::openDevice(int index)
+{
+    auto device = std::make_unique<V4l2Device>(v4l2);
+    device->open(nodePath(index));
+    return device;
+}
+
+QString FakePlatform::nodePath(int index)
+{
+    return QStringLiteral("/dev/video%1").arg(index);
+}
+
+void FakePlatform::attachCamera(const CaptureDevice &device, const FakeV4l2::Node &node)
+{
+    unplugCamera(device.index);
+    devices.append(device);
+    if (device.isUsb())
+        attachUsb(device.vendorId, device.productId, device.name);
+    v4l2->addNode(nodePath(device.index), node);
+}
+
+void FakePlatform::unplugCamera(int index)
+{
+    for (int i = devices.size() - 1; i >= 0; --i) {
+        const CaptureDevice &device = devices.at(i);
+        if (device.index != index)
+            continue;
+        if (device.isUsb())
+            detachUsb(device.vendorId, device.productId);
+        devices.removeAt(i);
+    }
+    v4l2->unplug(nodePath(index));
 }
 
 void FakePlatform::attachUsb(quint16 vendorId, quint16 productId, const QString &name)

@@ -1,5 +1,8 @@
 #include "linuxplatform.h"
 
+#include "v4l2capture.h"
+#include "v4l2device.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -12,11 +15,6 @@
 #include <algorithm>
 
 #include <cerrno>
-
-#include <fcntl.h>
-#include <linux/videodev2.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace {
 constexpr int MaxNameLength = 127;
@@ -39,61 +37,16 @@ bool readHex(const QString &path, quint16 *value)
     return true;
 }
 
-// The device node's own answer; -1 when the node cannot be asked.
-int queryCaptureCapability(const QString &devicePath)
-{
-    const int fd = ::open(QFile::encodeName(devicePath).constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0)
-        return -1;
-    v4l2_capability caps{};
-    int answer = -1;
-    if (::ioctl(fd, VIDIOC_QUERYCAP, &caps) == 0) {
-        const quint32 device = (caps.capabilities & V4L2_CAP_DEVICE_CAPS) ? caps.device_caps
-                                                                           : caps.capabilities;
-        answer = (device & (V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_VIDEO_CAPTURE_MPLANE)) ? 1 : 0;
-    }
-    ::close(fd);
-    return answer;
-}
-
-// Closes a file descriptor when it goes.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 // The error a device node gives to a program that wants to capture from
 // it; 0 when it gives none.
 int captureOpenError(const QString &devicePath)
 {
-    const Descriptor node(::open(QFile::encodeName(devicePath).constData(), O_RDWR | O_NONBLOCK));
-    if (node.get() < 0)
-        return errno;
+    V4l2Device node;
+    if (!node.open(devicePath))
+        return node.lastError();
     // The node opens while another program streams from it; the buffers
     // that program holds do not come to a second one.
-    v4l2_requestbuffers request{};
-    request.count = 0;
-    request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    request.memory = V4L2_MEMORY_MMAP;
-    if (::ioctl(node.get(), VIDIOC_REQBUFS, &request) != 0 && errno == EBUSY)
-        return EBUSY;
-    return 0;
+    return node.isCaptureBusy() ? EBUSY : 0;
 }
 } // namespace
 
@@ -125,9 +78,12 @@ bool LinuxPlatform::findUsbDevice(quint16 vendorId, quint16 productId, QString *
 
 bool LinuxPlatform::canCapture(const QString &node) const
 {
-    const int answer = queryCaptureCapability(m_devRoot + QLatin1Char('/') + node);
-    if (answer >= 0)
-        return answer == 1;
+    V4l2Device device;
+    if (device.open(m_devRoot + QLatin1Char('/') + node)) {
+        const bool capture = device.canCapture();
+        if (device.lastError() == 0)
+            return capture;
+    }
     // Without access to the node, go by sysfs: a camera's capture node is
     // the first of its nodes; the ones after it (metadata) cannot stream.
     const QString index = readLine(m_sysRoot + QStringLiteral("/class/video4linux/") + node
@@ -135,7 +91,7 @@ bool LinuxPlatform::canCapture(const QString &node) const
     return index.isEmpty() || index == QLatin1String("0");
 }
 
-bool LinuxPlatform::belongsToUsb(const QString &node, quint16 vendorId, quint16 productId) const
+QString LinuxPlatform::usbDeviceFolder(const QString &node) const
 {
     const QString link = m_sysRoot + QStringLiteral("/class/video4linux/") + node
                          + QStringLiteral("/device");
@@ -149,10 +105,20 @@ bool LinuxPlatform::belongsToUsb(const QString &node, quint16 vendorId, quint16 
         quint16 product = 0;
         if (readHex(folder + QStringLiteral("/idVendor"), &vendor)
             && readHex(folder + QStringLiteral("/idProduct"), &product))
-            return vendor == vendorId && product == productId;
+            return folder;
         folder = QFileInfo(folder).path();
     }
-    return false;
+    return QString();
+}
+
+bool LinuxPlatform::belongsToUsb(const QString &node, quint16 vendorId, quint16 productId) const
+{
+    const QString folder = usbDeviceFolder(node);
+    quint16 vendor = 0;
+    quint16 product = 0;
+    return !folder.isEmpty() && readHex(folder + QStringLiteral("/idVendor"), &vendor)
+           && readHex(folder + QStringLiteral("/idProduct"), &product) && vendor == vendorId
+           && product == productId;
 }
 
 int LinuxPlatform::captureDeviceOfUsb(quint16 vendorId, quint16 productId)
@@ -177,8 +143,16 @@ QList<CaptureDevice> LinuxPlatform::captureDevices()
             continue;
         if (!canCapture(entry))
             continue;
-        devices.append({readLine(nodes.filePath(entry) + QStringLiteral("/name")),
-                        match.captured(1).toInt()});
+        CaptureDevice device;
+        device.name = readLine(nodes.filePath(entry) + QStringLiteral("/name"));
+        device.index = match.captured(1).toInt();
+        const QString usb = usbDeviceFolder(entry);
+        if (!usb.isEmpty()) {
+            readHex(usb + QStringLiteral("/idVendor"), &device.vendorId);
+            readHex(usb + QStringLiteral("/idProduct"), &device.productId);
+            device.serial = readLine(usb + QStringLiteral("/serial")).left(MaxNameLength);
+        }
+        devices.append(device);
     }
     std::sort(devices.begin(), devices.end(),
               [](const CaptureDevice &a, const CaptureDevice &b) { return a.index < b.index; });
@@ -193,13 +167,16 @@ std::unique_ptr<cv::VideoCapture> LinuxPlatform::openCamera(int index)
     if (qEnvironmentVariableIsEmpty("OPENCV_VIDEOIO_V4L_SELECT_TIMEOUT"))
         qputenv("OPENCV_VIDEOIO_V4L_SELECT_TIMEOUT", "1000");
 
-    auto capture = std::make_unique<cv::VideoCapture>();
-    if (!capture->open(index, cv::CAP_V4L2))
-        return capture;
-    // USB 2 microscopes deliver their large sizes at full rate only as MJPG,
-    // and the V4L2 backend keeps the uncompressed format unless asked.
-    capture->set(cv::CAP_PROP_FOURCC, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'));
+    auto capture = std::make_unique<V4l2Capture>(openDevice(index)->modes());
+    capture->openIndex(index);
     return capture;
+}
+
+std::unique_ptr<V4l2Device> LinuxPlatform::openDevice(int index)
+{
+    auto device = std::make_unique<V4l2Device>();
+    device->open(m_devRoot + QStringLiteral("/video%1").arg(index));
+    return device;
 }
 
 CameraFailure LinuxPlatform::cameraFailure(int index)

@@ -17,10 +17,13 @@ public:
     // Follows each capture node's "device" link to its USB interface, whose
     // parent device holds the identifiers.
     int captureDeviceOfUsb(quint16 vendorId, quint16 productId) override;
+    std::unique_ptr<V4l2Device> openDevice(int index) override;
     CameraFailure cameraFailure(int index) override;
 
 private:
     bool canCapture(const QString &node) const;
+    // The sysfs folder of the USB device a node belongs to, or empty.
+    QString usbDeviceFolder(const QString &node) const;
     bool belongsToUsb(const QString &node, quint16 vendorId, quint16 productId) const;
 
     QString m_sysRoot;

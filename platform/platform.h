@@ -9,13 +9,32 @@
 namespace cv {
 class VideoCapture;
 }
+class V4l2Device;
 
 // One video capture device as the system lists it. `index` is the number
-// with which OpenCV opens it.
+// with which OpenCV opens it; it changes when the camera is plugged in
+// again, its USB identity does not.
 struct CaptureDevice
 {
+    CaptureDevice() = default;
+    CaptureDevice(QString name, int index, quint16 vendorId = 0, quint16 productId = 0,
+                  QString serial = QString());
+
     QString name;
     int index = 0;
+    // The USB device the node belongs to; 0 when it is not a USB device or
+    // the platform cannot tell.
+    quint16 vendorId = 0;
+    quint16 productId = 0;
+    // The USB serial number, empty when the device has none.
+    QString serial;
+
+    bool isUsb() const;
+    // "0c45:6366" and the serial when there is one, for showing.
+    QString usbText() const;
+    // What the program remembers the camera by: vendor, product and serial
+    // ("usb:0c45:6366:SN123"), or, without USB identity, its name.
+    QString identity() const;
 };
 
 // Why a camera could not be opened: its device node and the system's error
@@ -57,6 +76,11 @@ public:
     // Why the camera with OpenCV index `index` does not open; asked after
     // openCamera failed. Not known unless the platform can tell.
     virtual CameraFailure cameraFailure(int index);
+
+    // The V4L2 node of the capture device with index `index`, opened for
+    // queries and controls beside the capture. Never null; closed (with the
+    // error in lastError()) when the node cannot be opened.
+    virtual std::unique_ptr<V4l2Device> openDevice(int index);
 
     // The platform in use; the Linux one unless another was installed.
     static Platform *instance();

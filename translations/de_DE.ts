@@ -61,6 +61,155 @@
     </message>
 </context>
 <context>
+    <name>CameraChoice</name>
+    <message>
+        <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
+        <translation>Kein unterstütztes Mikroskop gefunden. Andere Kameras: %1. Auswahl unter Optionen ▸ Kamera.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>Backlight compensation</source>
+        <translation>Gegenlichtkompensation</translation>
+    </message>
+    <message>
+        <source>Automatic white balance</source>
+        <translation>Automatischer Weißabgleich</translation>
+    </message>
+    <message>
+        <source>White balance temperature</source>
+        <translation>Farbtemperatur des Weißabgleichs</translation>
+    </message>
+    <message>
+        <source>Power line frequency</source>
+        <translation>Netzfrequenz</translation>
+    </message>
+    <message>
+        <source>Exposure mode</source>
+        <translation>Belichtungsmodus</translation>
+    </message>
+    <message>
+        <source>Exposure time</source>
+        <translation>Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Automatic focus</source>
+        <translation>Autofokus</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Shutter priority</source>
+        <translation>Zeitautomatik</translation>
+    </message>
+    <message>
+        <source>Aperture priority</source>
+        <translation>Blendenautomatik</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected.</source>
+        <translation>Die Kamera wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed now: it is read-only, or an automatic mode sets it.</source>
+        <translation>%1 kann jetzt nicht geändert werden: Der Wert ist schreibgeschützt oder wird von einem Automatikmodus gesetzt.</translation>
+    </message>
+    <message>
+        <source>The camera is busy and did not change %1. Try again.</source>
+        <translation>Die Kamera ist beschäftigt und hat %1 nicht geändert. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The camera does not accept this value for %1.</source>
+        <translation>Die Kamera akzeptiert diesen Wert für %1 nicht.</translation>
+    </message>
+    <message>
+        <source>The camera did not change %1 (%2).</source>
+        <translation>Die Kamera hat %1 nicht geändert (%2).</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>Die Einstellungen der Kamera sind nicht erreichbar (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsWindow</name>
+    <message>
+        <source>Camera controls</source>
+        <translation>Kameraeinstellungen</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Keine Kamera verbunden.</translation>
+    </message>
+    <message>
+        <source>This camera reports no controls.</source>
+        <translation>Diese Kamera meldet keine Einstellungen.</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -447,6 +596,26 @@ bitte zuerst kalibrieren!</translation>
         <translation>%1 wurde nicht importiert: %2</translation>
     </message>
     <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>Kameraeinstellungen …</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Keine Kamera gefunden</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 B/s)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 B/s</translation>
+    </message>
+    <message>
         <source>Scale Bar</source>
         <translation>Maßstabsbalken</translation>
     </message>
@@ -491,16 +660,16 @@ bitte zuerst kalibrieren!</translation>
         <translation>Noch keine Kalibrierung „%1“ für diese Kamera</translation>
     </message>
     <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>„%1“ kann keine Kalibrierung benennen: leer, zu lang oder schon vergeben.</translation>
+    </message>
+    <message>
         <source>New Calibration</source>
         <translation>Neue Kalibrierung</translation>
     </message>
     <message>
         <source>Name of the objective or zoom setting:</source>
         <translation>Name des Objektivs oder der Zoomstufe:</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>„%1“ kann keine Kalibrierung benennen: leer, zu lang oder schon vergeben.</translation>
     </message>
     <message>
         <source>Rename Calibration</source>

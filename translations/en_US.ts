@@ -61,6 +61,155 @@
     </message>
 </context>
 <context>
+    <name>CameraChoice</name>
+    <message>
+        <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
+        <translation>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Backlight compensation</source>
+        <translation>Backlight compensation</translation>
+    </message>
+    <message>
+        <source>Automatic white balance</source>
+        <translation>Automatic white balance</translation>
+    </message>
+    <message>
+        <source>White balance temperature</source>
+        <translation>White balance temperature</translation>
+    </message>
+    <message>
+        <source>Power line frequency</source>
+        <translation>Power line frequency</translation>
+    </message>
+    <message>
+        <source>Exposure mode</source>
+        <translation>Exposure mode</translation>
+    </message>
+    <message>
+        <source>Exposure time</source>
+        <translation>Exposure time</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Automatic focus</source>
+        <translation>Automatic focus</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Manual mode</translation>
+    </message>
+    <message>
+        <source>Shutter priority</source>
+        <translation>Shutter priority</translation>
+    </message>
+    <message>
+        <source>Aperture priority</source>
+        <translation>Aperture priority</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected.</source>
+        <translation>The camera was disconnected.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed now: it is read-only, or an automatic mode sets it.</source>
+        <translation>%1 cannot be changed now: it is read-only, or an automatic mode sets it.</translation>
+    </message>
+    <message>
+        <source>The camera is busy and did not change %1. Try again.</source>
+        <translation>The camera is busy and did not change %1. Try again.</translation>
+    </message>
+    <message>
+        <source>The camera does not accept this value for %1.</source>
+        <translation>The camera does not accept this value for %1.</translation>
+    </message>
+    <message>
+        <source>The camera did not change %1 (%2).</source>
+        <translation>The camera did not change %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>The camera&apos;s controls cannot be reached (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsWindow</name>
+    <message>
+        <source>Camera controls</source>
+        <translation>Camera controls</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Reset to defaults</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>No camera is connected.</translation>
+    </message>
+    <message>
+        <source>This camera reports no controls.</source>
+        <translation>This camera reports no controls.</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -447,6 +596,26 @@ please execute calibration firstly!</translation>
         <translation>%1 was not imported: %2</translation>
     </message>
     <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>Camera controls...</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>No camera found</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
         <source>Scale Bar</source>
         <translation>Scale Bar</translation>
     </message>
@@ -491,16 +660,16 @@ please execute calibration firstly!</translation>
         <translation>No calibration “%1” for this camera yet</translation>
     </message>
     <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>“%1” cannot name a calibration: it is empty, too long or taken.</translation>
+    </message>
+    <message>
         <source>New Calibration</source>
         <translation>New Calibration</translation>
     </message>
     <message>
         <source>Name of the objective or zoom setting:</source>
         <translation>Name of the objective or zoom setting:</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>“%1” cannot name a calibration: it is empty, too long or taken.</translation>
     </message>
     <message>
         <source>Rename Calibration</source>

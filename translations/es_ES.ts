@@ -61,6 +61,155 @@
     </message>
 </context>
 <context>
+    <name>CameraChoice</name>
+    <message>
+        <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
+        <translation>No se encontró ningún microscopio compatible. Otras cámaras: %1. Elija una en Opciones ▸ Cámara.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Backlight compensation</source>
+        <translation>Compensación de contraluz</translation>
+    </message>
+    <message>
+        <source>Automatic white balance</source>
+        <translation>Balance de blancos automático</translation>
+    </message>
+    <message>
+        <source>White balance temperature</source>
+        <translation>Temperatura del balance de blancos</translation>
+    </message>
+    <message>
+        <source>Power line frequency</source>
+        <translation>Frecuencia de la red eléctrica</translation>
+    </message>
+    <message>
+        <source>Exposure mode</source>
+        <translation>Modo de exposición</translation>
+    </message>
+    <message>
+        <source>Exposure time</source>
+        <translation>Tiempo de exposición</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Automatic focus</source>
+        <translation>Enfoque automático</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Shutter priority</source>
+        <translation>Prioridad de obturación</translation>
+    </message>
+    <message>
+        <source>Aperture priority</source>
+        <translation>Prioridad de apertura</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected.</source>
+        <translation>La cámara se ha desconectado.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed now: it is read-only, or an automatic mode sets it.</source>
+        <translation>%1 no se puede cambiar ahora: es de solo lectura o lo ajusta un modo automático.</translation>
+    </message>
+    <message>
+        <source>The camera is busy and did not change %1. Try again.</source>
+        <translation>La cámara está ocupada y no ha cambiado %1. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The camera does not accept this value for %1.</source>
+        <translation>La cámara no acepta este valor para %1.</translation>
+    </message>
+    <message>
+        <source>The camera did not change %1 (%2).</source>
+        <translation>La cámara no ha cambiado %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>No se puede acceder a los controles de la cámara (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsWindow</name>
+    <message>
+        <source>Camera controls</source>
+        <translation>Controles de la cámara</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Restablecer los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>No hay ninguna cámara conectada.</translation>
+    </message>
+    <message>
+        <source>This camera reports no controls.</source>
+        <translation>Esta cámara no informa de ningún control.</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -447,6 +596,26 @@ realice primero una calibración.</translation>
         <translation>%1 no se importó: %2</translation>
     </message>
     <message>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>Controles de la cámara…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>No se ha encontrado ninguna cámara</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
         <source>Scale Bar</source>
         <translation>Barra de escala</translation>
     </message>
@@ -491,16 +660,16 @@ realice primero una calibración.</translation>
         <translation>Aún no hay calibración «%1» para esta cámara</translation>
     </message>
     <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>«%1» no puede nombrar una calibración: está vacío, es demasiado largo o ya existe.</translation>
+    </message>
+    <message>
         <source>New Calibration</source>
         <translation>Nueva calibración</translation>
     </message>
     <message>
         <source>Name of the objective or zoom setting:</source>
         <translation>Nombre del objetivo o del ajuste de zoom:</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>«%1» no puede nombrar una calibración: está vacío, es demasiado largo o ya existe.</translation>
     </message>
     <message>
         <source>Rename Calibration</source>

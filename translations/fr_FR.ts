@@ -61,6 +61,155 @@
     </message>
 </context>
 <context>
+    <name>CameraChoice</name>
+    <message>
+        <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
+        <translation>Aucun microscope pris en charge trouvé. Autres caméras : %1. Choix dans Options ▸ Caméra.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Backlight compensation</source>
+        <translation>Compensation du contre-jour</translation>
+    </message>
+    <message>
+        <source>Automatic white balance</source>
+        <translation>Balance des blancs automatique</translation>
+    </message>
+    <message>
+        <source>White balance temperature</source>
+        <translation>Température de la balance des blancs</translation>
+    </message>
+    <message>
+        <source>Power line frequency</source>
+        <translation>Fréquence du secteur</translation>
+    </message>
+    <message>
+        <source>Exposure mode</source>
+        <translation>Mode d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Exposure time</source>
+        <translation>Temps d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Mise au point</translation>
+    </message>
+    <message>
+        <source>Automatic focus</source>
+        <translation>Mise au point automatique</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Shutter priority</source>
+        <translation>Priorité à la vitesse</translation>
+    </message>
+    <message>
+        <source>Aperture priority</source>
+        <translation>Priorité à l&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected.</source>
+        <translation>La caméra a été déconnectée.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed now: it is read-only, or an automatic mode sets it.</source>
+        <translation>%1 ne peut pas être modifié maintenant : la valeur est en lecture seule ou réglée par un mode automatique.</translation>
+    </message>
+    <message>
+        <source>The camera is busy and did not change %1. Try again.</source>
+        <translation>La caméra est occupée et n&apos;a pas modifié %1. Réessayez.</translation>
+    </message>
+    <message>
+        <source>The camera does not accept this value for %1.</source>
+        <translation>La caméra n&apos;accepte pas cette valeur pour %1.</translation>
+    </message>
+    <message>
+        <source>The camera did not change %1 (%2).</source>
+        <translation>La caméra n&apos;a pas modifié %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>Les réglages de la caméra sont inaccessibles (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsWindow</name>
+    <message>
+        <source>Camera controls</source>
+        <translation>Réglages de la caméra</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Aucune caméra n&apos;est connectée.</translation>
+    </message>
+    <message>
+        <source>This camera reports no controls.</source>
+        <translation>Cette caméra ne signale aucun réglage.</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -447,6 +596,26 @@ effectuez d&apos;abord un étalonnage !</translation>
         <translation>%1 n&apos;a pas été importé : %2</translation>
     </message>
     <message>
+        <source>Camera</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>Réglages de la caméra…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Aucune caméra trouvée</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 i/s)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 i/s</translation>
+    </message>
+    <message>
         <source>Scale Bar</source>
         <translation>Barre d’échelle</translation>
     </message>
@@ -491,16 +660,16 @@ effectuez d&apos;abord un étalonnage !</translation>
         <translation>Pas encore d’étalonnage « %1 » pour cette caméra</translation>
     </message>
     <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>« %1 » ne peut pas nommer un étalonnage : vide, trop long ou déjà pris.</translation>
+    </message>
+    <message>
         <source>New Calibration</source>
         <translation>Nouvel étalonnage</translation>
     </message>
     <message>
         <source>Name of the objective or zoom setting:</source>
         <translation>Nom de l’objectif ou du réglage de zoom :</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>« %1 » ne peut pas nommer un étalonnage : vide, trop long ou déjà pris.</translation>
     </message>
     <message>
         <source>Rename Calibration</source>

@@ -61,6 +61,155 @@
     </message>
 </context>
 <context>
+    <name>CameraChoice</name>
+    <message>
+        <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
+        <translation>Nessun microscopio supportato trovato. Altre fotocamere: %1. Scelta in Opzioni ▸ Fotocamera.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>Backlight compensation</source>
+        <translation>Compensazione del controluce</translation>
+    </message>
+    <message>
+        <source>Automatic white balance</source>
+        <translation>Bilanciamento del bianco automatico</translation>
+    </message>
+    <message>
+        <source>White balance temperature</source>
+        <translation>Temperatura del bilanciamento del bianco</translation>
+    </message>
+    <message>
+        <source>Power line frequency</source>
+        <translation>Frequenza di rete</translation>
+    </message>
+    <message>
+        <source>Exposure mode</source>
+        <translation>Modalità di esposizione</translation>
+    </message>
+    <message>
+        <source>Exposure time</source>
+        <translation>Tempo di esposizione</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Messa a fuoco</translation>
+    </message>
+    <message>
+        <source>Automatic focus</source>
+        <translation>Messa a fuoco automatica</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivo</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Shutter priority</source>
+        <translation>Priorità dei tempi</translation>
+    </message>
+    <message>
+        <source>Aperture priority</source>
+        <translation>Priorità dei diaframmi</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected.</source>
+        <translation>La fotocamera è stata scollegata.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed now: it is read-only, or an automatic mode sets it.</source>
+        <translation>Impossibile modificare %1 ora: è di sola lettura o lo imposta una modalità automatica.</translation>
+    </message>
+    <message>
+        <source>The camera is busy and did not change %1. Try again.</source>
+        <translation>La fotocamera è occupata e non ha modificato %1. Riprovare.</translation>
+    </message>
+    <message>
+        <source>The camera does not accept this value for %1.</source>
+        <translation>La fotocamera non accetta questo valore per %1.</translation>
+    </message>
+    <message>
+        <source>The camera did not change %1 (%2).</source>
+        <translation>La fotocamera non ha modificato %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>Impossibile accedere ai controlli della fotocamera (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsWindow</name>
+    <message>
+        <source>Camera controls</source>
+        <translation>Controlli della fotocamera</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Nessuna fotocamera collegata.</translation>
+    </message>
+    <message>
+        <source>This camera reports no controls.</source>
+        <translation>Questa fotocamera non segnala alcun controllo.</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -447,6 +596,26 @@ eseguire prima la calibrazione!</translation>
         <translation>%1 non è stato importato: %2</translation>
     </message>
     <message>
+        <source>Camera</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>Controlli della fotocamera…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nessuna fotocamera trovata</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
         <source>Scale Bar</source>
         <translation>Barra di scala</translation>
     </message>
@@ -491,16 +660,16 @@ eseguire prima la calibrazione!</translation>
         <translation>Ancora nessuna calibrazione «%1» per questa fotocamera</translation>
     </message>
     <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>«%1» non può essere il nome di una calibrazione: è vuoto, troppo lungo o già usato.</translation>
+    </message>
+    <message>
         <source>New Calibration</source>
         <translation>Nuova calibrazione</translation>
     </message>
     <message>
         <source>Name of the objective or zoom setting:</source>
         <translation>Nome dell’obiettivo o dell’impostazione di zoom:</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>«%1» non può essere il nome di una calibrazione: è vuoto, troppo lungo o già usato.</translation>
     </message>
     <message>
         <source>Rename Calibration</source>

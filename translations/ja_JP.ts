@@ -61,6 +61,155 @@
     </message>
 </context>
 <context>
+    <name>CameraChoice</name>
+    <message>
+        <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
+        <translation>対応する顕微鏡が見つかりません。ほかのカメラ: %1 台。オプション ▸ カメラ で選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>ガンマ</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>ゲイン</translation>
+    </message>
+    <message>
+        <source>Backlight compensation</source>
+        <translation>逆光補正</translation>
+    </message>
+    <message>
+        <source>Automatic white balance</source>
+        <translation>オートホワイトバランス</translation>
+    </message>
+    <message>
+        <source>White balance temperature</source>
+        <translation>ホワイトバランスの色温度</translation>
+    </message>
+    <message>
+        <source>Power line frequency</source>
+        <translation>電源周波数</translation>
+    </message>
+    <message>
+        <source>Exposure mode</source>
+        <translation>露出モード</translation>
+    </message>
+    <message>
+        <source>Exposure time</source>
+        <translation>露出時間</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>フォーカス</translation>
+    </message>
+    <message>
+        <source>Automatic focus</source>
+        <translation>オートフォーカス</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Shutter priority</source>
+        <translation>シャッター優先</translation>
+    </message>
+    <message>
+        <source>Aperture priority</source>
+        <translation>絞り優先</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected.</source>
+        <translation>カメラが切断されました。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed now: it is read-only, or an automatic mode sets it.</source>
+        <translation>%1 は現在変更できません。読み取り専用か、自動モードで設定されています。</translation>
+    </message>
+    <message>
+        <source>The camera is busy and did not change %1. Try again.</source>
+        <translation>カメラがビジー状態のため、%1 は変更されませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The camera does not accept this value for %1.</source>
+        <translation>カメラは %1 にこの値を受け付けません。</translation>
+    </message>
+    <message>
+        <source>The camera did not change %1 (%2).</source>
+        <translation>カメラは %1 を変更しませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>カメラの設定にアクセスできません (%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsWindow</name>
+    <message>
+        <source>Camera controls</source>
+        <translation>カメラ設定</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>既定値に戻す</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>カメラが接続されていません。</translation>
+    </message>
+    <message>
+        <source>This camera reports no controls.</source>
+        <translation>このカメラには設定項目がありません。</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -447,6 +596,26 @@ please execute calibration firstly!</source>
         <translation>%1 はインポートされませんでした: %2</translation>
     </message>
     <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>カメラ設定…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>カメラが見つかりません</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
         <source>Scale Bar</source>
         <translation>スケールバー</translation>
     </message>
@@ -491,16 +660,16 @@ please execute calibration firstly!</source>
         <translation>このカメラにはまだ校正「%1」がありません</translation>
     </message>
     <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>「%1」は校正の名前にできません。空か、長すぎるか、既に使われています。</translation>
+    </message>
+    <message>
         <source>New Calibration</source>
         <translation>新しい校正</translation>
     </message>
     <message>
         <source>Name of the objective or zoom setting:</source>
         <translation>対物レンズまたはズーム設定の名前:</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>「%1」は校正の名前にできません。空か、長すぎるか、既に使われています。</translation>
     </message>
     <message>
         <source>Rename Calibration</source>

@@ -61,6 +61,155 @@
     </message>
 </context>
 <context>
+    <name>CameraChoice</name>
+    <message>
+        <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
+        <translation>지원되는 현미경을 찾을 수 없습니다. 다른 카메라: %1대. 옵션 ▸ 카메라에서 선택하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>카메라</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>대비</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>색조</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>감마</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>선명도</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>게인</translation>
+    </message>
+    <message>
+        <source>Backlight compensation</source>
+        <translation>역광 보정</translation>
+    </message>
+    <message>
+        <source>Automatic white balance</source>
+        <translation>자동 화이트 밸런스</translation>
+    </message>
+    <message>
+        <source>White balance temperature</source>
+        <translation>화이트 밸런스 색온도</translation>
+    </message>
+    <message>
+        <source>Power line frequency</source>
+        <translation>전원 주파수</translation>
+    </message>
+    <message>
+        <source>Exposure mode</source>
+        <translation>노출 모드</translation>
+    </message>
+    <message>
+        <source>Exposure time</source>
+        <translation>노출 시간</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>초점</translation>
+    </message>
+    <message>
+        <source>Automatic focus</source>
+        <translation>자동 초점</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>줌</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>Shutter priority</source>
+        <translation>셔터 우선</translation>
+    </message>
+    <message>
+        <source>Aperture priority</source>
+        <translation>조리개 우선</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected.</source>
+        <translation>카메라 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed now: it is read-only, or an automatic mode sets it.</source>
+        <translation>지금은 %1을(를) 변경할 수 없습니다. 읽기 전용이거나 자동 모드가 설정합니다.</translation>
+    </message>
+    <message>
+        <source>The camera is busy and did not change %1. Try again.</source>
+        <translation>카메라가 사용 중이어서 %1을(를) 변경하지 못했습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The camera does not accept this value for %1.</source>
+        <translation>카메라가 %1에 대해 이 값을 허용하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The camera did not change %1 (%2).</source>
+        <translation>카메라가 %1을(를) 변경하지 않았습니다(%2).</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>카메라 설정에 접근할 수 없습니다(%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsWindow</name>
+    <message>
+        <source>Camera controls</source>
+        <translation>카메라 설정</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>기본값으로 재설정</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>연결된 카메라가 없습니다.</translation>
+    </message>
+    <message>
+        <source>This camera reports no controls.</source>
+        <translation>이 카메라는 설정 항목을 제공하지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -447,6 +596,26 @@ please execute calibration firstly!</source>
         <translation>%1을(를) 가져오지 못했습니다: %2</translation>
     </message>
     <message>
+        <source>Camera</source>
+        <translation>카메라</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>카메라 설정…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>카메라를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
         <source>Scale Bar</source>
         <translation>눈금 막대</translation>
     </message>
@@ -491,16 +660,16 @@ please execute calibration firstly!</source>
         <translation>이 카메라에는 아직 보정 “%1”이(가) 없습니다</translation>
     </message>
     <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>“%1”은(는) 보정 이름으로 쓸 수 없습니다. 비어 있거나 너무 길거나 이미 쓰이고 있습니다.</translation>
+    </message>
+    <message>
         <source>New Calibration</source>
         <translation>새 보정</translation>
     </message>
     <message>
         <source>Name of the objective or zoom setting:</source>
         <translation>대물렌즈 또는 줌 설정 이름:</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>“%1”은(는) 보정 이름으로 쓸 수 없습니다. 비어 있거나 너무 길거나 이미 쓰이고 있습니다.</translation>
     </message>
     <message>
         <source>Rename Calibration</source>

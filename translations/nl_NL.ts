@@ -61,6 +61,155 @@
     </message>
 </context>
 <context>
+    <name>CameraChoice</name>
+    <message>
+        <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
+        <translation>Geen ondersteunde microscoop gevonden. Andere camera&apos;s: %1. Kies er een in Opties ▸ Camera.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>Image</source>
+        <translation>Beeld</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Verzadiging</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Scherpte</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Versterking</translation>
+    </message>
+    <message>
+        <source>Backlight compensation</source>
+        <translation>Tegenlichtcompensatie</translation>
+    </message>
+    <message>
+        <source>Automatic white balance</source>
+        <translation>Automatische witbalans</translation>
+    </message>
+    <message>
+        <source>White balance temperature</source>
+        <translation>Kleurtemperatuur van de witbalans</translation>
+    </message>
+    <message>
+        <source>Power line frequency</source>
+        <translation>Netfrequentie</translation>
+    </message>
+    <message>
+        <source>Exposure mode</source>
+        <translation>Belichtingsmodus</translation>
+    </message>
+    <message>
+        <source>Exposure time</source>
+        <translation>Belichtingstijd</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Scherpstelling</translation>
+    </message>
+    <message>
+        <source>Automatic focus</source>
+        <translation>Automatische scherpstelling</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Handmatig</translation>
+    </message>
+    <message>
+        <source>Shutter priority</source>
+        <translation>Sluitertijdvoorkeur</translation>
+    </message>
+    <message>
+        <source>Aperture priority</source>
+        <translation>Diafragmavoorkeur</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected.</source>
+        <translation>De camera is losgekoppeld.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed now: it is read-only, or an automatic mode sets it.</source>
+        <translation>%1 kan nu niet worden gewijzigd: het is alleen-lezen of wordt door een automatische modus ingesteld.</translation>
+    </message>
+    <message>
+        <source>The camera is busy and did not change %1. Try again.</source>
+        <translation>De camera is bezet en heeft %1 niet gewijzigd. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The camera does not accept this value for %1.</source>
+        <translation>De camera accepteert deze waarde voor %1 niet.</translation>
+    </message>
+    <message>
+        <source>The camera did not change %1 (%2).</source>
+        <translation>De camera heeft %1 niet gewijzigd (%2).</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>De camera-instellingen zijn niet bereikbaar (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsWindow</name>
+    <message>
+        <source>Camera controls</source>
+        <translation>Camera-instellingen</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Standaardwaarden herstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Er is geen camera aangesloten.</translation>
+    </message>
+    <message>
+        <source>This camera reports no controls.</source>
+        <translation>Deze camera meldt geen instellingen.</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -447,6 +596,26 @@ kalibreer eerst!</translation>
         <translation>%1 is niet geïmporteerd: %2</translation>
     </message>
     <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>Camera-instellingen…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Geen camera gevonden</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
         <source>Scale Bar</source>
         <translation>Schaalbalk</translation>
     </message>
@@ -491,16 +660,16 @@ kalibreer eerst!</translation>
         <translation>Nog geen kalibratie ‘%1’ voor deze camera</translation>
     </message>
     <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>‘%1’ kan geen kalibratie benoemen: leeg, te lang of al in gebruik.</translation>
+    </message>
+    <message>
         <source>New Calibration</source>
         <translation>Nieuwe kalibratie</translation>
     </message>
     <message>
         <source>Name of the objective or zoom setting:</source>
         <translation>Naam van het objectief of de zoomstand:</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>‘%1’ kan geen kalibratie benoemen: leeg, te lang of al in gebruik.</translation>
     </message>
     <message>
         <source>Rename Calibration</source>

@@ -61,6 +61,155 @@
     </message>
 </context>
 <context>
+    <name>CameraChoice</name>
+    <message>
+        <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
+        <translation>Nie znaleziono obsługiwanego mikroskopu. Inne kamery: %1. Wybierz w menu Opcje ▸ Kamera.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>Image</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Nasycenie</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Odcień</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Wyostrzanie</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Wzmocnienie</translation>
+    </message>
+    <message>
+        <source>Backlight compensation</source>
+        <translation>Kompensacja podświetlenia</translation>
+    </message>
+    <message>
+        <source>Automatic white balance</source>
+        <translation>Automatyczny balans bieli</translation>
+    </message>
+    <message>
+        <source>White balance temperature</source>
+        <translation>Temperatura balansu bieli</translation>
+    </message>
+    <message>
+        <source>Power line frequency</source>
+        <translation>Częstotliwość sieci</translation>
+    </message>
+    <message>
+        <source>Exposure mode</source>
+        <translation>Tryb ekspozycji</translation>
+    </message>
+    <message>
+        <source>Exposure time</source>
+        <translation>Czas ekspozycji</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Ostrość</translation>
+    </message>
+    <message>
+        <source>Automatic focus</source>
+        <translation>Automatyczna ostrość</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Ręcznie</translation>
+    </message>
+    <message>
+        <source>Shutter priority</source>
+        <translation>Preselekcja czasu</translation>
+    </message>
+    <message>
+        <source>Aperture priority</source>
+        <translation>Preselekcja przysłony</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected.</source>
+        <translation>Kamera została odłączona.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed now: it is read-only, or an automatic mode sets it.</source>
+        <translation>Nie można teraz zmienić ustawienia %1: jest tylko do odczytu lub ustawia je tryb automatyczny.</translation>
+    </message>
+    <message>
+        <source>The camera is busy and did not change %1. Try again.</source>
+        <translation>Kamera jest zajęta i nie zmieniła ustawienia %1. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The camera does not accept this value for %1.</source>
+        <translation>Kamera nie akceptuje tej wartości dla ustawienia %1.</translation>
+    </message>
+    <message>
+        <source>The camera did not change %1 (%2).</source>
+        <translation>Kamera nie zmieniła ustawienia %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>Ustawienia kamery są niedostępne (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsWindow</name>
+    <message>
+        <source>Camera controls</source>
+        <translation>Ustawienia kamery</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Nie podłączono kamery.</translation>
+    </message>
+    <message>
+        <source>This camera reports no controls.</source>
+        <translation>Ta kamera nie udostępnia żadnych ustawień.</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -447,6 +596,26 @@ najpierw wykonaj kalibrację!</translation>
         <translation>%1 nie został zaimportowany: %2</translation>
     </message>
     <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>Ustawienia kamery…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nie znaleziono kamery</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 kl./s)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 kl./s</translation>
+    </message>
+    <message>
         <source>Scale Bar</source>
         <translation>Pasek skali</translation>
     </message>
@@ -491,16 +660,16 @@ najpierw wykonaj kalibrację!</translation>
         <translation>Brak jeszcze kalibracji „%1” dla tej kamery</translation>
     </message>
     <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>„%1” nie może być nazwą kalibracji: jest pusta, za długa lub zajęta.</translation>
+    </message>
+    <message>
         <source>New Calibration</source>
         <translation>Nowa kalibracja</translation>
     </message>
     <message>
         <source>Name of the objective or zoom setting:</source>
         <translation>Nazwa obiektywu lub ustawienia zoomu:</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>„%1” nie może być nazwą kalibracji: jest pusta, za długa lub zajęta.</translation>
     </message>
     <message>
         <source>Rename Calibration</source>

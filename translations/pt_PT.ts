@@ -61,6 +61,155 @@
     </message>
 </context>
 <context>
+    <name>CameraChoice</name>
+    <message>
+        <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
+        <translation>Nenhum microscópio suportado encontrado. Outras câmaras: %1. Escolha em Opções ▸ Câmara.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmara</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganho</translation>
+    </message>
+    <message>
+        <source>Backlight compensation</source>
+        <translation>Compensação de contraluz</translation>
+    </message>
+    <message>
+        <source>Automatic white balance</source>
+        <translation>Equilíbrio de brancos automático</translation>
+    </message>
+    <message>
+        <source>White balance temperature</source>
+        <translation>Temperatura do equilíbrio de brancos</translation>
+    </message>
+    <message>
+        <source>Power line frequency</source>
+        <translation>Frequência da rede elétrica</translation>
+    </message>
+    <message>
+        <source>Exposure mode</source>
+        <translation>Modo de exposição</translation>
+    </message>
+    <message>
+        <source>Exposure time</source>
+        <translation>Tempo de exposição</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Foco</translation>
+    </message>
+    <message>
+        <source>Automatic focus</source>
+        <translation>Foco automático</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Shutter priority</source>
+        <translation>Prioridade ao obturador</translation>
+    </message>
+    <message>
+        <source>Aperture priority</source>
+        <translation>Prioridade à abertura</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected.</source>
+        <translation>A câmara foi desligada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed now: it is read-only, or an automatic mode sets it.</source>
+        <translation>Não é possível alterar %1 agora: é só de leitura ou é definido por um modo automático.</translation>
+    </message>
+    <message>
+        <source>The camera is busy and did not change %1. Try again.</source>
+        <translation>A câmara está ocupada e não alterou %1. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The camera does not accept this value for %1.</source>
+        <translation>A câmara não aceita este valor para %1.</translation>
+    </message>
+    <message>
+        <source>The camera did not change %1 (%2).</source>
+        <translation>A câmara não alterou %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>Não é possível aceder aos controlos da câmara (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsWindow</name>
+    <message>
+        <source>Camera controls</source>
+        <translation>Controlos da câmara</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Repor as predefinições</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Nenhuma câmara ligada.</translation>
+    </message>
+    <message>
+        <source>This camera reports no controls.</source>
+        <translation>Esta câmara não indica nenhum controlo.</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -447,6 +596,26 @@ faça primeiro a calibração!</translation>
         <translation>%1 não foi importado: %2</translation>
     </message>
     <message>
+        <source>Camera</source>
+        <translation>Câmara</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>Controlos da câmara…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Nenhuma câmara encontrada</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
         <source>Scale Bar</source>
         <translation>Barra de escala</translation>
     </message>
@@ -491,16 +660,16 @@ faça primeiro a calibração!</translation>
         <translation>Ainda não há calibração «%1» para esta câmara</translation>
     </message>
     <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>«%1» não pode ser o nome de uma calibração: está vazio, é demasiado longo ou já existe.</translation>
+    </message>
+    <message>
         <source>New Calibration</source>
         <translation>Nova calibração</translation>
     </message>
     <message>
         <source>Name of the objective or zoom setting:</source>
         <translation>Nome da objetiva ou da posição de zoom:</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>«%1» não pode ser o nome de uma calibração: está vazio, é demasiado longo ou já existe.</translation>
     </message>
     <message>
         <source>Rename Calibration</source>

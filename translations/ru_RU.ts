@@ -61,6 +61,155 @@
     </message>
 </context>
 <context>
+    <name>CameraChoice</name>
+    <message>
+        <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
+        <translation>Поддерживаемый микроскоп не найден. Других камер: %1. Выберите в меню Параметры ▸ Камера.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Контрастность</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Гамма</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Усиление</translation>
+    </message>
+    <message>
+        <source>Backlight compensation</source>
+        <translation>Компенсация встречной засветки</translation>
+    </message>
+    <message>
+        <source>Automatic white balance</source>
+        <translation>Автоматический баланс белого</translation>
+    </message>
+    <message>
+        <source>White balance temperature</source>
+        <translation>Цветовая температура баланса белого</translation>
+    </message>
+    <message>
+        <source>Power line frequency</source>
+        <translation>Частота электросети</translation>
+    </message>
+    <message>
+        <source>Exposure mode</source>
+        <translation>Режим экспозиции</translation>
+    </message>
+    <message>
+        <source>Exposure time</source>
+        <translation>Время экспозиции</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Фокус</translation>
+    </message>
+    <message>
+        <source>Automatic focus</source>
+        <translation>Автофокус</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Shutter priority</source>
+        <translation>Приоритет выдержки</translation>
+    </message>
+    <message>
+        <source>Aperture priority</source>
+        <translation>Приоритет диафрагмы</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected.</source>
+        <translation>Камера отключена.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed now: it is read-only, or an automatic mode sets it.</source>
+        <translation>Сейчас нельзя изменить «%1»: параметр доступен только для чтения или задаётся автоматическим режимом.</translation>
+    </message>
+    <message>
+        <source>The camera is busy and did not change %1. Try again.</source>
+        <translation>Камера занята и не изменила «%1». Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The camera does not accept this value for %1.</source>
+        <translation>Камера не принимает это значение для «%1».</translation>
+    </message>
+    <message>
+        <source>The camera did not change %1 (%2).</source>
+        <translation>Камера не изменила «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>Настройки камеры недоступны (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsWindow</name>
+    <message>
+        <source>Camera controls</source>
+        <translation>Настройки камеры</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>Сбросить к значениям по умолчанию</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>Камера не подключена.</translation>
+    </message>
+    <message>
+        <source>This camera reports no controls.</source>
+        <translation>Эта камера не сообщает ни об одном параметре.</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -447,6 +596,26 @@ please execute calibration firstly!</source>
         <translation>%1 не импортирован: %2</translation>
     </message>
     <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>Настройки камеры…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>Камеры не найдены</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 кадр/с)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 кадр/с</translation>
+    </message>
+    <message>
         <source>Scale Bar</source>
         <translation>Масштабная линейка</translation>
     </message>
@@ -491,16 +660,16 @@ please execute calibration firstly!</source>
         <translation>Для этой камеры ещё нет калибровки «%1»</translation>
     </message>
     <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>«%1» не может быть названием калибровки: пусто, слишком длинно или уже занято.</translation>
+    </message>
+    <message>
         <source>New Calibration</source>
         <translation>Новая калибровка</translation>
     </message>
     <message>
         <source>Name of the objective or zoom setting:</source>
         <translation>Название объектива или положения зума:</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>«%1» не может быть названием калибровки: пусто, слишком длинно или уже занято.</translation>
     </message>
     <message>
         <source>Rename Calibration</source>

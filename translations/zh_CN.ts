@@ -61,6 +61,155 @@
     </message>
 </context>
 <context>
+    <name>CameraChoice</name>
+    <message>
+        <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
+        <translation>未找到支持的显微镜。找到其他相机：%1 台。请在 选项 ▸ 相机 中选择。</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControls</name>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色调</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>伽马</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Backlight compensation</source>
+        <translation>背光补偿</translation>
+    </message>
+    <message>
+        <source>Automatic white balance</source>
+        <translation>自动白平衡</translation>
+    </message>
+    <message>
+        <source>White balance temperature</source>
+        <translation>白平衡色温</translation>
+    </message>
+    <message>
+        <source>Power line frequency</source>
+        <translation>电源频率</translation>
+    </message>
+    <message>
+        <source>Exposure mode</source>
+        <translation>曝光模式</translation>
+    </message>
+    <message>
+        <source>Exposure time</source>
+        <translation>曝光时间</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>对焦</translation>
+    </message>
+    <message>
+        <source>Automatic focus</source>
+        <translation>自动对焦</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>变焦</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Manual mode</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Shutter priority</source>
+        <translation>快门优先</translation>
+    </message>
+    <message>
+        <source>Aperture priority</source>
+        <translation>光圈优先</translation>
+    </message>
+    <message>
+        <source>The camera was disconnected.</source>
+        <translation>相机已断开连接。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed now: it is read-only, or an automatic mode sets it.</source>
+        <translation>现在无法更改%1：它是只读的，或由自动模式设置。</translation>
+    </message>
+    <message>
+        <source>The camera is busy and did not change %1. Try again.</source>
+        <translation>相机正忙，未更改%1。请重试。</translation>
+    </message>
+    <message>
+        <source>The camera does not accept this value for %1.</source>
+        <translation>相机不接受%1的此值。</translation>
+    </message>
+    <message>
+        <source>The camera did not change %1 (%2).</source>
+        <translation>相机未更改%1（%2）。</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s controls cannot be reached (%1).</source>
+        <translation>无法访问相机控制（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>CameraControlsWindow</name>
+    <message>
+        <source>Camera controls</source>
+        <translation>相机控制</translation>
+    </message>
+    <message>
+        <source>Reset to defaults</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>No camera is connected.</source>
+        <translation>未连接相机。</translation>
+    </message>
+    <message>
+        <source>This camera reports no controls.</source>
+        <translation>此相机未报告任何控制项。</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -447,6 +596,26 @@ please execute calibration firstly!</source>
         <translation>未导入 %1：%2</translation>
     </message>
     <message>
+        <source>Camera</source>
+        <translation>相机</translation>
+    </message>
+    <message>
+        <source>Camera controls...</source>
+        <translation>相机控制…</translation>
+    </message>
+    <message>
+        <source>No camera found</source>
+        <translation>未找到相机</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 帧/秒)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 帧/秒</translation>
+    </message>
+    <message>
         <source>Scale Bar</source>
         <translation>比例尺</translation>
     </message>
@@ -491,16 +660,16 @@ please execute calibration firstly!</source>
         <translation>此相机尚无校准“%1”</translation>
     </message>
     <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>“%1”不能用作校准名称:为空、太长或已被使用。</translation>
+    </message>
+    <message>
         <source>New Calibration</source>
         <translation>新建校准</translation>
     </message>
     <message>
         <source>Name of the objective or zoom setting:</source>
         <translation>物镜或变焦设置的名称:</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>“%1”不能用作校准名称:为空、太长或已被使用。</translation>
     </message>
     <message>
         <source>Rename Calibration</source>

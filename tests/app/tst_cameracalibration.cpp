@@ -10,6 +10,7 @@
 #include "dialoganswerer.h"
 #include "messageboxanswerer.h"
 #include "platform/fakeplatform.h"
+#include "platform/fakev4l2.h"
 #include "preview/previewwindow.h"
 #include "scene/diagramscene.h"
 #include "scene/measureabstract.h"
@@ -215,20 +216,25 @@ void TestCameraCalibration::anotherCameraStartsWithout()
     connect(window);
     typeMagnification(window, QStringLiteral("100"));
 
-    // Another microscope of the same type in its place.
+    // Another microscope of the same model in its place, told apart by its
+    // serial number.
     window.disconnectCamera();
-    platform.detachUsb(Microscope::VendorId, Microscope::Type1ProductId);
-    platform.attachUsb(Microscope::VendorId, Microscope::Type1ProductId, QStringLiteral("Second Scope"));
-    platform.devices = {{QStringLiteral("Second Scope"), 0}};
+    FakeV4l2::Node node;
+    node.card = QStringLiteral("USB Microscope");
+    node.formats = FakeV4l2::uvcFormats({Small});
+    node.controls = FakeV4l2::uvcControls();
+    platform.attachCamera({QStringLiteral("USB Microscope"), 0, Microscope::VendorId,
+                           Microscope::Type1ProductId, QStringLiteral("SN-2")},
+                          node);
     window.doCameraTimer();
     QVERIFY(cameraSession(&window)->isConnected());
     QCOMPARE(magnificationField(&window)->text(), QStringLiteral("None"));
     QVERIFY(window.statusBar()->currentMessage().contains(QStringLiteral("No calibration")));
 
     window.disconnectCamera();
-    platform.detachUsb(Microscope::VendorId, Microscope::Type1ProductId);
     attachSimulatedMicroscope(platform, Small, {Small});
     window.doCameraTimer();
+    QVERIFY(cameraSession(&window)->isConnected());
     QCOMPARE(magnificationField(&window)->text(), QStringLiteral("100.000"));
 }
 
@@ -242,7 +248,7 @@ void TestCameraCalibration::firstCameraKeepsTheMagnificationSoFar()
     QCOMPARE(GlobelSettings::instance()->systemMagnification, 25.0f);
     const QList<CameraCalibration> entries = GlobelSettings::instance()->calibrations.entries();
     QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries.first().camera.toString(), QStringLiteral("0c45:6366 USB Microscope"));
+    QCOMPARE(entries.first().camera.toString(), QStringLiteral("0c45:6366::USB%20Microscope"));
     QCOMPARE(entries.first().size, Small);
 }
 

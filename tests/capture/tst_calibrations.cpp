@@ -8,9 +8,10 @@
 Q_DECLARE_METATYPE(CameraKey)
 
 namespace {
-const CameraKey Type1 = CameraKey::forMicroscope(1, QStringLiteral("USB Microscope"));
-const CameraKey Type2 = CameraKey::forMicroscope(2, QStringLiteral("USB Microscope"));
-const CameraKey Other = CameraKey::forMicroscope(1, QStringLiteral("USB Microscope 2"));
+const CameraKey Type1{0x0c45, 0x6366, QString(), QStringLiteral("USB Microscope")};
+const CameraKey Type2{0x0c45, 0x62c0, QString(), QStringLiteral("USB Microscope")};
+// The same model, told apart by its serial number.
+const CameraKey Other{0x0c45, 0x6366, QStringLiteral("SN-2"), QStringLiteral("USB Microscope")};
 } // namespace
 
 class TestCalibrations : public QObject
@@ -36,16 +37,19 @@ void TestCalibrations::cameraKeyText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<CameraKey>("key");
-    QTest::newRow("type 1") << "0c45:6366 USB Microscope" << true << Type1;
-    QTest::newRow("type 2") << "0c45:62c0 USB Microscope" << true << Type2;
-    QTest::newRow("name with colons and spaces")
-        << "abcd:0001 Cam: 2 " << true << CameraKey{0xabcd, 0x0001, QStringLiteral("Cam: 2 ")};
-    QTest::newRow("no name") << "0001:0002 " << true << CameraKey{1, 2, QString()};
-    QTest::newRow("short identifier") << "c45:6366 USB" << false << CameraKey();
-    QTest::newRow("not hexadecimal") << "0c4g:6366 USB" << false << CameraKey();
-    QTest::newRow("no space") << "0c45:6366USB" << false << CameraKey();
+    QTest::newRow("microscope") << "0c45:6366::USB%20Microscope" << true << Type1;
+    QTest::newRow("with a serial") << "0c45:6366:SN-2:USB%20Microscope" << true << Other;
+    QTest::newRow("colons in serial and name")
+        << "abcd:0001:SN%3A1:Cam%3A%202" << true
+        << CameraKey{0xabcd, 0x0001, QStringLiteral("SN:1"), QStringLiteral("Cam: 2")};
+    QTest::newRow("no USB identity") << "0000:0000::Integrated%20Camera" << true
+                                     << CameraKey{0, 0, QString(), QStringLiteral("Integrated Camera")};
+    QTest::newRow("short identifier") << "c45:6366::USB" << false << CameraKey();
+    QTest::newRow("not hexadecimal") << "0c4g:6366::USB" << false << CameraKey();
+    QTest::newRow("a field missing") << "0c45:6366:USB" << false << CameraKey();
+    QTest::newRow("a field too many") << "0c45:6366::USB:x" << false << CameraKey();
     QTest::newRow("empty") << "" << false << CameraKey();
-    QTest::newRow("very long") << "0c45:6366 " + QString(400, QLatin1Char('x')) << false << CameraKey();
+    QTest::newRow("very long") << "0c45:6366::" + QString(2000, QLatin1Char('x')) << false << CameraKey();
 }
 
 void TestCalibrations::cameraKeyText()
@@ -188,17 +192,17 @@ void TestCalibrations::hostileSettings()
         {
             const char *name, *camera;
             QVariant width, height, magnification;
-        } rows[] = {{"ok", "0c45:6366 USB Microscope", 1280, 1024, 200},
-                    {"ok", "0c45:6366 USB Microscope", 1280, 1024, 999}, // twice: the first counts
-                    {"nan", "0c45:6366 USB Microscope", 1280, 1024, QStringLiteral("nan")},
-                    {"inf", "0c45:6366 USB Microscope", 1280, 1024, QStringLiteral("inf")},
-                    {"huge", "0c45:6366 USB Microscope", 1280, 1024, 1e30},
-                    {"small", "0c45:6366 USB Microscope", 1280, 1024, 0.2},
-                    {"text", "0c45:6366 USB Microscope", 1280, 1024, QStringLiteral("many")},
-                    {"wide", "0c45:6366 USB Microscope", 100000, 1024, 20},
-                    {"zero", "0c45:6366 USB Microscope", 0, 1024, 20},
+        } rows[] = {{"ok", "0c45:6366::USB%20Microscope", 1280, 1024, 200},
+                    {"ok", "0c45:6366::USB%20Microscope", 1280, 1024, 999}, // twice: the first counts
+                    {"nan", "0c45:6366::USB%20Microscope", 1280, 1024, QStringLiteral("nan")},
+                    {"inf", "0c45:6366::USB%20Microscope", 1280, 1024, QStringLiteral("inf")},
+                    {"huge", "0c45:6366::USB%20Microscope", 1280, 1024, 1e30},
+                    {"small", "0c45:6366::USB%20Microscope", 1280, 1024, 0.2},
+                    {"text", "0c45:6366::USB%20Microscope", 1280, 1024, QStringLiteral("many")},
+                    {"wide", "0c45:6366::USB%20Microscope", 100000, 1024, 20},
+                    {"zero", "0c45:6366::USB%20Microscope", 0, 1024, 20},
                     {"camera", "a microscope", 1280, 1024, 20},
-                    {"", "0c45:6366 USB Microscope", 1280, 1024, 20}};
+                    {"", "0c45:6366::USB%20Microscope", 1280, 1024, 20}};
         int i = 0;
         for (const auto &row : rows) {
             store.setArrayIndex(i++);

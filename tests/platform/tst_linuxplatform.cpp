@@ -1,9 +1,12 @@
 #include "capture/devicelookup.h"
 #include "platform/linuxplatform.h"
+#include "platform/v4l2device.h"
 #include "testharness.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 // A small sysfs tree, written by the test.
 class FakeSysfs
@@ -57,6 +60,11 @@ public:
         }
         link(QStringLiteral("bus/usb/devices/") + port, device);
     }
+    void serial(const QString &port, const QByteArray &number)
+    {
+        write(QStringLiteral("devices/pci0000:00/0000:00:14.0/usb1/") + port + QStringLiteral("/serial"),
+              number + '\n');
+    }
     void link(const QString &from, const QString &to)
     {
         const QString path = root() + QLatin1Char('/') + from;
@@ -79,6 +87,8 @@ private slots:
     void noVideoFolderListsNothing();
     void captureNodeOfUsbDevice_data();
     void captureNodeOfUsbDevice();
+    void captureDevicesCarryTheirUsbIdentity();
+    void nodeWithoutAccessIsNotOpened();
 };
 
 void TestLinuxPlatform::findsUsbDevice_data()
@@ -196,6 +206,43 @@ void TestLinuxPlatform::captureNodeOfUsbDevice()
     Platform::setInstance(nullptr);
     QCOMPARE(name, QString::fromUtf8(productName));
     QCOMPARE(found, index);
+}
+
+void TestLinuxPlatform::captureDevicesCarryTheirUsbIdentity()
+{
+    FakeSysfs sys;
+    sys.usbCamera(QStringLiteral("1-5"), "04f2", "b6d9", "Integrated Camera", {0, 1},
+                  "Integrated Camera: Integrated C");
+    sys.usbCamera(QStringLiteral("1-2"), "1bcf", "2c99", "USB Digital Microscope", {2, 3},
+                  "USB Digital Microscope: USB Dig");
+    sys.serial(QStringLiteral("1-2"), "SN 0042/7");
+    // Not on USB at all (a loopback device).
+    sys.video(7, "Dummy video device (0x0000)", 0);
+
+    LinuxPlatform platform(sys.root(), sys.dev());
+    const QList<CaptureDevice> devices = platform.captureDevices();
+    QCOMPARE(devices.size(), 3);
+    QCOMPARE(devices.at(0).index, 0);
+    QCOMPARE(devices.at(0).identity(), QStringLiteral("usb:04f2:b6d9"));
+    QCOMPARE(devices.at(0).usbText(), QStringLiteral("04f2:b6d9"));
+    QCOMPARE(devices.at(1).index, 2);
+    QCOMPARE(devices.at(1).vendorId, quint16(0x1bcf));
+    QCOMPARE(devices.at(1).productId, quint16(0x2c99));
+    QCOMPARE(devices.at(1).serial, QStringLiteral("SN 0042/7"));
+    QCOMPARE(devices.at(1).identity(), QStringLiteral("usb:1bcf:2c99:SN 0042/7"));
+    QVERIFY(!devices.at(2).isUsb());
+    QCOMPARE(devices.at(2).identity(), QStringLiteral("name:Dummy video device (0x0000)"));
+}
+
+void TestLinuxPlatform::nodeWithoutAccessIsNotOpened()
+{
+    FakeSysfs sys;
+    LinuxPlatform platform(sys.root(), sys.dev());
+    const std::unique_ptr<V4l2Device> device = platform.openDevice(3);
+    QVERIFY(device);
+    QVERIFY(!device->isOpen());
+    QCOMPARE(device->lastError(), ENOENT);
+    QVERIFY(device->controls().isEmpty());
 }
 
 ORVELLE_TEST_GUILESS_MAIN(TestLinuxPlatform)
