@@ -92,6 +92,8 @@ void GlobelSettings::loadSettings()
     stillSize = readSize(store, QStringLiteral("StillSize"), QSize(0, 0), 0);
     showDateTimeString = store.value(QStringLiteral("ShowDateTimeString"), false).toBool();
     lastDeviceType = readDeviceType(store);
+    showScaleBar = store.value(QStringLiteral("ShowScaleBar"), false).toBool();
+    calibrations.load(store);
 }
 
 void GlobelSettings::saveSettings()
@@ -107,6 +109,8 @@ void GlobelSettings::saveSettings()
     store.setValue(QStringLiteral("StillSize"), stillSize);
     store.setValue(QStringLiteral("ShowDateTimeString"), showDateTimeString);
     store.setValue(QStringLiteral("LastDeviceType"), lastDeviceType);
+    store.setValue(QStringLiteral("ShowScaleBar"), showScaleBar);
+    calibrations.save(store);
     m_unsaved = false;
     if (m_saveTimer)
         m_saveTimer->stop();

@@ -1,6 +1,7 @@
 #ifndef GLOBELSETTINGS_H
 #define GLOBELSETTINGS_H
 
+#include "capture/calibrations.h"
 #include "capture/magnification.h"
 
 #include <QObject>
@@ -56,6 +57,9 @@ public:
     QSize stillSize;
     bool showDateTimeString = false;
     int lastDeviceType = 0;
+    bool showScaleBar = false;
+    // The named calibrations per camera and capture size.
+    CalibrationBook calibrations;
 
 public slots:
     // Stores a new capture magnification and announces it; every writer goes

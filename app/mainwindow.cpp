@@ -19,6 +19,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
@@ -26,6 +27,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -169,6 +171,20 @@ void MainWindow::initGui()
     ui->mainToolBar->addWidget(spacer);
     ui->mainToolBar->addWidget(magLabel);
     ui->mainToolBar->addWidget(magEdit);
+    calibrationCombo = new QComboBox(this);
+    calibrationCombo->setObjectName(QStringLiteral("calibrationCombo"));
+    calibrationCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ui->mainToolBar->addWidget(calibrationCombo);
+    showCalibrations();
+
+    scaleBarAction = new QAction(tr("Scale Bar"), this);
+    scaleBarAction->setObjectName(QStringLiteral("actionScaleBar"));
+    scaleBarAction->setCheckable(true);
+    scaleBarAction->setChecked(GlobelSettings::instance()->showScaleBar);
+    // Beside the cross-hair, the other drawing over the live view.
+    const QList<QAction *> options = ui->menuOptions->actions();
+    ui->menuOptions->insertAction(options.value(options.indexOf(ui->menuCrossing->menuAction()) + 1),
+                                  scaleBarAction);
 
     ui->actionDisplay_crossing->setChecked(crossingShown);
     ui->actionOff_2->setChecked(!crossingShown);
@@ -208,6 +224,9 @@ void MainWindow::connectMySlots()
     connect(ui->actionOff_2, SIGNAL(triggered()), this, SLOT(ShowCrossing()));
     connect(ui->frameLabel, SIGNAL(onExitFullScreen()), this, SLOT(doEscapeEvent()));
     connect(ui->actionManual, SIGNAL(triggered()), this, SLOT(doManual()));
+    connect(scaleBarAction, &QAction::toggled, this, &MainWindow::doScaleBar);
+    connect(calibrationCombo, QOverload<int>::of(&QComboBox::activated), this,
+            &MainWindow::doCalibrationChosen);
 
     connect(session, &CameraSession::newFrame, this, &MainWindow::updateFrame);
     connect(session, &CameraSession::captureStatus, this, &MainWindow::VideoCaptureStatus);
@@ -236,6 +255,8 @@ void MainWindow::retranslateWindowTexts()
     // The texts the form does not hold.
     if (auto *importAction = findChild<QAction *>(QStringLiteral("actionImport")))
         importAction->setText(tr("Import..."));
+    scaleBarAction->setText(tr("Scale Bar"));
+    showCalibrations();
     if (cameraMenu) {
         cameraMenu->setTitle(tr("Camera"));
         cameraControlsAction->setText(tr("Camera controls..."));
@@ -306,6 +327,7 @@ void MainWindow::connectToCamera(int width, int height)
         showCameraNotice(cameraFailureText(attempt.failure));
         return;
     }
+    camera = CameraKey::forDevice(attempt.device);
     hideNoDeviceNotice();
     attachPipeline();
     // A camera that lists no sizes still shows the one it gives.
@@ -400,6 +422,9 @@ void MainWindow::hideNoDeviceNotice()
 
 void MainWindow::cameraLost()
 {
+    // The next camera may be another one: its calibration comes with it.
+    camera = CameraKey();
+    calibratedCamera = CameraKey();
     ui->frameLabel->clearFrame();
     frameRate.reset();
     frameRateLabel->clear();
@@ -552,6 +577,7 @@ void MainWindow::updateSizeInfo()
         settings->videoSize = previewSize;
         settings->saveSoon();
     }
+    applyCalibration();
 }
 
 void MainWindow::videoSizeChanged(int width, int height)
@@ -571,6 +597,8 @@ void MainWindow::updateFrame(const QImage &frame)
         return;
     ui->frameLabel->setFrame(frame);
     videoSizeChanged(frame.width(), frame.height());
+    if (scaleBarAction->isChecked())
+        updateScaleBar();
     showFrameRate();
 }
 
@@ -975,6 +1003,9 @@ void MainWindow::SysMagnificationChanged(float)
     // saved.
     GlobelSettings::instance()->saveSoon();
     magEdit->setText(GlobelSettings::instance()->magnificationText());
+    if (!applyingCalibration)
+        recordCalibration();
+    updateScaleBar();
 }
 
 void MainWindow::doChangeSysMagnification(const QString &text)
@@ -1018,4 +1049,200 @@ void MainWindow::ShowCrossing()
     GlobelSettings::instance()->saveSoon();
     ui->frameLabel->drawCrossing = on;
     ui->frameLabel->update();
+}
+
+// Calibrations per camera and size
+
+void MainWindow::applyCalibration(bool force)
+{
+    if (!camera.isValid() || previewSize.isEmpty())
+        return;
+    if (!force && camera == calibratedCamera && previewSize == calibratedSize)
+        return;
+    calibratedCamera = camera;
+    calibratedSize = previewSize;
+    GlobelSettings *settings = GlobelSettings::instance();
+    CalibrationBook &book = settings->calibrations;
+    if (book.isEmpty()) {
+        // The first camera since calibrations were kept: the magnification
+        // used so far becomes its calibration at this size.
+        if (Magnification::isValid(double(settings->systemMagnification))) {
+            book.record(tr("Default"), camera, previewSize, double(settings->systemMagnification));
+            settings->saveSoon();
+        }
+        showCalibrations();
+        return;
+    }
+    const QString name = book.current();
+    const CalibrationBook::InForce found = book.lookup(name, camera, previewSize);
+    QString message;
+    applyingCalibration = true;
+    if (found.scaled(previewSize)) {
+        settings->setSystemMagnification(float(found.magnification));
+        message = tr("Calibration \u201c%1\u201d made at %2 \u00d7 %3, scaled to %4 \u00d7 %5.")
+                      .arg(name)
+                      .arg(found.madeAt.width())
+                      .arg(found.madeAt.height())
+                      .arg(previewSize.width())
+                      .arg(previewSize.height());
+    } else if (found.found()) {
+        settings->setSystemMagnification(float(found.magnification));
+        message = tr("Calibration \u201c%1\u201d for %2 \u00d7 %3 in force.")
+                      .arg(name)
+                      .arg(previewSize.width())
+                      .arg(previewSize.height());
+    } else {
+        // Another camera's magnification would measure wrongly here.
+        settings->setSystemMagnification(0.5f);
+        message = tr("No calibration \u201c%1\u201d for this camera yet: calibrate, or type the "
+                     "magnification.")
+                      .arg(name);
+    }
+    applyingCalibration = false;
+    statusBar()->showMessage(message, 10000);
+    showCalibrations();
+}
+
+void MainWindow::recordCalibration()
+{
+    if (!camera.isValid() || !session->isConnected() || previewSize.isEmpty())
+        return;
+    GlobelSettings *settings = GlobelSettings::instance();
+    CalibrationBook &book = settings->calibrations;
+    const QString name = book.current().isEmpty() ? tr("Default") : book.current();
+    const double magnification = double(settings->systemMagnification);
+    // The field giving back what is in force (a scaled calibration, read
+    // back to its decimals) is no calibration made at this size.
+    const CalibrationBook::InForce inForce = book.lookup(name, camera, previewSize);
+    if (inForce.found() && Magnification::showAlike(magnification, inForce.magnification))
+        return;
+    book.record(name, camera, previewSize, magnification);
+    calibratedCamera = camera;
+    calibratedSize = previewSize;
+    settings->saveSoon();
+    showCalibrations();
+}
+
+void MainWindow::showCalibrations()
+{
+    enum Command { Choose, New, Rename, Delete };
+    const CalibrationBook &book = GlobelSettings::instance()->calibrations;
+    QSignalBlocker quiet(calibrationCombo);
+    calibrationCombo->clear();
+    for (const QString &name : book.names())
+        calibrationCombo->addItem(name, int(Choose));
+    calibrationCombo->insertSeparator(calibrationCombo->count());
+    calibrationCombo->addItem(tr("New Calibration..."), int(New));
+    if (!book.current().isEmpty()) {
+        calibrationCombo->addItem(tr("Rename Calibration..."), int(Rename));
+        calibrationCombo->addItem(tr("Delete Calibration"), int(Delete));
+    }
+    calibrationCombo->setCurrentIndex(book.names().indexOf(book.current()));
+
+    // The field says which calibration it shows.
+    QString inForce;
+    if (camera.isValid() && !book.current().isEmpty()) {
+        const CalibrationBook::InForce found = book.lookup(book.current(), camera, previewSize);
+        if (found.scaled(previewSize))
+            inForce = tr("Calibration \u201c%1\u201d, made at %2 \u00d7 %3 and scaled to %4 \u00d7 %5")
+                          .arg(book.current())
+                          .arg(found.madeAt.width())
+                          .arg(found.madeAt.height())
+                          .arg(previewSize.width())
+                          .arg(previewSize.height());
+        else if (found.found())
+            inForce = tr("Calibration \u201c%1\u201d at %2 \u00d7 %3")
+                          .arg(book.current())
+                          .arg(previewSize.width())
+                          .arg(previewSize.height());
+        else
+            inForce = tr("No calibration \u201c%1\u201d for this camera yet").arg(book.current());
+    }
+    magEdit->setToolTip(inForce);
+    calibrationCombo->setToolTip(inForce);
+}
+
+void MainWindow::doCalibrationChosen(int index)
+{
+    enum Command { Choose, New, Rename, Delete };
+    GlobelSettings *settings = GlobelSettings::instance();
+    CalibrationBook &book = settings->calibrations;
+    const QString current = book.current();
+    auto refuseName = [this](const QString &title, const QString &name) {
+        const QString why = tr("\u201c%1\u201d cannot name a calibration: it is empty, too long or taken.");
+        QMessageBox::warning(this, title, why.arg(name));
+    };
+    switch (calibrationCombo->itemData(index).toInt()) {
+    case Choose:
+        if (book.setCurrent(calibrationCombo->itemText(index)) && book.current() != current) {
+            settings->saveSoon();
+            applyCalibration(true);
+        }
+        break;
+    case New: {
+        bool ok = false;
+        const QString name = QInputDialog::getText(this, tr("New Calibration"),
+                                                   tr("Name of the objective or zoom setting:"),
+                                                   QLineEdit::Normal, QString(), &ok)
+                                 .trimmed();
+        if (!ok)
+            break;
+        if (!book.addName(name)) {
+            refuseName(tr("New Calibration"), name);
+            break;
+        }
+        settings->saveSoon();
+        applyCalibration(true);
+        break;
+    }
+    case Rename: {
+        bool ok = false;
+        const QString name = QInputDialog::getText(this, tr("Rename Calibration"),
+                                                   tr("Name of the objective or zoom setting:"),
+                                                   QLineEdit::Normal, current, &ok)
+                                 .trimmed();
+        if (ok && name != current) {
+            if (book.rename(current, name))
+                settings->saveSoon();
+            else
+                refuseName(tr("Rename Calibration"), name);
+        }
+        break;
+    }
+    case Delete:
+        if (QMessageBox::question(
+                this, tr("Delete Calibration"),
+                tr("Forget the calibration \u201c%1\u201d of every camera and size?").arg(current),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes) {
+            book.remove(current);
+            settings->saveSoon();
+            applyCalibration(true);
+        }
+        break;
+    default:
+        break;
+    }
+    showCalibrations();
+}
+
+// Scale bar over the live view
+
+void MainWindow::doScaleBar(bool on)
+{
+    GlobelSettings::instance()->showScaleBar = on;
+    GlobelSettings::instance()->saveSoon();
+    updateScaleBar();
+}
+
+void MainWindow::updateScaleBar()
+{
+    const double magnification = double(GlobelSettings::instance()->systemMagnification);
+    const QImage &frame = ui->frameLabel->frame();
+    // As the photo will carry it: the frame's own dots per inch, as the
+    // capture writes them.
+    const double perMetre = Magnification::isValid(magnification) && !frame.isNull()
+                                ? Magnification::toPixelsPerMetre(magnification, frame.logicalDpiX())
+                                : 0;
+    ui->frameLabel->setScaleBar(scaleBarAction->isChecked(), perMetre);
 }

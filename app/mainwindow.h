@@ -1,6 +1,7 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "capture/calibrations.h"
 #include "capture/frameratemeter.h"
 #include "capture/structures.h"
 
@@ -19,6 +20,7 @@ struct V4l2Mode;
 class MagLineEdit;
 class PhotoView;
 class QActionGroup;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -90,6 +92,8 @@ protected:
 
 private slots:
     void cameraLost();
+    void doScaleBar(bool on);
+    void doCalibrationChosen(int index);
     // Options ▸ Camera: connects the camera with that identity, and
     // remembers it.
     void chooseCamera(const QString &identity);
@@ -121,6 +125,14 @@ private:
     QString importPicture(const QString &file, const QString &folder);
     static bool isListed(const PhotoView *gallery, const QString &path);
     void retranslateWindowTexts();
+    // Puts the calibration of the connected camera at its size into force,
+    // unless it already is (or `force`), and says so in the status bar.
+    void applyCalibration(bool force = false);
+    // Keeps the magnification now in force as the current calibration of
+    // the connected camera at its size.
+    void recordCalibration();
+    void showCalibrations();
+    void updateScaleBar();
 
     std::unique_ptr<Ui::MainWindow> ui;
     QLabel *statusLabel = nullptr;
@@ -140,6 +152,14 @@ private:
     QSize previewSize;
     QTranslator *translator = nullptr;
 
+    QComboBox *calibrationCombo = nullptr;
+    QAction *scaleBarAction = nullptr;
+    // The camera connected, and the camera and size whose calibration is in
+    // force; applying one changes the magnification without recording it.
+    CameraKey camera;
+    CameraKey calibratedCamera;
+    QSize calibratedSize;
+    bool applyingCalibration = false;
     QMenu *cameraMenu = nullptr;
     QActionGroup *cameraGroup = nullptr;
     QAction *cameraControlsAction = nullptr;

@@ -1,10 +1,14 @@
 #include "framelabel.h"
 
+#include "scalebar.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <opencv2/imgproc.hpp>
+
+#include <cmath>
 
 FrameLabel::FrameLabel(QWidget *parent)
     : QLabel(parent)
@@ -134,6 +138,16 @@ const QImage &FrameLabel::scaledFrame()
     return m_scaled;
 }
 
+void FrameLabel::setScaleBar(bool shown, double pixelsPerMetre)
+{
+    const double perMetre = std::isfinite(pixelsPerMetre) && pixelsPerMetre > 0 ? pixelsPerMetre : 0;
+    if (shown == m_scaleBarShown && perMetre == m_pixelsPerMetre)
+        return;
+    m_scaleBarShown = shown;
+    m_pixelsPerMetre = perMetre;
+    update();
+}
+
 void FrameLabel::paintEvent(QPaintEvent *event)
 {
     if (m_frame.isNull() || width() <= 0 || height() <= 0) {
@@ -154,6 +168,17 @@ void FrameLabel::paintEvent(QPaintEvent *event)
         const qreal h = height();
         painter.drawLine(QPointF(0, h / 2), QPointF(w, h / 2));
         painter.drawLine(QPointF(w / 2, 0), QPointF(w / 2, h));
+    }
+    if (m_scaleBarShown && m_pixelsPerMetre > 0 && !m_frame.isNull() && m_frame.width() > 0) {
+        // Chosen for the frame, drawn stretched with it.
+        const ScaleBar::Metric bar = ScaleBar::chooseMetric(m_pixelsPerMetre, m_frame.width());
+        if (!bar.isNull()) {
+            const qreal w = width();
+            painter.save();
+            painter.translate(w - ScaleBar::margin(w), height() - ScaleBar::margin(w));
+            ScaleBar::paint(&painter, ScaleBar::layout(bar.pixels * w / m_frame.width(), bar.text, w));
+            painter.restore();
+        }
     }
     if (isFullScreen()) {
         QFont font = painter.font();

@@ -27,6 +27,9 @@ public:
     void exitFullScreen();
 
     bool drawCrossing = false;
+    // A scale bar over the frame for `pixelsPerMetre` frame pixels per metre
+    // of the object; none while off or without a magnification (0).
+    void setScaleBar(bool shown, double pixelsPerMetre);
 
     MouseData mouseData() const { return m_mouseData; }
     QRect box() const { return m_box; }
@@ -58,6 +61,8 @@ private:
     QImage m_scaled;
     cv::Mat m_resized;
     qint64 m_scaledKey = 0;
+    bool m_scaleBarShown = false;
+    double m_pixelsPerMetre = 0;
 };
 
 #endif // FRAMELABEL_H

@@ -1,6 +1,7 @@
 #include "galleryfiles.h"
 
 #include "picturedecoder.h"
+#include "scene/annotationsidecar.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +20,13 @@ QString GalleryFiles::pictureFor(const QString &path)
 QStringList GalleryFiles::filesOf(const QString &path)
 {
     // A video's poster stays: it is the thumbnail's source and may be
-    // wanted on its own. Files kept beside a photo for it belong here.
-    return {path};
+    // wanted on its own. The drawings and measurements kept beside a photo
+    // mean nothing without it.
+    QStringList files{path};
+    const QString annotations = AnnotationSidecar::pathFor(path);
+    if (!isVideo(path) && QFileInfo::exists(annotations))
+        files << annotations;
+    return files;
 }
 
 bool GalleryFiles::sameFile(const QString &a, const QString &b)

@@ -126,6 +126,7 @@ int main(int argc, char *argv[])
     auto *angle = new MeasureAngle(nullptr, scene);
     angle->setArms(QLineF(560, 900, 860, 900), QLineF(560, 900, 720, 700));
     scene->addItem(angle);
+    scene->addScaleBar();
     preview.resize(900, 700);
     preview.show();
     preview.zoomSlider()->setValue(55);

@@ -5,8 +5,10 @@
 #include "capture/photoresolution.h"
 #include "gallery/photo.h"
 #include "gallery/picturedecoder.h"
+#include "measurementpanel.h"
 #include "penstyleaction.h"
 #include "penwidthaction.h"
+#include "scene/annotationsidecar.h"
 #include "scene/commands.h"
 #include "scene/diagramscene.h"
 #include "scene/measureabstract.h"
@@ -26,7 +28,6 @@
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,10 +36,10 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -103,6 +104,8 @@ void PreviewWindow::CommonInit(QWidget *parent, const QString &file)
     showPicture(pixmap);
     connect(scene, SIGNAL(textInserted(QGraphicsTextItem *)), this,
             SLOT(textInserted(QGraphicsTextItem *)));
+    measurementPanel = new MeasurementPanel(scene, undoStack.get(), this);
+    measurementPanel->setPicturePath(path);
 
     createToolbars();
 
@@ -111,7 +114,69 @@ void PreviewWindow::CommonInit(QWidget *parent, const QString &file)
     auto *layout = new QHBoxLayout(central);
     layout->addWidget(view);
     setCentralWidget(central);
+    addDockWidget(Qt::RightDockWidgetArea, measurementPanel);
+    auto *remove = new QAction(tr("Delete"), this);
+    remove->setObjectName(QStringLiteral("removeSelectedAction"));
+    remove->setShortcut(QKeySequence::Delete);
+    connect(remove, &QAction::triggered, scene, &DiagramScene::removeSelectedItems);
+    addAction(remove);
+    restoreAnnotations();
     retranslateUi();
+}
+
+QSize PreviewWindow::pictureSize() const
+{
+    return scene->sceneRect().size().toSize();
+}
+
+void PreviewWindow::restoreAnnotations()
+{
+    keepAnnotations = true;
+    if (pictureSize().isEmpty())
+        return;
+    int unit = measureProperty.unit;
+    QString error;
+    switch (AnnotationSidecar::load(path, *scene, pictureSize(), &unit, &error)) {
+    case AnnotationSidecar::Missing:
+        break;
+    case AnnotationSidecar::Restored:
+        showUnit(unit);
+        measurementPanel->refresh();
+        break;
+    case AnnotationSidecar::Refused: {
+        keepAnnotations = false;
+        const QString text = tr("The drawings and measurements kept for %1 could not be restored:\n%2\n\n"
+                                "The file %3 is left as it is, and drawings made now are not saved over it.")
+                                 .arg(path, error, AnnotationSidecar::pathFor(path));
+        // Once the window is up, so that the message has something to stand on.
+        QTimer::singleShot(0, this, [this, text] { QMessageBox::warning(this, tr("Image Preview"), text); });
+        break;
+    }
+    }
+}
+
+void PreviewWindow::saveAnnotations()
+{
+    if (!keepAnnotations || pictureSize().isEmpty())
+        return;
+    QString error;
+    if (!AnnotationSidecar::save(path, *scene, pictureSize(), measureProperty.unit, &error))
+        QMessageBox::warning(
+            this, tr("Image Preview"),
+            tr("The drawings and measurements could not be kept beside %1:\n%2").arg(path, error));
+}
+
+void PreviewWindow::showUnit(int unit)
+{
+    measureProperty.unit = unit;
+    for (QAction *action : unitGroup->actions())
+        action->setChecked(action->data().toInt() == unit);
+    scene->measuringChanged();
+}
+
+void PreviewWindow::addScaleBar()
+{
+    scene->addScaleBar();
 }
 
 void PreviewWindow::loadMeasuringState(const QPixmap &pixmap, const QImage &image)
@@ -224,6 +289,10 @@ QMenu *PreviewWindow::createRulerMenue(const char *slot)
     QMenu *reset = menu->addMenu(tr("Reset Magnification"));
     insertActiontoMenu(2, tr("Reset Picture Magnification"), nullptr, reset, false, slot);
     insertActiontoMenu(3, tr("Reset Capture Magnification"), nullptr, reset, false, slot);
+    menu->addSeparator();
+    QAction *scaleBar = menu->addAction(tr("Scale Bar"));
+    scaleBar->setObjectName(QStringLiteral("addScaleBarAction"));
+    connect(scaleBar, &QAction::triggered, this, &PreviewWindow::addScaleBar);
     return menu;
 }
 
@@ -321,6 +390,8 @@ void PreviewWindow::createToolbars()
     measureMenu->addMenu(createLineMenu(&measureProperty));
     measureMenu->addMenu(createTextMenu(&measureProperty));
     measureMenu->addMenu(createUnitMenu(SLOT(unitChanged(QAction *))));
+    measureMenu->addSeparator();
+    measureMenu->addAction(measurementPanel->toggleViewAction());
     auto *measureDefault = new QAction(QIcon(QStringLiteral(":/new/res/32/kruler.png")),
                                        tr("Measurement"), this);
     measureButton->setDefaultAction(measureDefault);
@@ -438,6 +509,7 @@ void PreviewWindow::editToolsGroupClicked(int id)
 void PreviewWindow::unitChanged(QAction *action)
 {
     measureProperty.unit = action->data().toInt();
+    scene->measuringChanged();
 }
 
 DrawingProperty *PreviewWindow::propertyOf(QObject *source) const
@@ -619,6 +691,7 @@ bool PreviewWindow::NewPicture(const QString &newPath)
         if (answer != QMessageBox::Discard)
             return false;
     }
+    saveAnnotations();
     undoStack->clear();
     if (previews) {
         previews->remove(path);
@@ -633,6 +706,9 @@ bool PreviewWindow::NewPicture(const QString &newPath)
     MagnificationChanged(float(scene->measure->magnification));
     scene->clearForNewPicture();
     showPicture(pixmap);
+    measurementPanel->setPicturePath(path);
+    restoreAnnotations();
+    measurementPanel->refresh();
     return true;
 }
 
@@ -670,6 +746,7 @@ void PreviewWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    saveAnnotations();
     if (previews)
         previews->remove(path);
     event->accept();
@@ -688,6 +765,12 @@ void PreviewWindow::deleteItem()
             return;
         }
     }
+    // Moved or labelled since it was restored: those commands still look at
+    // it, so the scene keeps it, out of sight.
+    if (scene->isReferenced(top)) {
+        top->hide();
+        return;
+    }
     scene->discardItem(top);
 }
 
@@ -700,6 +783,14 @@ QImage PreviewWindow::renderScene() const
     if (image.isNull())
         return image;
     image.fill(Qt::white);
+    // Other programs read the calibration from the resolution, as the
+    // pixels per metre of the object; a picture without one keeps the
+    // toolkit's default.
+    if (scene->measure->magnification >= 1) {
+        const int dotsPerMetre = int(std::lround(double(scene->measure->pixelsPerMetre)));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+    }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     scene->render(&painter, QRectF(image.rect()), rect, Qt::KeepAspectRatio);
@@ -711,18 +802,17 @@ bool PreviewWindow::exportPicture(const QString &caption, const QString &filter)
     const QString name = QFileDialog::getSaveFileName(this, caption, QString(), filter);
     if (name.isEmpty())
         return false;
-    // An existing file is replaced only by a complete new one.
-    QSaveFile file(name);
-    QImageWriter writer(&file, QFileInfo(name).suffix().toLatin1());
-    const bool written = file.open(QIODevice::WriteOnly) && writer.write(renderScene()) && file.commit();
+    // An existing file is replaced only by a complete new one; a JPEG keeps
+    // the exact resolution beside its coarse JFIF density.
+    QString reason;
+    const bool written = PhotoResolution::save(renderScene(), name, nullptr, -1, &reason);
     if (!written) {
-        const QString reason = writer.error() != QImageWriter::UnknownError ? writer.errorString()
-                                                                             : file.errorString();
-        file.cancelWriting();
         QMessageBox::warning(this, tr("Image Preview"),
                              tr("The picture could not be saved to %1:\n%2").arg(name, reason));
+        return false;
     }
-    return written;
+    saveAnnotations();
+    return true;
 }
 
 void PreviewWindow::saveJPG()

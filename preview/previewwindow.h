@@ -10,6 +10,7 @@
 #include <vector>
 
 class DiagramScene;
+class MeasurementPanel;
 class Photo;
 class QAbstractButton;
 class QActionGroup;
@@ -90,6 +91,7 @@ public slots:
     void SysMagnificationChanged(float mag);
     void MagnificationChanged(float mag);
     void AdjustMag();
+    void addScaleBar();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -115,6 +117,10 @@ private:
     void loadMeasuringState(const QPixmap &pixmap, const QImage &image);
     DrawingProperty *propertyOf(QObject *sender) const;
     void markChosen(QToolButton *button);
+    QSize pictureSize() const;
+    void restoreAnnotations();
+    void saveAnnotations();
+    void showUnit(int unit);
 
     QString path;
     DiagramScene *scene = nullptr;
@@ -128,6 +134,10 @@ private:
     const PhotoList *photos = nullptr;
     int current = -1;
     PreviewMap *previews = nullptr;
+    MeasurementPanel *measurementPanel = nullptr;
+    // False while the picture's annotations file was refused: it is kept as
+    // it is, not written over.
+    bool keepAnnotations = true;
 
     QToolBar *toolsBar = nullptr;
     QToolBar *editBar = nullptr;

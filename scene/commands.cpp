@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "measurements.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 
@@ -33,4 +35,81 @@ void AddCommand::redo()
     item->setPos(initialPosition);
     scene->clearSelection();
     scene->update();
+}
+
+MoveCommand::MoveCommand(QGraphicsItem *item, QPointF from, QPointF to, QUndoCommand *parent)
+    : QUndoCommand(parent)
+    , item(item)
+    , from(from)
+    , to(to)
+{
+}
+
+void MoveCommand::undo()
+{
+    item->setPos(from);
+}
+
+void MoveCommand::redo()
+{
+    item->setPos(to);
+}
+
+HideCommand::HideCommand(const QList<QGraphicsItem *> &items, QUndoCommand *parent)
+    : QUndoCommand(parent)
+    , items(items)
+{
+}
+
+void HideCommand::undo()
+{
+    for (QGraphicsItem *item : items)
+        item->show();
+}
+
+void HideCommand::redo()
+{
+    for (QGraphicsItem *item : items) {
+        item->setSelected(false);
+        item->hide();
+    }
+}
+
+LabelCommand::LabelCommand(QGraphicsItem *item, const QString &label, QUndoCommand *parent)
+    : QUndoCommand(parent)
+    , item(item)
+    , before(Measurements::label(item))
+    , after(label)
+{
+}
+
+void LabelCommand::undo()
+{
+    Measurements::setLabel(item, before);
+}
+
+void LabelCommand::redo()
+{
+    Measurements::setLabel(item, after);
+}
+
+bool commandRefersTo(const QUndoCommand *command, const QGraphicsItem *item)
+{
+    if (!command)
+        return false;
+    if (const auto *add = dynamic_cast<const AddCommand *>(command); add && add->recordedItem() == item)
+        return true;
+    if (const auto *move = dynamic_cast<const MoveCommand *>(command); move && move->movedItem() == item)
+        return true;
+    if (const auto *hide = dynamic_cast<const HideCommand *>(command);
+        hide && hide->hiddenItems().contains(const_cast<QGraphicsItem *>(item)))
+        return true;
+    if (const auto *label = dynamic_cast<const LabelCommand *>(command);
+        label && label->labelledItem() == item)
+        return true;
+    for (int i = 0; i < command->childCount(); ++i) {
+        if (commandRefersTo(command->child(i), item))
+            return true;
+    }
+    return false;
 }

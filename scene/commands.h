@@ -1,7 +1,9 @@
 #ifndef COMMANDS_H
 #define COMMANDS_H
 
+#include <QList>
 #include <QPointF>
+#include <QString>
 #include <QUndoCommand>
 
 class QGraphicsItem;
@@ -25,5 +27,59 @@ private:
     QGraphicsScene *scene;
     QPointF initialPosition;
 };
+
+// An item the user dragged to another place; it has moved already when the
+// command is pushed.
+class MoveCommand : public QUndoCommand
+{
+public:
+    MoveCommand(QGraphicsItem *item, QPointF from, QPointF to, QUndoCommand *parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+
+    QGraphicsItem *movedItem() const { return item; }
+
+private:
+    QGraphicsItem *item;
+    QPointF from;
+    QPointF to;
+};
+
+// Takes items off the picture. They stay in the scene, hidden, so that the
+// scene keeps owning them whichever other command refers to them.
+class HideCommand : public QUndoCommand
+{
+public:
+    explicit HideCommand(const QList<QGraphicsItem *> &items, QUndoCommand *parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+
+    QList<QGraphicsItem *> hiddenItems() const { return items; }
+
+private:
+    QList<QGraphicsItem *> items;
+};
+
+// Gives a measurement another label.
+class LabelCommand : public QUndoCommand
+{
+public:
+    LabelCommand(QGraphicsItem *item, const QString &label, QUndoCommand *parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+
+    QGraphicsItem *labelledItem() const { return item; }
+
+private:
+    QGraphicsItem *item;
+    QString before;
+    QString after;
+};
+
+// Whether `command`, or one of its children, works on `item`.
+bool commandRefersTo(const QUndoCommand *command, const QGraphicsItem *item);
 
 #endif // COMMANDS_H

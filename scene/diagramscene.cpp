@@ -9,6 +9,7 @@
 #include "measureabstract.h"
 #include "measuretool.h"
 #include "qmeasureline.h"
+#include "scalebaritem.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QTextCursor>
@@ -67,6 +68,64 @@ void DiagramScene::setMode(DiagramScene::Mode newMode)
 void DiagramScene::setMagnification(double m)
 {
     measure->setMagnification(m);
+    measuringChanged();
+}
+
+void DiagramScene::measuringChanged()
+{
+    for (QGraphicsItem *item : items()) {
+        if (auto *bar = qgraphicsitem_cast<ScaleBarItem *>(item))
+            bar->refresh();
+    }
+    emit measuringConversionChanged();
+}
+
+void DiagramScene::addRestoredItem(QGraphicsItem *item)
+{
+    addItem(item);
+    if (auto *note = qgraphicsitem_cast<DiagramTextItem *>(item)) {
+        // A finished note: read-only until a double click, and never
+        // recorded, so that editing it leaves nothing to undo.
+        note->setData(RecordedKey, true);
+        connect(note, SIGNAL(lostFocus(DiagramTextItem *)), this, SLOT(editorLostFocus(DiagramTextItem *)));
+    } else if (auto *bar = qgraphicsitem_cast<ScaleBarItem *>(item)) {
+        bar->refresh();
+    }
+}
+
+ScaleBarItem *DiagramScene::addScaleBar()
+{
+    auto *bar = new ScaleBarItem(this);
+    bar->placeAtDefault();
+    addItem(bar);
+    record(bar);
+    return bar;
+}
+
+void DiagramScene::removeSelectedItems()
+{
+    const QList<QGraphicsItem *> chosen = selectedItems();
+    if (chosen.isEmpty())
+        return;
+    if (undoStack) {
+        undoStack->push(new HideCommand(chosen));
+    } else {
+        for (QGraphicsItem *item : chosen) {
+            item->setSelected(false);
+            item->hide();
+        }
+    }
+}
+
+bool DiagramScene::isReferenced(const QGraphicsItem *item) const
+{
+    if (!undoStack)
+        return false;
+    for (int i = 0; i < undoStack->count(); ++i) {
+        if (commandRefersTo(undoStack->command(i), item))
+            return true;
+    }
+    return false;
 }
 
 bool DiagramScene::isMeasuring(Mode mode)
@@ -108,6 +167,7 @@ void DiagramScene::clearForNewPicture()
     rectItem = nullptr;
     freehandItem = nullptr;
     textItem = nullptr;
+    movingItem = nullptr;
     freehandPath.reset();
     clear();
 }
@@ -125,6 +185,14 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPointF p = event->scenePos();
+    // A scale bar is moved, not drawn over.
+    QGraphicsItem *under = itemAt(p, QTransform());
+    if (under && (under->flags() & QGraphicsItem::ItemIsMovable)) {
+        movingItem = under;
+        movingFrom = under->pos();
+        QGraphicsScene::mousePressEvent(event);
+        return;
+    }
     pressPoint = p;
     switch (mode) {
     case DrawArrow:
@@ -198,6 +266,10 @@ void DiagramScene::pressMeasuring(QPointF p, Qt::MouseButton button)
 void DiagramScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     const QPointF c = event->scenePos();
+    if (movingItem) {
+        QGraphicsScene::mouseMoveEvent(event);
+        return;
+    }
     if ((mode == DrawArrow || mode == DrawLine) && line) {
         line->setLine(QLineF(line->line().p1(), c));
     } else if (mode == DrawFreehand && freehandPath) {
@@ -217,6 +289,15 @@ void DiagramScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     const QPointF r = event->scenePos();
+    if (movingItem) {
+        QGraphicsScene::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton) {
+            if (movingItem->pos() != movingFrom && undoStack)
+                undoStack->push(new MoveCommand(movingItem, movingFrom, movingItem->pos()));
+            movingItem = nullptr;
+        }
+        return;
+    }
     if ((mode == DrawArrow || mode == DrawLine) && line) {
         if (line->line().length() < 2.0) {
             discardItem(line);
@@ -280,7 +361,7 @@ void DiagramScene::editorLostFocus(DiagramTextItem *item)
 
     const bool recorded = item->data(RecordedKey).toBool();
     if (item->toPlainText().isEmpty()) {
-        if (recorded) {
+        if (recorded && isReferenced(item)) {
             // Its command still refers to it: take it out of the scene, and
             // the command, which now owns it, deletes it in its time.
             removeItem(item);

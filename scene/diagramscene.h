@@ -21,6 +21,7 @@ class QGraphicsLineItem;
 class QGraphicsPathItem;
 class QGraphicsRectItem;
 class QUndoStack;
+class ScaleBarItem;
 struct DrawingProperty;
 
 // The picture of a preview window with everything drawn and measured on it.
@@ -78,6 +79,19 @@ public:
     // The dialog a calibration opens; MagDialog unless replaced (tests).
     static void setCalibrationDialog(CalibrationDialog dialog);
 
+    // Takes an item kept from an earlier visit as if it had been drawn, but
+    // with nothing to undo.
+    void addRestoredItem(QGraphicsItem *item);
+    // Puts a scale bar into the picture's corner, as one undo step.
+    ScaleBarItem *addScaleBar();
+    // Takes the selected items off the picture, as one undo step.
+    void removeSelectedItems();
+    // Whether a command of the history works on `item`.
+    bool isReferenced(const QGraphicsItem *item) const;
+    // Tells the scale bars and the results that the unit or the
+    // magnification changed.
+    void measuringChanged();
+
     MeasureTool *currentTool = nullptr;
     std::unique_ptr<MeasureTool_Line> lineTool;
     std::unique_ptr<MeasureTool_PolyLine> polyLineTool;
@@ -96,6 +110,8 @@ signals:
     void localMagnificationChanged(float mag);
     // A calibration whose result the user wants as the capture magnification.
     void captureMagnificationCalibrated(float mag);
+    // The unit or the magnification changed: every value reads differently.
+    void measuringConversionChanged();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -121,6 +137,10 @@ private:
     QGraphicsRectItem *rectItem = nullptr;
     // Tools ended during the current mouse handler, deleted once it returns.
     std::vector<std::unique_ptr<MeasureTool>> retiredTools;
+    // An item the user drags to another place, and where it was; the drag
+    // is the item's alone, no tool sees it.
+    QGraphicsItem *movingItem = nullptr;
+    QPointF movingFrom;
 };
 
 #endif // DIAGRAMSCENE_H

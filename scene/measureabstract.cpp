@@ -34,11 +34,14 @@ void MeasureAbstract::setMagnification(double m)
     pixelsPerMetre = float(Magnification::toPixelsPerMetre(m < 1 ? 1 : m, dpi));
 }
 
+float MeasureAbstract::pixelsPerMetreInForce() const
+{
+    return magnification < 1 ? pixelsPerMetre * NoMagnificationFactor : pixelsPerMetre;
+}
+
 double MeasureAbstract::toUnit(double pixels) const
 {
-    float k = pixelsPerMetre;
-    if (magnification < 1)
-        k = k * NoMagnificationFactor;
+    const float k = pixelsPerMetreInForce();
     switch (measureProperty ? measureProperty->unit : 0) {
     case UnitMillimetre:
         return pixels * 1000.0 / double(k);

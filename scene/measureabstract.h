@@ -26,6 +26,9 @@ public:
 
     // `pixels` in the current unit.
     double toUnit(double pixels) const;
+    // The pixels per metre the conversion works with: the picture's, or
+    // thirty times them for a picture without magnification.
+    float pixelsPerMetreInForce() const;
     // The magnification at which a line that measures `measured` now, in
     // the current unit, would measure `actual`; 0 (none) when no
     // magnification does that: nothing typed, the pixel unit, or a result

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTransform>
 
 namespace {
@@ -47,6 +48,20 @@ QPen labelPen(const QPen &pen, const QColor &color)
     copy.setColor(color);
     return copy;
 }
+
+// A selected measurement shows a dashed frame in the view; `widget` is null
+// when the scene is rendered into a picture.
+void markSelected(QPainter *painter, const QStyleOptionGraphicsItem *option, const QWidget *widget,
+                  const QRectF &rect, const QColor &color)
+{
+    if (!widget || !option || !(option->state & QStyle::State_Selected))
+        return;
+    painter->save();
+    painter->setPen(QPen(color, 0, Qt::DashLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect);
+    painter->restore();
+}
 } // namespace
 
 // MeasureLine
@@ -57,6 +72,15 @@ MeasureLine::MeasureLine(QGraphicsItem *parent, DiagramScene *scene)
 {
     copyLook(scene, font, textColor, pen);
     setAcceptHoverEvents(false);
+    setFlag(ItemIsSelectable);
+}
+
+void MeasureLine::setLook(const MeasureLook &look)
+{
+    pen = look.pen;
+    textColor = look.textColor;
+    font = look.font;
+    update();
 }
 
 MeasureLine::~MeasureLine() = default;
@@ -85,7 +109,7 @@ QRectF MeasureLine::boundingRect() const
     return grown(turn.mapRect(label), (int(QGraphicsLineItem::pen().widthF()) + 20) * 0.5);
 }
 
-void MeasureLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void MeasureLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     const QLineF l = line();
     const double length = l.length();
@@ -111,6 +135,7 @@ void MeasureLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     painter->drawText(QRectF(l.p1().x(), l.p1().y(), int(length), h + 4),
                       Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignBottom | Qt::TextDontClip, label);
     painter->restore();
+    markSelected(painter, option, widget, boundingRect(), pen.color());
 }
 
 // MeasureCircle
@@ -120,6 +145,15 @@ MeasureCircle::MeasureCircle(QGraphicsItem *parent, DiagramScene *scene)
     , m_scene(scene)
 {
     copyLook(scene, font, textColor, pen);
+    setFlag(ItemIsSelectable);
+}
+
+void MeasureCircle::setLook(const MeasureLook &look)
+{
+    pen = look.pen;
+    textColor = look.textColor;
+    font = look.font;
+    update();
 }
 
 MeasureCircle::~MeasureCircle() = default;
@@ -161,7 +195,7 @@ QPainterPath MeasureCircle::shape() const
     return QGraphicsLineItem::shape();
 }
 
-void MeasureCircle::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void MeasureCircle::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(pen);
@@ -182,6 +216,7 @@ void MeasureCircle::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
     painter->setPen(labelPen(pen, textColor));
     painter->drawText(square.united(labelRect), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip,
                       label);
+    markSelected(painter, option, widget, boundingRect(), pen.color());
 }
 
 // MeasureHalfCircle
@@ -216,6 +251,15 @@ MeasureAngle::MeasureAngle(QGraphicsItem *parent, DiagramScene *scene)
     , m_scene(scene)
 {
     copyLook(scene, font, textColor, pen);
+    setFlag(ItemIsSelectable);
+}
+
+void MeasureAngle::setLook(const MeasureLook &look)
+{
+    pen = look.pen;
+    textColor = look.textColor;
+    font = look.font;
+    update();
 }
 
 MeasureAngle::~MeasureAngle() = default;
@@ -251,7 +295,7 @@ QRectF MeasureAngle::boundingRect() const
     return grown(turned.united(first.normalized()).united(second.normalized()), (w + 20) * 0.5);
 }
 
-void MeasureAngle::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void MeasureAngle::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(pen);
@@ -277,4 +321,5 @@ void MeasureAngle::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QW
     painter->drawText(QRectF(vertex.x(), vertex.y(), firstArm.length(), h + 4),
                       Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label);
     painter->restore();
+    markSelected(painter, option, widget, boundingRect(), pen.color());
 }

@@ -10,7 +10,16 @@ class MeasureAbstract;
 
 // The measurement items. Each copies the measurement pen, label colour and
 // font when it is made, and converts its length into the current unit every
-// time it paints.
+// time it paints. They can be selected (the results table selects them too);
+// the selection is marked on screen only, never in an export.
+
+// How a measurement is drawn: the pen, the colour and font of its label.
+struct MeasureLook
+{
+    QPen pen;
+    QColor textColor;
+    QFont font;
+};
 
 // A measured straight line with end marks and its length below it.
 class MeasureLine : public QGraphicsLineItem
@@ -28,6 +37,9 @@ public:
 
     // The value shown at the last paint, in that paint's unit.
     double distance() const { return m_distance; }
+
+    MeasureLook look() const { return {pen, textColor, font}; }
+    void setLook(const MeasureLook &look);
 
 private:
     const MeasureAbstract *measure() const;
@@ -58,6 +70,9 @@ public:
     virtual QRectF CaclCircle(const QLineF &line) const;
     // The three lines of the label for a radius ρ in the current unit.
     virtual QString labelText(double rho) const;
+
+    MeasureLook look() const { return {pen, textColor, font}; }
+    void setLook(const MeasureLook &look);
 
 protected:
     const MeasureAbstract *measure() const;
@@ -99,6 +114,9 @@ public:
     void setArms(const QLineF &first, const QLineF &second);
     // The angle from the first arm to the second, counter-clockwise, in degrees.
     double angle() const;
+
+    MeasureLook look() const { return {pen, textColor, font}; }
+    void setLook(const MeasureLook &look);
 
     QLineF firstArm;
     QLineF secondArm;

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnnotationSidecar</name>
+    <message>
+        <source>It holds more than %1 points.</source>
+        <translation>Die Datei enthält mehr als %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Die Datei ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>It is damaged (%1 at byte %2).</source>
+        <translation>Die Datei ist beschädigt (%1 bei Byte %2).</translation>
+    </message>
+    <message>
+        <source>It is not a file of drawings and measurements.</source>
+        <translation>Die Datei enthält keine Zeichnungen und Messungen.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no version).</source>
+        <translation>Die Datei ist beschädigt (keine Version).</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version reads format %2).</source>
+        <translation>Die Datei stammt von einer neueren Programmversion (Format %1; diese Version liest Format %2).</translation>
+    </message>
+    <message>
+        <source>It is nested more deeply than %1 levels.</source>
+        <translation>Die Datei ist tiefer als %1 Ebenen verschachtelt.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no picture size).</source>
+        <translation>Die Datei ist beschädigt (keine Bildgröße).</translation>
+    </message>
+    <message>
+        <source>It was made for a picture of %1 × %2 pixels; this one has %3 × %4.</source>
+        <translation>Die Datei gehört zu einem Bild von %1 × %2 Pixeln; dieses hat %3 × %4.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no list of items).</source>
+        <translation>Die Datei ist beschädigt (keine Liste der Elemente).</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 items.</source>
+        <translation>Die Datei enthält mehr als %1 Elemente.</translation>
+    </message>
+    <message>
+        <source>Its item %1 is damaged.</source>
+        <translation>Element %1 der Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The drawings cannot be kept: %1</source>
+        <translation>Die Zeichnungen können nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -556,6 +615,144 @@ bitte zuerst kalibrieren!</translation>
         <source>%1 fps</source>
         <translation>%1 B/s</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Maßstabsbalken</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Kalibrierung „%1“ bei %2 × %3 erstellt, auf %4 × %5 umgerechnet.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Kalibrierung „%1“ für %2 × %3 gilt.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Noch keine Kalibrierung „%1“ für diese Kamera: kalibrieren oder die Vergrößerung eingeben.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Neue Kalibrierung...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Kalibrierung umbenennen...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Kalibrierung löschen</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Kalibrierung „%1“, bei %2 × %3 erstellt und auf %4 × %5 umgerechnet</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Kalibrierung „%1“ bei %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Noch keine Kalibrierung „%1“ für diese Kamera</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>„%1“ kann keine Kalibrierung benennen: leer, zu lang oder schon vergeben.</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Neue Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Name des Objektivs oder der Zoomstufe:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Kalibrierung umbenennen</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>Die Kalibrierung „%1“ für alle Kameras und Größen vergessen?</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPanel</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>Die Messungen konnten nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Kreis (Durchmesser)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Kreis (Radius)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -971,6 +1168,30 @@ Möchten Sie die Änderungen speichern?</translation>
 %2</source>
         <translation>Das Bild konnte nicht unter %1 gespeichert werden:
 %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements kept for %1 could not be restored:
+%2
+
+The file %3 is left as it is, and drawings made now are not saved over it.</source>
+        <translation>Die für %1 gespeicherten Zeichnungen und Messungen konnten nicht wiederhergestellt werden:
+%2
+
+Die Datei %3 bleibt unverändert; jetzt Gezeichnetes wird nicht darüber gespeichert.</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements could not be kept beside %1:
+%2</source>
+        <translation>Die Zeichnungen und Messungen konnten nicht neben %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Maßstabsbalken</translation>
     </message>
 </context>
 <context>

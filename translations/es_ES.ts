@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AnnotationSidecar</name>
+    <message>
+        <source>It holds more than %1 points.</source>
+        <translation>El archivo contiene más de %1 puntos.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>El archivo supera los %1 MB.</translation>
+    </message>
+    <message>
+        <source>It is damaged (%1 at byte %2).</source>
+        <translation>El archivo está dañado (%1 en el byte %2).</translation>
+    </message>
+    <message>
+        <source>It is not a file of drawings and measurements.</source>
+        <translation>No es un archivo de dibujos y mediciones.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no version).</source>
+        <translation>El archivo está dañado (sin versión).</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version reads format %2).</source>
+        <translation>El archivo lo escribió una versión más reciente del programa (formato %1; esta versión lee el formato %2).</translation>
+    </message>
+    <message>
+        <source>It is nested more deeply than %1 levels.</source>
+        <translation>El archivo está anidado en más de %1 niveles.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no picture size).</source>
+        <translation>El archivo está dañado (sin tamaño de imagen).</translation>
+    </message>
+    <message>
+        <source>It was made for a picture of %1 × %2 pixels; this one has %3 × %4.</source>
+        <translation>El archivo se hizo para una imagen de %1 × %2 píxeles; esta tiene %3 × %4.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no list of items).</source>
+        <translation>El archivo está dañado (sin lista de elementos).</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 items.</source>
+        <translation>El archivo contiene más de %1 elementos.</translation>
+    </message>
+    <message>
+        <source>Its item %1 is damaged.</source>
+        <translation>El elemento %1 del archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The drawings cannot be kept: %1</source>
+        <translation>No se pueden guardar los dibujos: %1</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -556,6 +615,144 @@ realice primero una calibración.</translation>
         <source>%1 fps</source>
         <translation>%1 fps</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barra de escala</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminada</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Calibración «%1» hecha a %2 × %3, escalada a %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Calibración «%1» para %2 × %3 aplicada.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Aún no hay calibración «%1» para esta cámara: calibre o escriba el aumento.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Nueva calibración...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Cambiar nombre de la calibración...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Eliminar calibración</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Calibración «%1», hecha a %2 × %3 y escalada a %4 × %5</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Calibración «%1» a %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Aún no hay calibración «%1» para esta cámara</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>«%1» no puede nombrar una calibración: está vacío, es demasiado largo o ya existe.</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Nueva calibración</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Nombre del objetivo o del ajuste de zoom:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Cambiar nombre de la calibración</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>¿Olvidar la calibración «%1» de todas las cámaras y tamaños?</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPanel</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Mediciones</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>No se pudieron guardar las mediciones en %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Círculo (diámetro)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Círculo (radio)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -971,6 +1168,30 @@ Do you want to save the changes?</source>
 %2</source>
         <translation>No se pudo guardar la imagen en %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements kept for %1 could not be restored:
+%2
+
+The file %3 is left as it is, and drawings made now are not saved over it.</source>
+        <translation>No se pudieron restaurar los dibujos y mediciones guardados para %1:
+%2
+
+El archivo %3 se deja como está, y lo que se dibuje ahora no se guardará encima.</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements could not be kept beside %1:
+%2</source>
+        <translation>No se pudieron guardar los dibujos y mediciones junto a %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barra de escala</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AnnotationSidecar</name>
+    <message>
+        <source>It holds more than %1 points.</source>
+        <translation>Le fichier contient plus de %1 points.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Le fichier dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>It is damaged (%1 at byte %2).</source>
+        <translation>Le fichier est endommagé (%1 à l’octet %2).</translation>
+    </message>
+    <message>
+        <source>It is not a file of drawings and measurements.</source>
+        <translation>Ce n’est pas un fichier de dessins et de mesures.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no version).</source>
+        <translation>Le fichier est endommagé (pas de version).</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version reads format %2).</source>
+        <translation>Le fichier a été écrit par une version plus récente du programme (format %1 ; cette version lit le format %2).</translation>
+    </message>
+    <message>
+        <source>It is nested more deeply than %1 levels.</source>
+        <translation>Le fichier est imbriqué sur plus de %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no picture size).</source>
+        <translation>Le fichier est endommagé (pas de taille d’image).</translation>
+    </message>
+    <message>
+        <source>It was made for a picture of %1 × %2 pixels; this one has %3 × %4.</source>
+        <translation>Le fichier a été fait pour une image de %1 × %2 pixels ; celle-ci en a %3 × %4.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no list of items).</source>
+        <translation>Le fichier est endommagé (pas de liste d’éléments).</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 items.</source>
+        <translation>Le fichier contient plus de %1 éléments.</translation>
+    </message>
+    <message>
+        <source>Its item %1 is damaged.</source>
+        <translation>L’élément %1 du fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The drawings cannot be kept: %1</source>
+        <translation>Les dessins ne peuvent pas être conservés : %1</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -556,6 +615,144 @@ effectuez d&apos;abord un étalonnage !</translation>
         <source>%1 fps</source>
         <translation>%1 i/s</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barre d’échelle</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Étalonnage « %1 » fait à %2 × %3, mis à l’échelle pour %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Étalonnage « %1 » pour %2 × %3 appliqué.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Pas encore d’étalonnage « %1 » pour cette caméra : étalonnez ou saisissez le grossissement.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Nouvel étalonnage...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Renommer l’étalonnage...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Supprimer l’étalonnage</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Étalonnage « %1 », fait à %2 × %3 et mis à l’échelle pour %4 × %5</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Étalonnage « %1 » à %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Pas encore d’étalonnage « %1 » pour cette caméra</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>« %1 » ne peut pas nommer un étalonnage : vide, trop long ou déjà pris.</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Nouvel étalonnage</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Nom de l’objectif ou du réglage de zoom :</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Renommer l’étalonnage</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>Oublier l’étalonnage « %1 » de toutes les caméras et tailles ?</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPanel</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>Les mesures n’ont pas pu être enregistrées dans %1 :
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Cercle (diamètre)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Cercle (rayon)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -971,6 +1168,30 @@ Voulez-vous enregistrer les modifications ?</translation>
 %2</source>
         <translation>Impossible d&apos;enregistrer l&apos;image dans %1 :
 %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements kept for %1 could not be restored:
+%2
+
+The file %3 is left as it is, and drawings made now are not saved over it.</source>
+        <translation>Les dessins et mesures conservés pour %1 n’ont pas pu être restaurés :
+%2
+
+Le fichier %3 reste tel quel, et les dessins faits maintenant ne seront pas enregistrés par-dessus.</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements could not be kept beside %1:
+%2</source>
+        <translation>Les dessins et mesures n’ont pas pu être enregistrés à côté de %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barre d’échelle</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AnnotationSidecar</name>
+    <message>
+        <source>It holds more than %1 points.</source>
+        <translation>Il file contiene più di %1 punti.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Il file supera %1 MB.</translation>
+    </message>
+    <message>
+        <source>It is damaged (%1 at byte %2).</source>
+        <translation>Il file è danneggiato (%1 al byte %2).</translation>
+    </message>
+    <message>
+        <source>It is not a file of drawings and measurements.</source>
+        <translation>Non è un file di disegni e misure.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no version).</source>
+        <translation>Il file è danneggiato (manca la versione).</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version reads format %2).</source>
+        <translation>Il file è stato scritto da una versione più recente del programma (formato %1; questa versione legge il formato %2).</translation>
+    </message>
+    <message>
+        <source>It is nested more deeply than %1 levels.</source>
+        <translation>Il file è annidato oltre %1 livelli.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no picture size).</source>
+        <translation>Il file è danneggiato (manca la dimensione dell’immagine).</translation>
+    </message>
+    <message>
+        <source>It was made for a picture of %1 × %2 pixels; this one has %3 × %4.</source>
+        <translation>Il file è stato fatto per un’immagine di %1 × %2 pixel; questa ne ha %3 × %4.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no list of items).</source>
+        <translation>Il file è danneggiato (manca l’elenco degli elementi).</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 items.</source>
+        <translation>Il file contiene più di %1 elementi.</translation>
+    </message>
+    <message>
+        <source>Its item %1 is damaged.</source>
+        <translation>L’elemento %1 del file è danneggiato.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The drawings cannot be kept: %1</source>
+        <translation>Impossibile conservare i disegni: %1</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -556,6 +615,144 @@ eseguire prima la calibrazione!</translation>
         <source>%1 fps</source>
         <translation>%1 fps</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barra di scala</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinita</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Calibrazione «%1» eseguita a %2 × %3, scalata a %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Calibrazione «%1» per %2 × %3 in vigore.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Ancora nessuna calibrazione «%1» per questa fotocamera: calibrare o digitare l’ingrandimento.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Nuova calibrazione...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Rinomina calibrazione...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Elimina calibrazione</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Calibrazione «%1», eseguita a %2 × %3 e scalata a %4 × %5</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Calibrazione «%1» a %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Ancora nessuna calibrazione «%1» per questa fotocamera</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>«%1» non può essere il nome di una calibrazione: è vuoto, troppo lungo o già usato.</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Nuova calibrazione</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Nome dell’obiettivo o dell’impostazione di zoom:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Rinomina calibrazione</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>Dimenticare la calibrazione «%1» di tutte le fotocamere e dimensioni?</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPanel</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Misure</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Esporta CSV...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>Non è stato possibile salvare le misure in %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Cerchio (diametro)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Cerchio (raggio)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -971,6 +1168,30 @@ Salvare le modifiche?</translation>
 %2</source>
         <translation>Impossibile salvare l&apos;immagine in %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements kept for %1 could not be restored:
+%2
+
+The file %3 is left as it is, and drawings made now are not saved over it.</source>
+        <translation>Non è stato possibile ripristinare disegni e misure salvati per %1:
+%2
+
+Il file %3 resta com’è e i disegni fatti ora non vi verranno salvati sopra.</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements could not be kept beside %1:
+%2</source>
+        <translation>Non è stato possibile salvare disegni e misure accanto a %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barra di scala</translation>
     </message>
 </context>
 <context>

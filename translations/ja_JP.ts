@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AnnotationSidecar</name>
+    <message>
+        <source>It holds more than %1 points.</source>
+        <translation>点が %1 個を超えています。</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>ファイルが %1 MB を超えています。</translation>
+    </message>
+    <message>
+        <source>It is damaged (%1 at byte %2).</source>
+        <translation>ファイルが壊れています(%2 バイト目で %1)。</translation>
+    </message>
+    <message>
+        <source>It is not a file of drawings and measurements.</source>
+        <translation>描画と測定のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>It is damaged (no version).</source>
+        <translation>ファイルが壊れています(バージョンがありません)。</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version reads format %2).</source>
+        <translation>新しいバージョンのプログラムで書かれたファイルです(形式 %1。このバージョンが読めるのは形式 %2)。</translation>
+    </message>
+    <message>
+        <source>It is nested more deeply than %1 levels.</source>
+        <translation>ファイルの入れ子が %1 段を超えています。</translation>
+    </message>
+    <message>
+        <source>It is damaged (no picture size).</source>
+        <translation>ファイルが壊れています(画像サイズがありません)。</translation>
+    </message>
+    <message>
+        <source>It was made for a picture of %1 × %2 pixels; this one has %3 × %4.</source>
+        <translation>%1 × %2 ピクセルの画像用のファイルです。この画像は %3 × %4 です。</translation>
+    </message>
+    <message>
+        <source>It is damaged (no list of items).</source>
+        <translation>ファイルが壊れています(要素の一覧がありません)。</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 items.</source>
+        <translation>要素が %1 個を超えています。</translation>
+    </message>
+    <message>
+        <source>Its item %1 is damaged.</source>
+        <translation>要素 %1 が壊れています。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The drawings cannot be kept: %1</source>
+        <translation>描画を保存できません: %1</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -556,6 +615,144 @@ please execute calibration firstly!</source>
         <source>%1 fps</source>
         <translation>%1 fps</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>スケールバー</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>%2 × %3 で作成した校正「%1」を %4 × %5 に換算しました。</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>%2 × %3 の校正「%1」を適用しました。</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>このカメラにはまだ校正「%1」がありません。校正するか倍率を入力してください。</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>新しい校正...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>校正の名前を変更...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>校正を削除</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>校正「%1」(%2 × %3 で作成、%4 × %5 に換算)</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>校正「%1」(%2 × %3)</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>このカメラにはまだ校正「%1」がありません</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>「%1」は校正の名前にできません。空か、長すぎるか、既に使われています。</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>新しい校正</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>対物レンズまたはズーム設定の名前:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>校正の名前を変更</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>すべてのカメラとサイズの校正「%1」を削除しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPanel</name>
+    <message>
+        <source>Measurements</source>
+        <translation>測定値</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV をエクスポート...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV をエクスポート</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>測定値を %1 に保存できませんでした:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>円 (直径)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>円 (半径)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -971,6 +1168,30 @@ Do you want to save the changes?</source>
 %2</source>
         <translation>画像を %1 に保存できませんでした:
 %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements kept for %1 could not be restored:
+%2
+
+The file %3 is left as it is, and drawings made now are not saved over it.</source>
+        <translation>%1 のために保存された描画と測定を復元できませんでした:
+%2
+
+ファイル %3 はそのまま残され、これから描くものはその上に保存されません。</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements could not be kept beside %1:
+%2</source>
+        <translation>%1 の隣に描画と測定を保存できませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>スケールバー</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AnnotationSidecar</name>
+    <message>
+        <source>It holds more than %1 points.</source>
+        <translation>점이 %1개를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>파일이 %1MB를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>It is damaged (%1 at byte %2).</source>
+        <translation>파일이 손상되었습니다(%2바이트에서 %1).</translation>
+    </message>
+    <message>
+        <source>It is not a file of drawings and measurements.</source>
+        <translation>그리기와 측정 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no version).</source>
+        <translation>파일이 손상되었습니다(버전이 없음).</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version reads format %2).</source>
+        <translation>더 새로운 버전의 프로그램이 쓴 파일입니다(형식 %1, 이 버전은 형식 %2를 읽습니다).</translation>
+    </message>
+    <message>
+        <source>It is nested more deeply than %1 levels.</source>
+        <translation>파일의 중첩이 %1단계를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no picture size).</source>
+        <translation>파일이 손상되었습니다(이미지 크기가 없음).</translation>
+    </message>
+    <message>
+        <source>It was made for a picture of %1 × %2 pixels; this one has %3 × %4.</source>
+        <translation>%1 × %2 픽셀 이미지용 파일입니다. 이 이미지는 %3 × %4입니다.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no list of items).</source>
+        <translation>파일이 손상되었습니다(항목 목록이 없음).</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 items.</source>
+        <translation>항목이 %1개를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>Its item %1 is damaged.</source>
+        <translation>%1번 항목이 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The drawings cannot be kept: %1</source>
+        <translation>그리기를 저장할 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -556,6 +615,144 @@ please execute calibration firstly!</source>
         <source>%1 fps</source>
         <translation>%1 fps</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>눈금 막대</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>%2 × %3에서 만든 보정 “%1”을(를) %4 × %5에 맞게 환산했습니다.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>%2 × %3의 보정 “%1”이(가) 적용되었습니다.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>이 카메라에는 아직 보정 “%1”이(가) 없습니다. 보정하거나 배율을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>새 보정...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>보정 이름 바꾸기...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>보정 삭제</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>보정 “%1” (%2 × %3에서 만들어 %4 × %5에 맞게 환산)</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>보정 “%1” (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>이 카메라에는 아직 보정 “%1”이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>“%1”은(는) 보정 이름으로 쓸 수 없습니다. 비어 있거나 너무 길거나 이미 쓰이고 있습니다.</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>새 보정</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>대물렌즈 또는 줌 설정 이름:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>보정 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>모든 카메라와 크기의 보정 “%1”을(를) 삭제할까요?</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPanel</name>
+    <message>
+        <source>Measurements</source>
+        <translation>측정값</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>레이블</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV 내보내기...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV 내보내기</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1이(가) 이미 있습니다.
+바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>측정값을 %1에 저장할 수 없습니다:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Line</source>
+        <translation>직선</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>원(지름)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>원(반지름)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>각도</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -971,6 +1168,30 @@ Do you want to save the changes?</source>
 %2</source>
         <translation>이미지를 %1에 저장할 수 없습니다:
 %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements kept for %1 could not be restored:
+%2
+
+The file %3 is left as it is, and drawings made now are not saved over it.</source>
+        <translation>%1에 대해 저장된 그리기와 측정을 복원할 수 없습니다:
+%2
+
+파일 %3은(는) 그대로 두며, 지금 그리는 것은 그 위에 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements could not be kept beside %1:
+%2</source>
+        <translation>%1 옆에 그리기와 측정을 저장할 수 없습니다:
+%2</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>눈금 막대</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AnnotationSidecar</name>
+    <message>
+        <source>It holds more than %1 points.</source>
+        <translation>Het bestand bevat meer dan %1 punten.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Het bestand is groter dan %1 MB.</translation>
+    </message>
+    <message>
+        <source>It is damaged (%1 at byte %2).</source>
+        <translation>Het bestand is beschadigd (%1 bij byte %2).</translation>
+    </message>
+    <message>
+        <source>It is not a file of drawings and measurements.</source>
+        <translation>Het is geen bestand met tekeningen en metingen.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no version).</source>
+        <translation>Het bestand is beschadigd (geen versie).</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version reads format %2).</source>
+        <translation>Het bestand is geschreven door een nieuwere versie van het programma (formaat %1; deze versie leest formaat %2).</translation>
+    </message>
+    <message>
+        <source>It is nested more deeply than %1 levels.</source>
+        <translation>Het bestand is dieper dan %1 niveaus genest.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no picture size).</source>
+        <translation>Het bestand is beschadigd (geen beeldformaat).</translation>
+    </message>
+    <message>
+        <source>It was made for a picture of %1 × %2 pixels; this one has %3 × %4.</source>
+        <translation>Het bestand hoort bij een afbeelding van %1 × %2 pixels; deze heeft %3 × %4.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no list of items).</source>
+        <translation>Het bestand is beschadigd (geen lijst met elementen).</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 items.</source>
+        <translation>Het bestand bevat meer dan %1 elementen.</translation>
+    </message>
+    <message>
+        <source>Its item %1 is damaged.</source>
+        <translation>Element %1 van het bestand is beschadigd.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Het is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The drawings cannot be kept: %1</source>
+        <translation>De tekeningen kunnen niet worden bewaard: %1</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -556,6 +615,144 @@ kalibreer eerst!</translation>
         <source>%1 fps</source>
         <translation>%1 fps</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Schaalbalk</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Kalibratie ‘%1’ gemaakt bij %2 × %3, geschaald naar %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Kalibratie ‘%1’ voor %2 × %3 van kracht.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Nog geen kalibratie ‘%1’ voor deze camera: kalibreer of typ de vergroting.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Nieuwe kalibratie...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Kalibratie hernoemen...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Kalibratie verwijderen</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Kalibratie ‘%1’, gemaakt bij %2 × %3 en geschaald naar %4 × %5</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Kalibratie ‘%1’ bij %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Nog geen kalibratie ‘%1’ voor deze camera</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>‘%1’ kan geen kalibratie benoemen: leeg, te lang of al in gebruik.</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Nieuwe kalibratie</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Naam van het objectief of de zoomstand:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Kalibratie hernoemen</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>De kalibratie ‘%1’ van alle camera’s en formaten vergeten?</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPanel</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Metingen</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Positie</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exporteren...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>De metingen konden niet in %1 worden opgeslagen:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Cirkel (diameter)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Cirkel (straal)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Hoek</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -971,6 +1168,30 @@ Wilt u de wijzigingen opslaan?</translation>
 %2</source>
         <translation>De afbeelding kon niet worden opgeslagen in %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements kept for %1 could not be restored:
+%2
+
+The file %3 is left as it is, and drawings made now are not saved over it.</source>
+        <translation>De voor %1 bewaarde tekeningen en metingen konden niet worden hersteld:
+%2
+
+Het bestand %3 blijft zoals het is; wat nu getekend wordt, wordt er niet overheen opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements could not be kept beside %1:
+%2</source>
+        <translation>De tekeningen en metingen konden niet naast %1 worden bewaard:
+%2</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Schaalbalk</translation>
     </message>
 </context>
 <context>

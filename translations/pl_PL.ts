@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AnnotationSidecar</name>
+    <message>
+        <source>It holds more than %1 points.</source>
+        <translation>Plik zawiera ponad %1 punktów.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Plik jest większy niż %1 MB.</translation>
+    </message>
+    <message>
+        <source>It is damaged (%1 at byte %2).</source>
+        <translation>Plik jest uszkodzony (%1 w bajcie %2).</translation>
+    </message>
+    <message>
+        <source>It is not a file of drawings and measurements.</source>
+        <translation>To nie jest plik rysunków i pomiarów.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no version).</source>
+        <translation>Plik jest uszkodzony (brak wersji).</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version reads format %2).</source>
+        <translation>Plik zapisała nowsza wersja programu (format %1; ta wersja czyta format %2).</translation>
+    </message>
+    <message>
+        <source>It is nested more deeply than %1 levels.</source>
+        <translation>Plik jest zagnieżdżony głębiej niż %1 poziomów.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no picture size).</source>
+        <translation>Plik jest uszkodzony (brak rozmiaru obrazu).</translation>
+    </message>
+    <message>
+        <source>It was made for a picture of %1 × %2 pixels; this one has %3 × %4.</source>
+        <translation>Plik dotyczy obrazu %1 × %2 pikseli; ten ma %3 × %4.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no list of items).</source>
+        <translation>Plik jest uszkodzony (brak listy elementów).</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 items.</source>
+        <translation>Plik zawiera ponad %1 elementów.</translation>
+    </message>
+    <message>
+        <source>Its item %1 is damaged.</source>
+        <translation>Element %1 pliku jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The drawings cannot be kept: %1</source>
+        <translation>Nie można zachować rysunków: %1</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -556,6 +615,144 @@ najpierw wykonaj kalibrację!</translation>
         <source>%1 fps</source>
         <translation>%1 kl./s</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Pasek skali</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślna</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Kalibracja „%1” wykonana przy %2 × %3, przeskalowana do %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Obowiązuje kalibracja „%1” dla %2 × %3.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Brak jeszcze kalibracji „%1” dla tej kamery: skalibruj lub wpisz powiększenie.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Nowa kalibracja...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Zmień nazwę kalibracji...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Usuń kalibrację</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Kalibracja „%1”, wykonana przy %2 × %3 i przeskalowana do %4 × %5</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Kalibracja „%1” przy %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Brak jeszcze kalibracji „%1” dla tej kamery</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>„%1” nie może być nazwą kalibracji: jest pusta, za długa lub zajęta.</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Nowa kalibracja</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Nazwa obiektywu lub ustawienia zoomu:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Zmień nazwę kalibracji</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>Zapomnieć kalibrację „%1” dla wszystkich kamer i rozmiarów?</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPanel</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Pomiary</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etykieta</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Położenie</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Eksportuj CSV...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Eksportuj CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>Nie udało się zapisać pomiarów w %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Okrąg (średnica)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Okrąg (promień)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Kąt</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -971,6 +1168,30 @@ Czy zapisać zmiany?</translation>
 %2</source>
         <translation>Nie udało się zapisać obrazu w %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements kept for %1 could not be restored:
+%2
+
+The file %3 is left as it is, and drawings made now are not saved over it.</source>
+        <translation>Nie udało się przywrócić rysunków i pomiarów zapisanych dla %1:
+%2
+
+Plik %3 pozostaje bez zmian, a to, co narysujesz teraz, nie zostanie w nim zapisane.</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements could not be kept beside %1:
+%2</source>
+        <translation>Nie udało się zapisać rysunków i pomiarów obok %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Pasek skali</translation>
     </message>
 </context>
 <context>

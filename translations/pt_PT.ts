@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AnnotationSidecar</name>
+    <message>
+        <source>It holds more than %1 points.</source>
+        <translation>O ficheiro contém mais de %1 pontos.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>O ficheiro tem mais de %1 MB.</translation>
+    </message>
+    <message>
+        <source>It is damaged (%1 at byte %2).</source>
+        <translation>O ficheiro está danificado (%1 no byte %2).</translation>
+    </message>
+    <message>
+        <source>It is not a file of drawings and measurements.</source>
+        <translation>Não é um ficheiro de desenhos e medições.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no version).</source>
+        <translation>O ficheiro está danificado (sem versão).</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version reads format %2).</source>
+        <translation>O ficheiro foi escrito por uma versão mais recente do programa (formato %1; esta versão lê o formato %2).</translation>
+    </message>
+    <message>
+        <source>It is nested more deeply than %1 levels.</source>
+        <translation>O ficheiro está aninhado em mais de %1 níveis.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no picture size).</source>
+        <translation>O ficheiro está danificado (sem tamanho de imagem).</translation>
+    </message>
+    <message>
+        <source>It was made for a picture of %1 × %2 pixels; this one has %3 × %4.</source>
+        <translation>O ficheiro foi feito para uma imagem de %1 × %2 píxeis; esta tem %3 × %4.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no list of items).</source>
+        <translation>O ficheiro está danificado (sem lista de elementos).</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 items.</source>
+        <translation>O ficheiro contém mais de %1 elementos.</translation>
+    </message>
+    <message>
+        <source>Its item %1 is damaged.</source>
+        <translation>O elemento %1 do ficheiro está danificado.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um ficheiro normal.</translation>
+    </message>
+    <message>
+        <source>The drawings cannot be kept: %1</source>
+        <translation>Não é possível guardar os desenhos: %1</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -556,6 +615,144 @@ faça primeiro a calibração!</translation>
         <source>%1 fps</source>
         <translation>%1 fps</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barra de escala</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinida</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Calibração «%1» feita a %2 × %3, escalada para %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Calibração «%1» para %2 × %3 em vigor.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Ainda não há calibração «%1» para esta câmara: calibre ou escreva a ampliação.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Nova calibração...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Mudar o nome da calibração...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Eliminar calibração</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Calibração «%1», feita a %2 × %3 e escalada para %4 × %5</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Calibração «%1» a %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Ainda não há calibração «%1» para esta câmara</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>«%1» não pode ser o nome de uma calibração: está vazio, é demasiado longo ou já existe.</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Nova calibração</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Nome da objetiva ou da posição de zoom:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Mudar o nome da calibração</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>Esquecer a calibração «%1» de todas as câmaras e tamanhos?</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPanel</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Medições</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Pretende substituí-lo?</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>Não foi possível guardar as medições em %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Círculo (diâmetro)</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Círculo (raio)</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ângulo</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -971,6 +1168,30 @@ Pretende guardar as alterações?</translation>
 %2</source>
         <translation>Não foi possível guardar a imagem em %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements kept for %1 could not be restored:
+%2
+
+The file %3 is left as it is, and drawings made now are not saved over it.</source>
+        <translation>Não foi possível restaurar os desenhos e medições guardados para %1:
+%2
+
+O ficheiro %3 fica como está, e o que for desenhado agora não é guardado por cima.</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements could not be kept beside %1:
+%2</source>
+        <translation>Não foi possível guardar os desenhos e medições junto de %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Barra de escala</translation>
     </message>
 </context>
 <context>

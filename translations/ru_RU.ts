@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AnnotationSidecar</name>
+    <message>
+        <source>It holds more than %1 points.</source>
+        <translation>Файл содержит больше %1 точек.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>Файл больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>It is damaged (%1 at byte %2).</source>
+        <translation>Файл повреждён (%1 в байте %2).</translation>
+    </message>
+    <message>
+        <source>It is not a file of drawings and measurements.</source>
+        <translation>Это не файл рисунков и измерений.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no version).</source>
+        <translation>Файл повреждён (нет версии).</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version reads format %2).</source>
+        <translation>Файл записан более новой версией программы (формат %1; эта версия читает формат %2).</translation>
+    </message>
+    <message>
+        <source>It is nested more deeply than %1 levels.</source>
+        <translation>Вложенность файла больше %1 уровней.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no picture size).</source>
+        <translation>Файл повреждён (нет размера изображения).</translation>
+    </message>
+    <message>
+        <source>It was made for a picture of %1 × %2 pixels; this one has %3 × %4.</source>
+        <translation>Файл сделан для изображения %1 × %2 пикселей; у этого %3 × %4.</translation>
+    </message>
+    <message>
+        <source>It is damaged (no list of items).</source>
+        <translation>Файл повреждён (нет списка элементов).</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 items.</source>
+        <translation>Файл содержит больше %1 элементов.</translation>
+    </message>
+    <message>
+        <source>Its item %1 is damaged.</source>
+        <translation>Элемент %1 файла повреждён.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The drawings cannot be kept: %1</source>
+        <translation>Рисунки невозможно сохранить: %1</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -556,6 +615,144 @@ please execute calibration firstly!</source>
         <source>%1 fps</source>
         <translation>%1 кадр/с</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Масштабная линейка</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Калибровка «%1», сделанная при %2 × %3, пересчитана для %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Действует калибровка «%1» для %2 × %3.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Для этой камеры ещё нет калибровки «%1»: выполните калибровку или введите увеличение.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Новая калибровка...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Переименовать калибровку...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Удалить калибровку</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Калибровка «%1», сделанная при %2 × %3 и пересчитанная для %4 × %5</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Калибровка «%1» при %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Для этой камеры ещё нет калибровки «%1»</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>«%1» не может быть названием калибровки: пусто, слишком длинно или уже занято.</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Новая калибровка</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Название объектива или положения зума:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Переименовать калибровку</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>Забыть калибровку «%1» для всех камер и размеров?</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPanel</name>
+    <message>
+        <source>Measurements</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Метка</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Экспорт в CSV...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Экспорт в CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>Не удалось сохранить измерения в %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>Окружность по диаметру</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>Окружность по радиусу</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -971,6 +1168,30 @@ Do you want to save the changes?</source>
 %2</source>
         <translation>Не удалось сохранить изображение в %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements kept for %1 could not be restored:
+%2
+
+The file %3 is left as it is, and drawings made now are not saved over it.</source>
+        <translation>Не удалось восстановить рисунки и измерения, сохранённые для %1:
+%2
+
+Файл %3 оставлен как есть; нарисованное сейчас не будет записано поверх него.</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements could not be kept beside %1:
+%2</source>
+        <translation>Не удалось сохранить рисунки и измерения рядом с %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>Масштабная линейка</translation>
     </message>
 </context>
 <context>

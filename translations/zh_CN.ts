@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AnnotationSidecar</name>
+    <message>
+        <source>It holds more than %1 points.</source>
+        <translation>其中的点超过 %1 个。</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MB.</source>
+        <translation>文件大于 %1 MB。</translation>
+    </message>
+    <message>
+        <source>It is damaged (%1 at byte %2).</source>
+        <translation>文件已损坏(第 %2 字节处:%1)。</translation>
+    </message>
+    <message>
+        <source>It is not a file of drawings and measurements.</source>
+        <translation>这不是绘图和测量文件。</translation>
+    </message>
+    <message>
+        <source>It is damaged (no version).</source>
+        <translation>文件已损坏(没有版本)。</translation>
+    </message>
+    <message>
+        <source>It was written by a newer version of the program (format %1; this version reads format %2).</source>
+        <translation>该文件由较新版本的程序写入(格式 %1;此版本读取格式 %2)。</translation>
+    </message>
+    <message>
+        <source>It is nested more deeply than %1 levels.</source>
+        <translation>文件嵌套超过 %1 层。</translation>
+    </message>
+    <message>
+        <source>It is damaged (no picture size).</source>
+        <translation>文件已损坏(没有图片尺寸)。</translation>
+    </message>
+    <message>
+        <source>It was made for a picture of %1 × %2 pixels; this one has %3 × %4.</source>
+        <translation>该文件适用于 %1 × %2 像素的图片;此图片为 %3 × %4。</translation>
+    </message>
+    <message>
+        <source>It is damaged (no list of items).</source>
+        <translation>文件已损坏(没有项目列表)。</translation>
+    </message>
+    <message>
+        <source>It holds more than %1 items.</source>
+        <translation>其中的项目超过 %1 个。</translation>
+    </message>
+    <message>
+        <source>Its item %1 is damaged.</source>
+        <translation>第 %1 个项目已损坏。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>这不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The drawings cannot be kept: %1</source>
+        <translation>无法保存绘图:%1</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -556,6 +615,144 @@ please execute calibration firstly!</source>
         <source>%1 fps</source>
         <translation>%1 帧/秒</translation>
     </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>比例尺</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>在 %2 × %3 下进行的校准“%1”已换算到 %4 × %5。</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>已应用 %2 × %3 的校准“%1”。</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>此相机尚无校准“%1”:请校准或输入放大倍数。</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>新建校准...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>重命名校准...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>删除校准</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>校准“%1”(在 %2 × %3 下进行,换算到 %4 × %5)</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>校准“%1”(%2 × %3)</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>此相机尚无校准“%1”</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>“%1”不能用作校准名称:为空、太长或已被使用。</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>新建校准</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>物镜或变焦设置的名称:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>重命名校准</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>删除所有相机和尺寸的校准“%1”?</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementPanel</name>
+    <message>
+        <source>Measurements</source>
+        <translation>测量结果</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>导出 CSV...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>无法将测量结果保存到 %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>Measurements</name>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Diameter Circle</source>
+        <translation>圆（直径）</translation>
+    </message>
+    <message>
+        <source>Radius Circle</source>
+        <translation>圆（半径）</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
 </context>
 <context>
     <name>MyTimer</name>
@@ -971,6 +1168,30 @@ Do you want to save the changes?</source>
 %2</source>
         <translation>无法将图像保存到 %1：
 %2</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements kept for %1 could not be restored:
+%2
+
+The file %3 is left as it is, and drawings made now are not saved over it.</source>
+        <translation>无法恢复为 %1 保存的绘图和测量:
+%2
+
+文件 %3 保持原样,现在绘制的内容不会覆盖保存到其中。</translation>
+    </message>
+    <message>
+        <source>The drawings and measurements could not be kept beside %1:
+%2</source>
+        <translation>无法在 %1 旁边保存绘图和测量:
+%2</translation>
+    </message>
+    <message>
+        <source>Scale Bar</source>
+        <translation>比例尺</translation>
     </message>
 </context>
 <context>

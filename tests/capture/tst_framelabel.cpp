@@ -1,4 +1,5 @@
 #include "capture/framelabel.h"
+#include "scalebarcheck.h"
 #include "testharness.h"
 
 #include <QKeyEvent>
@@ -37,6 +38,8 @@ private slots:
     void frameIsStretchedOverWidget();
     void crossingMarksWidgetCentre_data();
     void crossingMarksWidgetCentre();
+    void scaleBarOverFrame_data();
+    void scaleBarOverFrame();
 
 private:
     KeyCatcher *parent = nullptr;
@@ -186,6 +189,36 @@ void TestFrameLabel::crossingMarksWidgetCentre()
     QCOMPARE(shown.pixel(10, 150) == blue, crossing);
     QCOMPARE(shown.pixel(200, 10) == blue, crossing);
     QCOMPARE(shown.pixel(100, 100), qRgb(255, 255, 255));
+}
+
+void TestFrameLabel::scaleBarOverFrame_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<double>("pixelsPerMetre");
+    QTest::newRow("on, calibrated") << true << 768000.0;
+    QTest::newRow("on, without magnification") << true << 0.0;
+    QTest::newRow("off") << false << 768000.0;
+}
+
+void TestFrameLabel::scaleBarOverFrame()
+{
+    QFETCH(bool, shown);
+    QFETCH(double, pixelsPerMetre);
+    const bool drawn = shown && pixelsPerMetre > 0;
+    const QImage frame = micrometerPicture(QSize(1280, 1024));
+    QVERIFY(!frame.isNull());
+    label->resize(640, 512);
+    label->setFrame(frame);
+    label->setScaleBar(shown, pixelsPerMetre);
+    const QImage view = label->grab().toImage();
+    if (drawn)
+        keepShot(view, QStringLiteral("liveview-scalebar-micrometer"));
+    // 500 µm of the micrometer span 384 of the frame's 1280 pixels, 192 of
+    // the widget's 640; the bar ends 16 pixels from the corner.
+    const BarPixels counts = barPixels(view, QRect(624 - 192, 492, 192, 5), 50);
+    QCOMPARE(counts.whiteInBar > counts.barPixels * 9 / 10, drawn);
+    QCOMPARE(counts.darkAroundBar > 192, drawn);
+    QCOMPARE(counts.whiteAboveBar > 30 && counts.darkAboveBar > 30, drawn);
 }
 
 ORVELLE_TEST_MAIN(TestFrameLabel)

@@ -1,6 +1,8 @@
 // What the gallery does to the user's files: nothing is removed or cut
 // short before its replacement is complete.
+#include "gallery/fileoperations.h"
 #include "gallery/galleryfiles.h"
+#include "scene/annotationsidecar.h"
 #include "testharness.h"
 
 #include <QImage>
@@ -48,6 +50,7 @@ private slots:
     void convert_data();
     void convert();
     void trash();
+    void annotationsGoWithThePhoto();
 
 private:
     QString file(const QString &name) const { return dir.filePath(name); }
@@ -184,6 +187,28 @@ void TestGalleryFiles::trash()
     QVERIFY(contentOf(trash + QStringLiteral("/info/doomed.jpg.trashinfo")).contains("Path="));
     // Already gone: nothing to do, nothing failed.
     QVERIFY(GalleryFiles::moveToTrash(path, &error));
+}
+
+void TestGalleryFiles::annotationsGoWithThePhoto()
+{
+    const QString photo = file(QStringLiteral("measured.jpg"));
+    const QString annotations = AnnotationSidecar::pathFor(photo);
+    writeFile(photo, "photo");
+    QCOMPARE(GalleryFiles::filesOf(photo), QStringList{photo}); // none kept yet
+    writeFile(annotations, "{}");
+    QCOMPARE(GalleryFiles::filesOf(photo), (QStringList{photo, annotations}));
+    const QString video = file(QStringLiteral("clip.mp4"));
+    writeFile(AnnotationSidecar::pathFor(video), "{}");
+    QCOMPARE(GalleryFiles::filesOf(video), QStringList{video});
+
+    // The gallery's Delete: both go to the trash, from where both come back.
+    QCOMPARE(FileOperations::moveToTrash(nullptr, QStringLiteral("Delete"), {photo}), QList<int>{0});
+    QVERIFY(!QFileInfo::exists(photo));
+    QVERIFY(!QFileInfo::exists(annotations));
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                          + QStringLiteral("/Trash/files/");
+    QCOMPARE(contentOf(trash + QStringLiteral("measured.jpg")), QByteArray("photo"));
+    QCOMPARE(contentOf(trash + QStringLiteral("measured.jpg.annotations.json")), QByteArray("{}"));
 }
 
 ORVELLE_TEST_GUILESS_MAIN(TestGalleryFiles)

@@ -9,6 +9,7 @@
 #include "preview/penstyleaction.h"
 #include "preview/penwidthaction.h"
 #include "preview/previewwindow.h"
+#include "scene/annotationsidecar.h"
 #include "scene/commands.h"
 #include "scene/diagramscene.h"
 #include "scene/measureabstract.h"
@@ -209,6 +210,8 @@ void TestPreviewWindow::init()
         const QSize size = i == 2 ? QSize(640, 480) : QSize(1280, 1024);
         photos.push_back(std::make_unique<Photo>(
             makePhoto(dir.filePath(QStringLiteral("p%1.jpg").arg(i)), size, i == 0 ? 20 : 0)));
+        // Fresh photos: nothing drawn on them yet.
+        QFile::remove(AnnotationSidecar::pathFor(photos.back()->get_fullpath()));
     }
 }
 

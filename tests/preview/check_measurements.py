@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Reads what a preview window wrote with readers other than Qt's: the CSV
+of its measurements with the csv module, and the physical resolution of its
+exported PNG (pHYs, read with struct and zlib) and TIFF (the resolution
+tags, read with struct)."""
+import csv
+import json
+import math
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+COLUMNS = ["Index", "Kind", "Label", "Length", "Diameter", "Radius", "Circumference", "Area",
+           "Angle", "Unit", "X1", "Y1", "X2", "Y2", "X3", "Y3", "Magnification", "\u00b5m per pixel"]
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def png_resolution(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        fail("not a PNG")
+    at = 8
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        crc, = struct.unpack(">I", data[at + 8 + length:at + 12 + length])
+        if zlib.crc32(kind + body) & 0xffffffff != crc:
+            fail("PNG chunk %r has a wrong CRC" % kind)
+        if kind == b"pHYs":
+            x, y, unit = struct.unpack(">IIB", body)
+            if unit != 1:
+                fail("pHYs unit is %d, not metres" % unit)
+            return x, y
+        at += 12 + length
+    fail("the PNG has no pHYs chunk")
+
+
+def tiff_resolution(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    order = {b"II": "<", b"MM": ">"}.get(data[:2])
+    if not order:
+        fail("not a TIFF")
+    magic, ifd = struct.unpack(order + "HI", data[2:8])
+    if magic != 42:
+        fail("not a TIFF")
+    count, = struct.unpack(order + "H", data[ifd:ifd + 2])
+    tags = {}
+    for i in range(count):
+        entry = data[ifd + 2 + 12 * i:ifd + 14 + 12 * i]
+        tag, kind, n, value = struct.unpack(order + "HHI4s", entry)
+        if kind == 5:  # rational, stored elsewhere
+            offset, = struct.unpack(order + "I", value)
+            num, den = struct.unpack(order + "II", data[offset:offset + 8])
+            tags[tag] = num / den
+        elif kind == 3:
+            tags[tag], = struct.unpack(order + "H", value[:2])
+    unit = tags.get(296, 2)
+    per_unit = {2: 1 / 0.0254, 3: 100.0}.get(unit)
+    if per_unit is None:
+        fail("TIFF resolution unit %r" % unit)
+    return tags[282] * per_unit, tags[283] * per_unit
+
+
+def close(a, b, rel):
+    return abs(a - b) <= abs(b) * rel
+
+
+def main():
+    child = sys.argv[1]
+    folder = tempfile.mkdtemp()
+    run = subprocess.run([child, folder], stdout=subprocess.PIPE, timeout=240)
+    if run.returncode != 0:
+        fail("the child ended with %d" % run.returncode)
+    expected = json.loads(run.stdout.decode("utf-8"))
+
+    with open(folder + "/measurements.csv", newline="", encoding="utf-8") as f:
+        rows = list(csv.reader(f))
+    if rows[0] != COLUMNS:
+        fail("header %r" % rows[0])
+    body = rows[1:]
+    if len(body) != len(expected["rows"]):
+        fail("%d rows, expected %d" % (len(body), len(expected["rows"])))
+    ppm = expected["pixelsPerMetre"]
+    for number, (row, want) in enumerate(zip(body, expected["rows"]), start=1):
+        cells = dict(zip(COLUMNS, row))
+        if len(row) != len(COLUMNS):
+            fail("row %d has %d cells" % (number, len(row)))
+        if cells["Index"] != str(number) or cells["Kind"] != want["kind"] or cells["Label"] != want["label"]:
+            fail("row %d: %r" % (number, row))
+        for column in ["Length", "Diameter", "Radius", "Circumference", "Area", "Angle"]:
+            value = want[column.lower()]
+            if value is None:
+                if cells[column] != "":
+                    fail("row %d %s should be empty: %r" % (number, column, cells[column]))
+            elif not close(float(cells[column]), value, 1e-12):
+                fail("row %d %s %s, expected %r" % (number, column, cells[column], value))
+        for i, coordinate in enumerate(["X1", "Y1", "X2", "Y2", "X3", "Y3"]):
+            points = want["points"]
+            if i < len(points):
+                if float(cells[coordinate]) != points[i]:
+                    fail("row %d %s" % (number, coordinate))
+            elif cells[coordinate] != "":
+                fail("row %d %s should be empty" % (number, coordinate))
+        if cells["Unit"] != expected["unit"]:
+            fail("unit %r" % cells["Unit"])
+        if not close(float(cells["Magnification"]), expected["magnification"], 1e-12):
+            fail("magnification %r" % cells["Magnification"])
+        if not close(float(cells["\u00b5m per pixel"]), 1e6 / ppm, 1e-12):
+            fail("micrometres per pixel %r" % cells["\u00b5m per pixel"])
+    # The lengths follow from the pixels per metre the CSV states.
+    line = dict(zip(COLUMNS, body[0]))
+    pixels = math.hypot(300, 400)
+    if not close(float(line["Length"]), pixels * float(line["\u00b5m per pixel"]) / 1000, 1e-9):
+        fail("length and micrometres per pixel disagree")
+
+    x, y = png_resolution(folder + "/exported.png")
+    if x != round(ppm) or y != round(ppm):
+        fail("PNG pHYs %d x %d, calibration %r" % (x, y, ppm))
+    x, y = tiff_resolution(folder + "/exported.tif")
+    # TIFF as Qt writes it: whole dots per inch unless a whole number per cm.
+    if not close(x, ppm, 0.5 / (ppm * 0.0254)) or not close(y, ppm, 0.5 / (ppm * 0.0254)):
+        fail("TIFF resolution %r x %r, calibration %r" % (x, y, ppm))
+    print("PASS: %d measurements, %d pixels per metre" % (len(body), round(ppm)))
+
+
+if __name__ == "__main__":
+    main()

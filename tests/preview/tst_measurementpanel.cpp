@@ -1,0 +1,517 @@
+// The measuring workbench of a preview window: annotations kept with the
+// photo, the results table and its CSV and clipboard forms, the scale bar.
+#include "capture/magnification.h"
+#include "capture/photoresolution.h"
+#include "dialoganswerer.h"
+#include "drawingdriver.h"
+#include "gallery/photo.h"
+#include "messageboxanswerer.h"
+#include "preview/previewwindow.h"
+#include "scalebarcheck.h"
+#include "scene/annotationsidecar.h"
+#include "scene/commands.h"
+#include "scene/measureabstract.h"
+#include "scene/measurements.h"
+#include "scene/qmeasureline.h"
+#include "scene/scalebaritem.h"
+#include "scenedescription.h"
+#include "testharness.h"
+
+#include <QClipboard>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include <cmath>
+
+namespace {
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A photo as the capture writes it, at `magnification` on this screen.
+QString makePhoto(const QString &path, QSize size, double magnification, const QImage &content = QImage())
+{
+    QImage image = content.isNull() ? QImage(size, QImage::Format_RGB32) : content;
+    if (content.isNull())
+        image.fill(QColor(90, 110, 130));
+    Magnification::applyTo(image, magnification, QPixmap(1, 1).logicalDpiX());
+    PhotoResolution::save(image, path, nullptr, 95);
+    QFile::remove(AnnotationSidecar::pathFor(path));
+    return path;
+}
+
+QAction *actionNamed(QWidget *window, const QString &text)
+{
+    for (QAction *action : window->findChildren<QAction *>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+void answerFileDialog(std::unique_ptr<DialogAnswerer<QFileDialog>> &answerer, const QString &path)
+{
+    answerer = std::make_unique<DialogAnswerer<QFileDialog>>([path](QFileDialog *dialog) {
+        dialog->setDirectory(QFileInfo(path).absolutePath());
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(path).fileName());
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
+
+// A window on one photo, shown at half size so that the whole drawing area
+// of DrawingDriver is in view.
+struct Window
+{
+    explicit Window(const QString &path)
+    {
+        list.push_back(std::make_unique<Photo>(path));
+        window = new PreviewWindow(nullptr, list, 0, map);
+        window->resize(1400, 900);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            qWarning("preview not exposed");
+        window->zoomSlider()->setValue(50);
+        window->graphicsView()->centerOn(0, 0);
+    }
+    ~Window()
+    {
+        if (window) {
+            MessageBoxAnswerer discard(QMessageBox::Discard);
+            window->close();
+        }
+    }
+    QTableWidget *table() const
+    {
+        return window->findChild<QTableWidget *>(QStringLiteral("measurementsTable"));
+    }
+    QPushButton *button(const char *name) const
+    {
+        return window->findChild<QPushButton *>(QLatin1String(name));
+    }
+    DiagramScene *scene() const { return window->diagramScene(); }
+    void close()
+    {
+        MessageBoxAnswerer discard(QMessageBox::Discard);
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 20000);
+    }
+
+    PreviewWindow::PhotoList list;
+    PreviewWindow::PreviewMap map;
+    QPointer<PreviewWindow> window;
+};
+
+// Edits a label cell as a user does: open its editor, type, Enter.
+void typeLabel(QTableWidget *table, int row, const QString &text)
+{
+    table->setCurrentItem(table->item(row, 3));
+    table->editItem(table->item(row, 3));
+    // The editor of an earlier edit may not be deleted yet.
+    QLineEdit *editor = nullptr;
+    for (auto *open : table->viewport()->findChildren<QLineEdit *>())
+        if (open->isVisible())
+            editor = open;
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+double cellNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : std::nan("");
+}
+} // namespace
+
+class TestMeasurementPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void annotationsSurviveCloseAndReopen();
+    void refusedAnnotationsFileIsKept_data();
+    void refusedAnnotationsFileIsKept();
+    void steppingKeepsEachPhotosAnnotations();
+    void tableFollowsTheScene();
+    void csvCellByCell();
+    void clipboardIsTabSeparated();
+    void exportCarriesCalibration_data();
+    void exportCarriesCalibration();
+    void scaleBarOnMicrometerPhoto();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestMeasurementPanel::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvelle Pro"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvelle Pro"));
+}
+
+void TestMeasurementPanel::annotationsSurviveCloseAndReopen()
+{
+    const QString photo = makePhoto(dir.filePath(QStringLiteral("kept.jpg")), QSize(1280, 1024), 20);
+    const QByteArray photoBytes = fileBytes(photo);
+    QStringList drawn;
+    {
+        Window w(photo);
+        DrawingDriver(w.window->graphicsView()).drawOneOfEach(QStringLiteral("nucleus\n2nd line"));
+        QCOMPARE(w.window->history()->count(), 9);
+        QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 4, 20000);
+        typeLabel(w.table(), 0, QStringLiteral("cell wall"));
+        typeLabel(w.table(), 3, QStringLiteral("branching"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.table()->item(3, 3)->text(), QStringLiteral("branching"), 20000);
+        w.window->findChild<QAction *>(QStringLiteral("addScaleBarAction"))->trigger();
+        actionNamed(w.window, QString::fromUtf8("\u00b5m"))->trigger();
+        drawn = describeAll(*w.scene());
+        QCOMPARE(drawn.size(), 10);
+        w.close();
+    }
+    QVERIFY(QFileInfo::exists(AnnotationSidecar::pathFor(photo)));
+    QCOMPARE(fileBytes(photo), photoBytes); // the photo is never touched
+
+    Window w(photo);
+    QCOMPARE(describeAll(*w.scene()), drawn);
+    QVERIFY(actionNamed(w.window, QString::fromUtf8("\u00b5m"))->isChecked());
+    QCOMPARE(w.window->measureProperty.unit, int(UnitMicrometre));
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 4, 20000);
+    QCOMPARE(w.table()->item(0, 3)->text(), QStringLiteral("cell wall"));
+    QVERIFY(w.table()->item(0, 2)->text().endsWith(QString::fromUtf8(" \u00b5m")));
+    // Undo after reopening does nothing.
+    QCOMPARE(w.window->history()->count(), 0);
+    QVERIFY(!w.window->history()->canUndo());
+    w.window->history()->undo();
+    QCOMPARE(describeAll(*w.scene()), drawn);
+}
+
+void TestMeasurementPanel::refusedAnnotationsFileIsKept_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("damaged") << QByteArray("{\"format\": \"Orvelle annotations\", \"version\": 1, \"ite")
+                             << qint64(0) << "damaged";
+    QTest::newRow("newer version") << QByteArray(
+        R"({"format": "Orvelle annotations", "version": 7, "picture": {"width": 640, "height": 480},)"
+        R"( "items": [{"type": "hologram"}]})")
+                                   << qint64(0) << "newer version";
+    QTest::newRow("50 MB") << QByteArray("{\"format\": \"Orvelle annotations\"") << qint64(50 * 1024 * 1024)
+                           << "larger than 16 MB";
+}
+
+void TestMeasurementPanel::refusedAnnotationsFileIsKept()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
+    QFETCH(QString, reason);
+    const QString photo = makePhoto(dir.filePath(QStringLiteral("refused.jpg")), QSize(640, 480), 20);
+    const QString sidecar = AnnotationSidecar::pathFor(photo);
+    {
+        QFile file(sidecar);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        if (size)
+            QVERIFY(file.resize(size));
+    }
+    const QByteArray before = fileBytes(sidecar);
+    auto answerer = std::make_unique<MessageBoxAnswerer>();
+    Window w(photo);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer->texts.size(), 1, 20000);
+    const QString message = answerer->texts.first();
+    answerer.reset();
+    QVERIFY2(message.contains(sidecar), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QCOMPARE(w.scene()->items().size(), 1); // the picture alone
+    // Drawing and closing do not write over the file.
+    w.window->diagramScene()->addScaleBar();
+    w.close();
+    QVERIFY(fileBytes(sidecar) == before);
+    QFile::remove(sidecar);
+}
+
+void TestMeasurementPanel::steppingKeepsEachPhotosAnnotations()
+{
+    PreviewWindow::PhotoList list;
+    list.push_back(
+        std::make_unique<Photo>(makePhoto(dir.filePath(QStringLiteral("s0.jpg")), QSize(1280, 1024), 20)));
+    list.push_back(
+        std::make_unique<Photo>(makePhoto(dir.filePath(QStringLiteral("s1.jpg")), QSize(1280, 1024), 20)));
+    PreviewWindow::PreviewMap map;
+    PreviewWindow window(nullptr, list, 0, map);
+    window.diagramScene()->addScaleBar();
+    {
+        MessageBoxAnswerer discard(QMessageBox::Discard);
+        window.nextPic();
+    }
+    QCOMPARE(window.currentRow(), 1);
+    QCOMPARE(window.diagramScene()->items().size(), 1);
+    {
+        MessageBoxAnswerer none;
+        window.priorPic();
+        QCOMPARE(none.texts.size(), 0);
+    }
+    QCOMPARE(window.currentRow(), 0);
+    QCOMPARE(window.diagramScene()->items().size(), 2); // the scale bar is back
+    QCOMPARE(window.history()->count(), 0);
+
+    // Moved after it came back, the bar is still the move's to undo when
+    // the topmost item is taken away.
+    ScaleBarItem *bar = nullptr;
+    for (QGraphicsItem *item : window.diagramScene()->items())
+        if (auto *found = qgraphicsitem_cast<ScaleBarItem *>(item))
+            bar = found;
+    QVERIFY(bar);
+    window.history()->push(new MoveCommand(bar, bar->pos(), bar->pos() - QPointF(50, 50)));
+    window.deleteItem();
+    window.history()->undo(); // must not touch a deleted item
+    QVERIFY(!bar->isVisible());
+}
+
+void TestMeasurementPanel::tableFollowsTheScene()
+{
+    Window w(makePhoto(dir.filePath(QStringLiteral("table.jpg")), QSize(1280, 1024), 20));
+    DrawingDriver(w.window->graphicsView()).drawOneOfEach(QStringLiteral("note"));
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 4, 20000);
+    const QList<Measurement> measured = Measurements::of(*w.scene(), *w.scene()->measure);
+    QStringList kinds;
+    for (int row = 0; row < 4; ++row)
+        kinds << w.table()->item(row, 1)->text();
+    QCOMPARE(kinds, (QStringList{QStringLiteral("Line"), QStringLiteral("Diameter Circle"),
+                                 QStringLiteral("Radius Circle"), QStringLiteral("Angle")}));
+    QCOMPARE(w.table()->item(0, 4)->text(), QStringLiteral("(100.0, 100.0)"));
+
+    // A row selects its item, an item its row.
+    w.table()->selectRow(2);
+    QVERIFY(measured.at(2).item->isSelected());
+    QVERIFY(!measured.at(0).item->isSelected());
+    w.scene()->clearSelection();
+    measured.at(1).item->setSelected(true);
+    QCOMPARE(w.table()->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(w.table()->selectionModel()->selectedRows().first().row(), 1);
+
+    // Deleting the selection is one undo step; the row goes and comes back.
+    w.button("removeMeasurementsButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 3, 20000);
+    w.window->history()->undo();
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 4, 20000);
+
+    // A label typed into the table is one undo step.
+    const int steps = w.window->history()->index();
+    typeLabel(w.table(), 1, QStringLiteral("spore"));
+    QTRY_COMPARE_WITH_TIMEOUT(Measurements::label(measured.at(1).item), QStringLiteral("spore"), 20000);
+    QCOMPARE(w.window->history()->index(), steps + 1);
+    w.window->history()->undo();
+    QCOMPARE(Measurements::label(measured.at(1).item), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->item(1, 3)->text(), QString(), 20000);
+
+    // A new magnification shows at once.
+    const QString before = w.table()->item(0, 2)->text();
+    w.window->magnificationEdit()->setText(QStringLiteral("40"));
+    QTRY_VERIFY_WITH_TIMEOUT(w.table()->item(0, 2)->text() != before, 20000);
+}
+
+void TestMeasurementPanel::csvCellByCell()
+{
+    Window w(makePhoto(dir.filePath(QStringLiteral("cells.jpg")), QSize(1280, 1024), 20));
+    DiagramScene *scene = w.scene();
+    auto *line = new MeasureLine(nullptr, scene);
+    line->setLine(100, 100, 400, 500); // 500 pixels
+    auto *diameter = new MeasureCircle(nullptr, scene);
+    diameter->setLine(600, 300, 700, 300); // radius 50
+    auto *radius = new MeasureHalfCircle(nullptr, scene);
+    radius->setLine(800, 800, 800, 830); // radius 30
+    auto *angle = new MeasureAngle(nullptr, scene);
+    angle->setArms(QLineF(200, 700, 300, 700), QLineF(200, 700, 200, 600)); // 90 degrees
+    for (QGraphicsItem *item : QList<QGraphicsItem *>{line, diameter, radius, angle})
+        scene->addItem(item);
+    Measurements::setLabel(line, QStringLiteral("wall, \"outer\""));
+    Measurements::setLabel(diameter, QStringLiteral("=HYPERLINK(\"x\")"));
+    Measurements::setLabel(radius, QString::fromUtf8("Spore \u03b2"));
+
+    const QString path = dir.filePath(QStringLiteral("cells"));
+    std::unique_ptr<DialogAnswerer<QFileDialog>> answer;
+    answerFileDialog(answer, path);
+    w.button("exportCsvButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answer->answered, 1, 20000);
+    const QByteArray csv = fileBytes(path + QStringLiteral(".csv")); // the suffix added
+    QVERIFY(!csv.isEmpty());
+
+    // By hand: quoted fields with commas and quotes, CRLF rows.
+    QList<QStringList> rows;
+    for (const QString &text : QString::fromUtf8(csv).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        QStringList fields;
+        QString field;
+        bool quoted = false;
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (quoted && c == QLatin1Char('"') && i + 1 < text.size()
+                && text.at(i + 1) == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = !quoted;
+            } else if (c == QLatin1Char(',') && !quoted) {
+                fields << field;
+                field.clear();
+            } else {
+                field += c;
+            }
+        }
+        rows << (fields << field);
+    }
+    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows.at(0), (QStringList{"Index", "Kind", "Label", "Length", "Diameter", "Radius",
+                                      "Circumference", "Area", "Angle", "Unit", "X1", "Y1", "X2", "Y2", "X3",
+                                      "Y3", "Magnification", QString::fromUtf8("\u00b5m per pixel")}));
+    const double k = double(float(double(MeasureAbstract::basePixelsPerMetre(96)) * 20)); // pixels per metre
+    const double mm = 1000 / k;                                                           // per pixel
+    const double pi = 3.141592653;
+    const double nan = std::nan("");
+    struct Expected
+    {
+        QString kind, label;
+        double length, diameter, radius, circumference, area, angle;
+        QVector<double> points;
+    };
+    const QVector<Expected> expected{
+        {"line", "wall, \"outer\"", 500 * mm, nan, nan, nan, nan, nan, {100, 100, 400, 500}},
+        {"diameter circle",
+         "'=HYPERLINK(\"x\")",
+         nan,
+         100 * mm,
+         50 * mm,
+         100 * mm * pi,
+         pi * 50 * mm * 50 * mm,
+         nan,
+         {600, 300, 700, 300}},
+        {"radius circle",
+         QString::fromUtf8("Spore \u03b2"),
+         nan,
+         60 * mm,
+         30 * mm,
+         60 * mm * pi,
+         pi * 30 * mm * 30 * mm,
+         nan,
+         {800, 800, 800, 830}},
+        {"angle", "", nan, nan, nan, nan, nan, 90, {200, 700, 300, 700, 200, 600}}};
+    for (int i = 0; i < expected.size(); ++i) {
+        const QStringList &row = rows.at(i + 1);
+        const Expected &e = expected.at(i);
+        QCOMPARE(row.size(), 18);
+        QCOMPARE(row.at(0), QString::number(i + 1));
+        QCOMPARE(row.at(1), e.kind);
+        QCOMPARE(row.at(2), e.label);
+        const double values[] = {e.length, e.diameter, e.radius, e.circumference, e.area, e.angle};
+        for (int c = 0; c < 6; ++c) {
+            if (std::isnan(values[c])) {
+                QVERIFY2(row.at(3 + c).isEmpty(), qPrintable(row.at(3 + c)));
+            } else {
+                QVERIFY2(
+                    std::abs(cellNumber(row.at(3 + c)) - values[c]) <= std::abs(values[c]) * 1e-12,
+                    qPrintable(QStringLiteral("%1 column %2: %3").arg(e.kind).arg(c + 3).arg(row.at(3 + c))));
+            }
+        }
+        QCOMPARE(row.at(9), QStringLiteral("mm"));
+        for (int p = 0; p < 6; ++p) {
+            if (p < e.points.size())
+                QCOMPARE(cellNumber(row.at(10 + p)), e.points.at(p));
+            else
+                QVERIFY(row.at(10 + p).isEmpty());
+        }
+        QCOMPARE(cellNumber(row.at(16)), 20.0);
+        QCOMPARE(cellNumber(row.at(17)), 1e6 / k); // exactly: written to round-trip
+    }
+}
+
+void TestMeasurementPanel::clipboardIsTabSeparated()
+{
+    Window w(makePhoto(dir.filePath(QStringLiteral("clip.jpg")), QSize(1280, 1024), 0));
+    auto *line = new MeasureLine(nullptr, w.scene());
+    line->setLine(0, 0, 30, 40);
+    w.scene()->addItem(line);
+    Measurements::setLabel(line, QStringLiteral("tab\there"));
+    actionNamed(w.window, QStringLiteral("pixel"))->trigger();
+    w.button("copyMeasurementsButton")->click();
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0).split(QLatin1Char('\t')), Measurements::columns());
+    const QStringList row = lines.at(1).split(QLatin1Char('\t'));
+    QCOMPARE(row.size(), 18);
+    QCOMPARE(row.at(2), QStringLiteral("tab here"));
+    QCOMPARE(row.at(3), QStringLiteral("50"));
+    QCOMPARE(row.at(9), QStringLiteral("pixel"));
+    QCOMPARE(row.at(16), QString()); // no magnification
+    // The thirty-times rule of pictures without magnification, stated.
+    const double k = double(w.scene()->measure->pixelsPerMetre * 30.0f);
+    QCOMPARE(cellNumber(row.at(17)), 1e6 / k);
+}
+
+void TestMeasurementPanel::exportCarriesCalibration_data()
+{
+    QTest::addColumn<double>("magnification");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG at 20x") << 20.0 << "export20.png";
+    QTest::newRow("PNG at 683x") << 683.0 << "export683.png";
+    QTest::newRow("TIFF at 25x") << 25.0 << "export25.tif";
+    QTest::newRow("JPEG at 683x") << 683.0 << "export683.jpg";
+}
+
+void TestMeasurementPanel::exportCarriesCalibration()
+{
+    QFETCH(double, magnification);
+    QFETCH(QString, name);
+    Window w(makePhoto(dir.filePath(QStringLiteral("calibrated.jpg")), QSize(640, 480), magnification));
+    const double perMetre = double(w.scene()->measure->pixelsPerMetre);
+    QVERIFY(std::abs(perMetre - Magnification::toPixelsPerMetre(magnification, 96)) < 1);
+    std::unique_ptr<DialogAnswerer<QFileDialog>> answer;
+    answerFileDialog(answer, dir.filePath(name));
+    w.window->saveJPG();
+    QTRY_COMPARE_WITH_TIMEOUT(answer->answered, 1, 20000);
+    const QString exported = dir.filePath(name);
+    const QImage image(exported);
+    QCOMPARE(image.size(), QSize(640, 480));
+    // PNG and JPEG keep whole dots per metre, TIFF whole dots per inch.
+    const double tolerance =
+        name.endsWith(QLatin1String(".tif")) ? perMetre * 0.5 / (perMetre * 0.0254) : 0.5;
+    QVERIFY2(std::abs(PhotoResolution::dotsPerMetre(exported, image) - perMetre) <= tolerance,
+             qPrintable(QString::number(PhotoResolution::dotsPerMetre(exported, image))));
+}
+
+void TestMeasurementPanel::scaleBarOnMicrometerPhoto()
+{
+    const QImage micrometer = micrometerPicture(QSize(1280, 1024));
+    // Calibrated: 768 pixels of this picture make a millimetre.
+    const double magnification = 768000 / double(MeasureAbstract::basePixelsPerMetre(96));
+    Window w(makePhoto(dir.filePath(QStringLiteral("micrometer.png")), QSize(), magnification, micrometer));
+    w.window->findChild<QAction *>(QStringLiteral("addScaleBarAction"))->trigger();
+    ScaleBarItem *bar = nullptr;
+    for (QGraphicsItem *item : w.scene()->items())
+        if (auto *found = qgraphicsitem_cast<ScaleBarItem *>(item))
+            bar = found;
+    QVERIFY(bar);
+    QCOMPARE(bar->text(), QStringLiteral("0.5 mm"));
+    const QImage exported = w.window->renderScene();
+    keepShot(exported, QStringLiteral("preview-scalebar-micrometer"));
+    const QRectF barRect = bar->mapRectToScene(QRectF(-bar->length().pixels, -8, bar->length().pixels, 8));
+    QCOMPARE(barRect.width(), 384.0);
+    const BarPixels counts = barPixels(exported, barRect.toAlignedRect(), 60);
+    QVERIFY(counts.whiteInBar >= counts.barPixels * 9 / 10);
+    QVERIFY(counts.darkAroundBar > 384);
+    QVERIFY(counts.whiteAboveBar > 100 && counts.darkAboveBar > 100);
+}
+
+ORVELLE_TEST_MAIN(TestMeasurementPanel)
+#include "tst_measurementpanel.moc"
