@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "app/globelsettings.h"
+#include "app/logcategories.h"
 #include "app/maglineedit.h"
 #include "app/startup.h"
 #include "capture/camerasession.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -422,7 +422,7 @@ QString MainWindow::captureFolder(CaptureKind kind)
         kind == Photos
             ? tr("The photo folder \"%1\" cannot be used; photos are saved in %2.")
             : tr("The video folder \"%1\" cannot be used; videos are saved in %2.");
-    qDebug().noquote() << "WARNING:" << notice.arg(folder, fallback);
+    qCWarning(lcApp).noquote() << "WARNING:" << notice.arg(folder, fallback);
     statusBar()->showMessage(notice.arg(folder, fallback), 15000);
     folder = fallback;
     if (kind == Photos) {
@@ -441,11 +441,11 @@ void MainWindow::doCapturePhoto()
     const QString folder = captureFolder(Photos);
     QDir().mkpath(folder + QLatin1Char('/'));
     const QString path = CaptureFiles::newPhotoPath(folder, QDateTime::currentDateTime());
-    qDebug().noquote() << path;
+    qCDebug(lcApp).noquote() << path;
 
     QString error;
     if (!CaptureFiles::savePhoto(frame, path, magnificationOf(magEdit->text()), 95, &error)) {
-        qDebug().noquote() << "WARNING:" << error;
+        qCWarning(lcApp).noquote() << "WARNING:" << error;
         statusBar()->showMessage(tr("The photo could not be saved to %1").arg(path), 8000);
         return;
     }
@@ -528,7 +528,7 @@ void MainWindow::doTimer()
 void MainWindow::doSelPhotoDir()
 {
     GlobelSettings *settings = GlobelSettings::instance();
-    qDebug().noquote() << QStringLiteral("Photo dir = ") + settings->photoDir;
+    qCDebug(lcApp).noquote() << QStringLiteral("Photo dir = ") + settings->photoDir;
     const QString dir = QFileDialog::getExistingDirectory(this, QStringLiteral("Photo"),
                                                           settings->photoDir,
                                                           QFileDialog::ShowDirsOnly);
@@ -542,7 +542,7 @@ void MainWindow::doSelPhotoDir()
 void MainWindow::doSelVideoDir()
 {
     GlobelSettings *settings = GlobelSettings::instance();
-    qDebug().noquote() << QStringLiteral("Video dir = ") + settings->videoDir;
+    qCDebug(lcApp).noquote() << QStringLiteral("Video dir = ") + settings->videoDir;
     const QString dir = QFileDialog::getExistingDirectory(this, QStringLiteral("Video"),
                                                           settings->videoDir,
                                                           QFileDialog::ShowDirsOnly);
@@ -598,7 +598,7 @@ QString MainWindow::importPicture(const QString &file, const QString &folder)
     const QString destination = CaptureFiles::importPath(folder, file);
     QString error;
     if (!CaptureFiles::copyToNewFile(file, destination, &error)) {
-        qDebug().noquote() << "WARNING:" << error;
+        qCWarning(lcApp).noquote() << "WARNING:" << error;
         statusBar()->showMessage(tr("The picture %1 could not be imported").arg(file), 8000);
         return QString();
     }

@@ -99,6 +99,8 @@ private:
     QTimer *m_aliveTimer = nullptr;
     QElapsedTimer m_lastFrame;
     QString m_recordingFile;
+    QString m_lastDeviceName;
+    QString m_lastFailure;
 };
 
 #endif // CAMERASESSION_H

@@ -1,11 +1,11 @@
 #include "processingthread.h"
 
+#include "app/logcategories.h"
 #include "backgroundrecorder.h"
 #include "imagebuffer.h"
 #include "matconversion.h"
 
 #include <QDateTime>
-#include <QDebug>
 
 #include <opencv2/imgproc.hpp>
 
@@ -67,7 +67,7 @@ void ProcessingThread::run()
         qint64 grabbedNs = -1;
         FramePtr taken = imageBuffer->getFrame(&grabbedNs);
         if (!taken) {
-            qDebug() << "ERROR: Processing thread received a NULL image.";
+            qCCritical(lcCapture) << "ERROR: Processing thread received a NULL image.";
             continue;
         }
         if (taken->cols == 0) {
@@ -78,7 +78,7 @@ void ProcessingThread::run()
         }
         imageBuffer->recycleFrame(std::move(taken));
     }
-    qDebug() << "Stopping processing thread...";
+    qCDebug(lcCapture) << "Stopping processing thread...";
 }
 
 void ProcessingThread::processFrame(const cv::Mat &input, qint64 grabbedNs)
@@ -98,19 +98,19 @@ void ProcessingThread::processFrame(const cv::Mat &input, qint64 grabbedNs)
     if (taskData.resetRoiFlag) {
         currentROI = cv::Rect(0, 0, width, height);
         workingROI = currentROI;
-        qDebug() << "ROI successfully RESET.";
+        qCDebug(lcCapture) << "ROI successfully RESET.";
         taskData.resetRoiFlag = false;
     } else if (taskData.setRoiFlag) {
         const QRect &r = taskData.roiRect;
         const cv::Rect selection = clipped(cv::Rect(r.left(), r.top(), r.width(), r.height()),
                                            currentFrame.size());
         if (selection.empty()) {
-            qDebug() << "WARNING: ROI outside the frame; ignored.";
+            qCWarning(lcCapture) << "WARNING: ROI outside the frame; ignored.";
         } else {
             currentFrame.setTo(DarkBlue);
             currentROI = selection;
             workingROI = selection;
-            qDebug() << "ROI successfully SET.";
+            qCDebug(lcCapture) << "ROI successfully SET.";
         }
         taskData.setRoiFlag = false;
     } else {
@@ -142,7 +142,8 @@ void ProcessingThread::copyIntoWorkingFrame(const cv::Mat &input)
         cv::cvtColor(source, target, cv::COLOR_BGRA2BGR);
         break;
     default:
-        qDebug() << "ERROR: Processing thread received a frame of unsupported type" << input.type();
+        qCCritical(lcCapture)
+            << "ERROR: Processing thread received a frame of unsupported type" << input.type();
         break;
     }
 }
@@ -179,7 +180,7 @@ void ProcessingThread::applyProcessingSteps()
         if (processingFlags.flipEnabled)
             cv::flip(roi, roi, s.flipMode);
     } catch (const cv::Exception &e) {
-        qDebug() << "ERROR: Processing step failed:" << e.what();
+        qCCritical(lcCapture) << "ERROR: Processing step failed:" << e.what();
     }
     if (processingFlags.stampEnabled)
         drawStamp(roi, QDateTime::currentDateTime());

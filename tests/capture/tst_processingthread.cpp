@@ -9,6 +9,7 @@
 #include <atomic>
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <opencv2/videoio.hpp>
@@ -156,6 +157,8 @@ void TestProcessingThread::initTestCase()
     qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
     qRegisterMetaType<TaskData>("TaskData");
     QVERIFY(dir.isValid());
+    // The steps' log lines are checked here; they are off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("orvelle.*.debug=true"));
 }
 
 void TestProcessingThread::frameRateStatistic_data()
@@ -237,7 +240,7 @@ void TestProcessingThread::followsFrameSize()
 void TestProcessingThread::skipsNullAndEmptyFrames()
 {
     Fixture f;
-    QTest::ignoreMessage(QtDebugMsg, "ERROR: Processing thread received a NULL image.");
+    QTest::ignoreMessage(QtCriticalMsg, "ERROR: Processing thread received a NULL image.");
     f.buffer->addFrame(nullptr);
     const cv::Mat empty;
     f.buffer->addFrame(&empty);
@@ -461,7 +464,7 @@ void TestProcessingThread::recordingKeepsItsSizeWhenFramesChange()
 void TestProcessingThread::writerThatCannotOpenReportsIdle()
 {
     Fixture f;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".*")));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^ERROR: ")));
     f.thread.startAvi(dir.filePath(QStringLiteral("missing/folder/x.mp4")));
     QTRY_COMPARE_WITH_TIMEOUT(f.statusCount(), 1, 30000);
     QCOMPARE(f.status(0).first, QString());
