@@ -23,7 +23,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -68,6 +70,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     connectMySlots();
     addImportAction();
+    addShortcuts();
 
     statusLabel = new QLabel;
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
@@ -150,6 +153,9 @@ void MainWindow::initGui()
     magEdit->setObjectName(QStringLiteral("magEdit"));
     magLabel->setBuddy(magEdit);
     connect(magEdit, SIGNAL(focussed(bool)), this, SLOT(doMagnificationClicked(bool)));
+    // Return applies the typed value as leaving the field does.
+    connect(magEdit, &QLineEdit::returnPressed, this,
+            [this] { doChangeSysMagnification(magEdit->text()); });
     magEdit->setFixedWidth(88);
     magEdit->setText(tr("None"));
 
@@ -222,11 +228,38 @@ void MainWindow::addImportAction()
     retranslateWindowTexts();
 }
 
+void MainWindow::addShortcuts()
+{
+    ui->actionPhoto->setShortcuts({QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_F12)});
+    ui->actionVideo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    ui->actionFullscreen_mode->setShortcut(QKeySequence(Qt::Key_F11));
+    ui->actionExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ui->actionManual->setShortcut(QKeySequence(Qt::Key_F1));
+    // In full screen the live view is a window of its own; the keys must
+    // work there as well.
+    ui->frameLabel->addActions({ui->actionPhoto, ui->actionVideo, ui->actionFullscreen_mode,
+                                ui->actionExit, ui->actionManual});
+    showShortcutsInTips();
+}
+
+void MainWindow::showShortcutsInTips()
+{
+    for (QAction *action : {ui->actionPhoto, ui->actionVideo, ui->actionFullscreen_mode,
+                            ui->actionExit, ui->actionManual}) {
+        QStringList keys;
+        for (const QKeySequence &shortcut : action->shortcuts())
+            keys << shortcut.toString(QKeySequence::NativeText);
+        const QString tip = QStringLiteral("%1 (%2)").arg(action->text(), keys.join(QStringLiteral(", ")));
+        action->setToolTip(keys.isEmpty() ? action->text() : tip);
+    }
+}
+
 void MainWindow::retranslateWindowTexts()
 {
     // The texts the form does not hold.
     if (auto *importAction = findChild<QAction *>(QStringLiteral("actionImport")))
         importAction->setText(tr("Import..."));
+    showShortcutsInTips();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -561,8 +594,15 @@ void MainWindow::about()
 
 void MainWindow::doManual()
 {
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QApplication::applicationDirPath() + QStringLiteral("/Manual.pdf")));
+    // Installed beside the program; in the build tree the build puts it there too.
+    const QString manual = QApplication::applicationDirPath() + QStringLiteral("/Manual.pdf");
+    if (!QFileInfo::exists(manual)) {
+        QMessageBox::warning(this, tr("Manual"), tr("The manual %1 is not installed.").arg(manual));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        QMessageBox::warning(this, tr("Manual"),
+                             tr("No program to show %1 was found.").arg(manual));
 }
 
 void MainWindow::doImport()
@@ -715,7 +755,8 @@ void MainWindow::doLang(QAction *entry)
     }
     GlobelSettings *settings = GlobelSettings::instance();
     const QString code = entry->statusTip();
-    if (translator->load(QApplication::applicationDirPath() + QLatin1Char('/') + code)) {
+    const bool loaded = translator->load(QApplication::applicationDirPath() + QLatin1Char('/') + code);
+    if (loaded) {
         QApplication::installTranslator(translator);
         settings->language = code;
     } else {

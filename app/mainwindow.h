@@ -99,6 +99,8 @@ private:
     void hideNoDeviceNotice();
     void attachPipeline();
     void addImportAction();
+    void addShortcuts();
+    void showShortcutsInTips();
     // Brings one picture into `folder`; the path it is listed under there,
     // or empty when it could not be brought.
     QString importPicture(const QString &file, const QString &folder);
