@@ -762,6 +762,12 @@ void MainWindow::doLang(QAction *entry)
     } else {
         settings->language = QStringLiteral("en_US");
     }
+    // Standard buttons and file dialogs are Qt's: they follow too.
+    if (!qtTranslator)
+        qtTranslator = new QTranslator(this);
+    QApplication::removeTranslator(qtTranslator);
+    if (loaded && loadQtTranslation(qtTranslator, code))
+        QApplication::installTranslator(qtTranslator);
     settings->saveSoon();
     magLabel->setText(tr("Magnification") + QStringLiteral(": "));
     ui->retranslateUi(this);

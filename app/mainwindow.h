@@ -124,6 +124,8 @@ private:
     MagLineEdit *magEdit = nullptr;
     QSize previewSize;
     QTranslator *translator = nullptr;
+    // Qt's own texts in the interface's language; the window's own.
+    QTranslator *qtTranslator = nullptr;
 
     QString hoverPath;
     QString recordingFile;

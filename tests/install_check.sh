@@ -15,6 +15,10 @@ for code in en_US de_DE fr_FR es_ES ru_RU it_IT pt_PT nl_NL pl_PL ja_JP ko_KR zh
     [ -s "$libdir/$code.qm" ] || fail "no $code.qm"
 done
 [ -s "$libdir/Manual.pdf" ] || fail "no Manual.pdf"
+# Qt's own dialogs in the interface's language.
+for code in de fr es ru it pt_BR nl pl ja ko zh_CN; do
+    [ -s "$libdir/qtbase_$code.qm" ] || fail "no qtbase_$code.qm"
+done
 [ -s "$prefix/share/applications/orvelle.desktop" ] || fail "no desktop entry"
 [ -s "$prefix/share/icons/hicolor/64x64/apps/orvelle.png" ] || fail "no icon"
 if command -v desktop-file-validate >/dev/null; then
