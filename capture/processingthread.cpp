@@ -52,6 +52,9 @@ void ProcessingThread::stopProcessingThread()
 
 void ProcessingThread::run()
 {
+    // An unplugged camera delivers nothing 30 times a second until the
+    // session notices: one line says it.
+    bool nullReported = false;
     forever {
         stoppedMutex.lock();
         if (stopped) {
@@ -67,9 +70,12 @@ void ProcessingThread::run()
         qint64 grabbedNs = -1;
         FramePtr taken = imageBuffer->getFrame(&grabbedNs);
         if (!taken) {
-            qCCritical(lcCapture) << "ERROR: Processing thread received a NULL image.";
+            if (!nullReported)
+                qCCritical(lcCapture) << "ERROR: Processing thread received a NULL image.";
+            nullReported = true;
             continue;
         }
+        nullReported = false;
         if (taken->cols == 0) {
             msleep(16);
         } else {

@@ -134,6 +134,7 @@ private slots:
     void stampText();
     void followsFrameSize();
     void skipsNullAndEmptyFrames();
+    void runOfNullFramesIsReportedOnce();
     void regionSetAndReset();
     void flip_data();
     void flip();
@@ -247,6 +248,32 @@ void TestProcessingThread::skipsNullAndEmptyFrames()
     const QImage picture = f.feed(solid(320, 240, cv::Scalar::all(1)));
     QVERIFY(!picture.isNull());
     QCOMPARE(f.frameCount(), 1); // only the real frame was shown
+}
+
+namespace {
+std::atomic<int> nullReports{0};
+
+void countNullReports(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains(QLatin1String("NULL image")))
+        ++nullReports;
+}
+} // namespace
+
+void TestProcessingThread::runOfNullFramesIsReportedOnce()
+{
+    // What an unplugged camera gives until the session lets it go.
+    Fixture f;
+    nullReports = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countNullReports);
+    for (int i = 0; i < 5; ++i)
+        f.buffer->addFrame(nullptr);
+    f.feed(solid(320, 240, cv::Scalar::all(1)));
+    for (int i = 0; i < 3; ++i)
+        f.buffer->addFrame(nullptr);
+    f.feed(solid(320, 240, cv::Scalar::all(1)));
+    qInstallMessageHandler(previous);
+    QCOMPARE(nullReports.load(), 2);
 }
 
 void TestProcessingThread::regionSetAndReset()
