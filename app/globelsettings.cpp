@@ -53,6 +53,20 @@ QString readLanguage(const QSettings &store)
     return QStringLiteral("en_US");
 }
 
+// Only what saveSettings writes counts; anything else is the default.
+bool readSwitch(const QSettings &store, const QString &key, bool fallback)
+{
+    const QVariant value = store.value(key);
+    if (value.type() == QVariant::Bool)
+        return value.toBool();
+    const QString text = value.toString();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return fallback;
+}
+
 int readDeviceType(const QSettings &store)
 {
     bool ok = false;
@@ -92,6 +106,7 @@ void GlobelSettings::loadSettings()
     stillSize = readSize(store, QStringLiteral("StillSize"), QSize(0, 0), 0);
     showDateTimeString = store.value(QStringLiteral("ShowDateTimeString"), false).toBool();
     lastDeviceType = readDeviceType(store);
+    stretchToFit = readSwitch(store, QStringLiteral("StretchToFit"), false);
 }
 
 void GlobelSettings::saveSettings()
@@ -107,6 +122,7 @@ void GlobelSettings::saveSettings()
     store.setValue(QStringLiteral("StillSize"), stillSize);
     store.setValue(QStringLiteral("ShowDateTimeString"), showDateTimeString);
     store.setValue(QStringLiteral("LastDeviceType"), lastDeviceType);
+    store.setValue(QStringLiteral("StretchToFit"), stretchToFit);
     m_unsaved = false;
     if (m_saveTimer)
         m_saveTimer->stop();

@@ -56,6 +56,9 @@ public:
     QSize stillSize;
     bool showDateTimeString = false;
     int lastDeviceType = 0;
+    // The live view fills its area, distorting the frame, instead of
+    // keeping the frame's proportions.
+    bool stretchToFit = false;
 
 public slots:
     // Stores a new capture magnification and announces it; every writer goes

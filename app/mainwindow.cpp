@@ -71,6 +71,7 @@ MainWindow::MainWindow(QWidget *parent)
     connectMySlots();
     addImportAction();
     addShortcuts();
+    addStretchOption();
 
     statusLabel = new QLabel;
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
@@ -242,6 +243,23 @@ void MainWindow::addShortcuts()
     showShortcutsInTips();
 }
 
+void MainWindow::addStretchOption()
+{
+    // The frame keeps its proportions unless the user wants the whole area.
+    auto *stretch = new QAction(this);
+    stretch->setObjectName(QStringLiteral("actionStretch_to_fit"));
+    stretch->setCheckable(true);
+    stretch->setChecked(GlobelSettings::instance()->stretchToFit);
+    ui->frameLabel->setStretchToFit(stretch->isChecked());
+    ui->menuOptions->insertAction(ui->actionFullscreen_mode, stretch);
+    connect(stretch, &QAction::toggled, this, [this](bool on) {
+        ui->frameLabel->setStretchToFit(on);
+        GlobelSettings::instance()->stretchToFit = on;
+        GlobelSettings::instance()->saveSoon();
+    });
+    retranslateWindowTexts();
+}
+
 void MainWindow::showShortcutsInTips()
 {
     for (QAction *action : {ui->actionPhoto, ui->actionVideo, ui->actionFullscreen_mode,
@@ -259,6 +277,8 @@ void MainWindow::retranslateWindowTexts()
     // The texts the form does not hold.
     if (auto *importAction = findChild<QAction *>(QStringLiteral("actionImport")))
         importAction->setText(tr("Import..."));
+    if (auto *stretch = findChild<QAction *>(QStringLiteral("actionStretch_to_fit")))
+        stretch->setText(tr("Stretch to fit"));
     showShortcutsInTips();
 }
 

@@ -100,6 +100,7 @@ private:
     void attachPipeline();
     void addImportAction();
     void addShortcuts();
+    void addStretchOption();
     void showShortcutsInTips();
     // Brings one picture into `folder`; the path it is listed under there,
     // or empty when it could not be brought.

@@ -204,6 +204,16 @@ void ProcessingThread::drawStamp(cv::Mat &frame, const QDateTime &when)
                 cv::Scalar(0, 0, 255), 1, cv::LINE_8);
 }
 
+QRect ProcessingThread::stampArea()
+{
+    // Digits differ a little in width; the widest date there is serves.
+    const QByteArray widest = stampText(QDateTime(QDate(2000, 8, 28), QTime(8, 48, 48))).toLatin1();
+    int baseline = 0;
+    const cv::Size text =
+        cv::getTextSize(widest.constData(), cv::FONT_HERSHEY_SIMPLEX, 0.5, 1, &baseline);
+    return QRect(0, 20 - text.height - 1, text.width + 2, text.height + baseline + 2);
+}
+
 void ProcessingThread::writeVideoFrame(qint64 grabbedNs)
 {
     // Called with the members lock held, so a stop request falls either

@@ -59,6 +59,8 @@ private slots:
     void closingWritesSettingsWithoutCamera();
     void settingsReachTheDiskSoonAfterAChange_data();
     void settingsReachTheDiskSoonAfterAChange();
+    void liveViewKeepsAspectUnlessStretched_data();
+    void liveViewKeepsAspectUnlessStretched();
     void closingDuringRecordingStopsOnce();
     void unpluggedCameraIsDroppedAndReconnected();
     void cameraThatDoesNotOpen_data();
@@ -264,6 +266,7 @@ void TestMainWindow::settingsReachTheDiskSoonAfterAChange_data()
     QTest::newRow("crossing off") << "actionOff_2" << "ShowCrossing" << QVariant(false);
     QTest::newRow("date and time on") << "actionON" << "ShowDateTimeString" << QVariant(true);
     QTest::newRow("magnification typed") << "3" << "SystemMagnification" << QVariant(3.0f);
+    QTest::newRow("stretch to fit on") << "actionStretch_to_fit" << "StretchToFit" << QVariant(true);
 }
 
 void TestMainWindow::settingsReachTheDiskSoonAfterAChange()
@@ -294,6 +297,30 @@ void TestMainWindow::settingsReachTheDiskSoonAfterAChange()
     GlobelSettings::instance()->showCrossing = true;
     GlobelSettings::instance()->showDateTimeString = false;
     GlobelSettings::instance()->systemMagnification = 0;
+    GlobelSettings::instance()->stretchToFit = false;
+}
+
+void TestMainWindow::liveViewKeepsAspectUnlessStretched_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("kept by default") << false;
+    QTest::newRow("stretched when chosen before") << true;
+}
+
+void TestMainWindow::liveViewKeepsAspectUnlessStretched()
+{
+    QFETCH(bool, stored);
+    GlobelSettings::instance()->stretchToFit = stored;
+    MainWindow window;
+    QAction *stretch = windowAction(&window, "actionStretch_to_fit");
+    QCOMPARE(stretch->text(), QStringLiteral("Stretch to fit"));
+    QVERIFY(menuEntries(&window, "menuOptions").contains(stretch));
+    QCOMPARE(stretch->isChecked(), stored);
+    QCOMPARE(liveView(&window)->stretchToFit(), stored);
+    stretch->trigger();
+    QCOMPARE(liveView(&window)->stretchToFit(), !stored);
+    QCOMPARE(GlobelSettings::instance()->stretchToFit, !stored);
+    GlobelSettings::instance()->stretchToFit = false;
 }
 
 void TestMainWindow::closingDuringRecordingStopsOnce()
