@@ -115,6 +115,7 @@ private:
     void deleteAll();
     void removeTrashed(const QList<int> &rows);
     void copyToClipboard(const QModelIndex &target);
+    void openContainingFolder(const QModelIndex &target);
 
     // Declared before the model, which shows its icons and goes first.
     ThumbnailCache m_thumbnails;
@@ -124,6 +125,7 @@ private:
     QString m_photoFolder;
     QPixmap globe;
     QAction *openAction;
+    QAction *openFolderAction;
     QAction *saveAsAction;
     QAction *saveAllAction;
     QAction *copyAction;

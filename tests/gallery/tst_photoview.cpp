@@ -165,6 +165,8 @@ private slots:
     void contextMenuEntries_data();
     void contextMenuEntries();
     void contextDeleteRemovesFileAndThumbnail();
+    void openContainingFolder_data();
+    void openContainingFolder();
     void contextDeleteAll();
     void saveAs_data();
     void saveAs();
@@ -439,9 +441,11 @@ void TestPhotoView::contextMenuEntries_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("photo view") << "PhotolistView"
-                                << QStringList{"Open", "Save as", "Save All", "Copy", "Delete", "Delete All"};
+                                << QStringList{"Open", "Open containing folder", "Save as", "Save All",
+                                               "Copy", "Delete", "Delete All"};
     QTest::newRow("video view has no Copy") << "VideolistView"
-                                            << QStringList{"Open", "Save as", "Save All", "Delete", "Delete All"};
+                                            << QStringList{"Open", "Open containing folder", "Save as",
+                                                           "Save All", "Delete", "Delete All"};
 }
 
 void TestPhotoView::contextMenuEntries()
@@ -458,6 +462,36 @@ void TestPhotoView::contextMenuEntries()
     QCOMPARE(chooser.offered, entries);
     QCOMPARE(v->count(), 1);
     QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("m.jpg"))));
+}
+
+void TestPhotoView::openContainingFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("photo") << "PhotolistView";
+    QTest::newRow("video") << "VideolistView";
+}
+
+void TestPhotoView::openContainingFolder()
+{
+    QFETCH(QString, name);
+    auto v = view(name);
+    v->show();
+    QDir().mkpath(dir.filePath(QStringLiteral("in folder")));
+    const QString file = makePicture(dir.filePath(QStringLiteral("in folder/f.jpg")));
+    v->new_file(makePicture(dir.filePath(QStringLiteral("other.jpg"))));
+    v->new_file(file);
+    const QModelIndex target = modelOf(*v)->index(1, 0);
+    v->setCurrentIndex(modelOf(*v)->index(0, 0));
+    UrlCatcher desktop;
+    MenuChooser chooser(QStringLiteral("Open containing folder"));
+    v->ShowContextMenu(v->visualRect(target).center());
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(dir.filePath(QStringLiteral("in folder")))});
+    QCOMPARE(v->count(), 2);
+
+    // On empty space nothing is opened.
+    MenuChooser again(QStringLiteral("Open containing folder"));
+    v->ShowContextMenu(QPoint(170, 590));
+    QCOMPARE(desktop.urls.size(), 1);
 }
 
 void TestPhotoView::contextDeleteRemovesFileAndThumbnail()
