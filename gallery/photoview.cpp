@@ -1,6 +1,7 @@
 #include "photoview.h"
 
 #include "fileoperations.h"
+#include "gallerydelegate.h"
 #include "gallerymodel.h"
 #include "galleryfiles.h"
 #include "gallerystore.h"
@@ -42,6 +43,9 @@ PhotoView::PhotoView(QWidget *parent)
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(true);
     setModel(m_model.get());
+    // Every thumbnail gets a box of the 4:3 of most microscope cameras.
+    const QSize thumbnailBox(ThumbnailCache::Width, ThumbnailCache::Width * 3 / 4);
+    setItemDelegate(new GalleryDelegate(thumbnailBox, this));
 
     openAction = new QAction(this);
     openFolderAction = new QAction(this);

@@ -156,6 +156,8 @@ private slots:
     void unwritableListWarns();
     void thumbnails();
     void videoPosterRule();
+    void captionsShowWithMixedAspectRatios_data();
+    void captionsShowWithMixedAspectRatios();
     void brokenPicturesGiveEmptyIcons_data();
     void brokenPicturesGiveEmptyIcons();
     void hoverSignals();
@@ -329,6 +331,59 @@ void TestPhotoView::videoPosterRule()
     QVERIFY(qvariant_cast<QIcon>(modelOf(*v)->index(1, 0).data(Qt::DecorationRole)).availableSizes().isEmpty());
     QCOMPARE(modelOf(*v)->index(0, 0).data(Qt::DisplayRole).toString(),
              QStringLiteral("250314090503007.mp4"));
+}
+
+void TestPhotoView::captionsShowWithMixedAspectRatios_data()
+{
+    QTest::addColumn<QList<QSize>>("sizes");
+    const QSize fourThree(640, 480), wide(1920, 1080), tall(480, 640), square(500, 500);
+    QTest::newRow("4:3 only") << QList<QSize>{fourThree, fourThree, fourThree};
+    QTest::newRow("16:9 last") << QList<QSize>{fourThree, fourThree, wide};
+    QTest::newRow("16:9 first") << QList<QSize>{wide, fourThree, fourThree};
+    QTest::newRow("portrait and square among them") << QList<QSize>{fourThree, tall, wide, square};
+}
+
+void TestPhotoView::captionsShowWithMixedAspectRatios()
+{
+    QFETCH(QList<QSize>, sizes);
+    auto v = view();
+    v->resize(180, 900);
+    // Names of their own: thumbnails are remembered by name for the process.
+    static int made = 0;
+    for (const QSize &size : sizes)
+        v->new_file(makePicture(dir.filePath(QStringLiteral("mixed%1.jpg").arg(made++)), size,
+                                QColor(200, 225, 255)));
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    v->setCurrentIndex(QModelIndex()); // no focus frame around a caption
+    const QImage shown = v->viewport()->grab().toImage();
+    // The caption is the only dark ink in an entry: the thumbnails are light
+    // blue on the light viewport. It must be there whole, below the picture,
+    // and at the same place in every entry (a caption cut off is shorter).
+    QList<QPair<int, int>> captions;
+    for (int row = 0; row < sizes.size(); ++row) {
+        const QRect item = v->visualRect(modelOf(*v)->index(row, 0)) & shown.rect();
+        int top = -1, bottom = -1, lowestPicture = -1;
+        for (int y = item.top(); y <= item.bottom(); ++y) {
+            for (int x = item.left(); x <= item.right(); ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                if (qGray(pixel) < 100) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                } else if (pixel == qRgb(200, 225, 255)) {
+                    lowestPicture = y;
+                }
+            }
+        }
+        const QString where = QStringLiteral("row %1 in %2,%3 %4x%5, ink %6..%7")
+                                  .arg(row).arg(item.x()).arg(item.y()).arg(item.width())
+                                  .arg(item.height()).arg(top).arg(bottom);
+        QVERIFY2(top >= 0, qPrintable(QStringLiteral("no caption: ") + where));
+        QVERIFY2(top > lowestPicture, qPrintable(QStringLiteral("caption over the picture: ") + where));
+        captions << qMakePair(top - item.top(), bottom - top);
+    }
+    for (const auto &caption : qAsConst(captions))
+        QCOMPARE(caption, captions.first());
 }
 
 void TestPhotoView::brokenPicturesGiveEmptyIcons_data()

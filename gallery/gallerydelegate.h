@@ -1,0 +1,24 @@
+#ifndef GALLERYDELEGATE_H
+#define GALLERYDELEGATE_H
+
+#include <QStyledItemDelegate>
+
+// Draws a gallery entry: every thumbnail fitted into one box of the same
+// size, whatever its picture's proportions, so that all entries are laid
+// out alike and each caption has its place below the box.
+class GalleryDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    // `box` is the thumbnail's place in every entry.
+    explicit GalleryDelegate(QSize box, QObject *parent = nullptr);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
+private:
+    QSize m_box;
+};
+
+#endif // GALLERYDELEGATE_H
