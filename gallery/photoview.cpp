@@ -7,6 +7,7 @@
 #include "gallerystore.h"
 #include "photo.h"
 #include "picturedecoder.h"
+#include "videodurations.h"
 #include "player/player.h"
 #include "preview/previewwindow.h"
 
@@ -46,6 +47,8 @@ PhotoView::PhotoView(QWidget *parent)
     // Every thumbnail gets a box of the 4:3 of most microscope cameras.
     const QSize thumbnailBox(ThumbnailCache::Width, ThumbnailCache::Width * 3 / 4);
     setItemDelegate(new GalleryDelegate(thumbnailBox, this));
+    m_durations = new VideoDurations(this);
+    m_model->setDurations(m_durations);
 
     openAction = new QAction(this);
     openFolderAction = new QAction(this);

@@ -16,6 +16,7 @@ class Photo;
 class PreviewWindow;
 class QAction;
 class QProgressBar;
+class VideoDurations;
 
 // A strip of thumbnails, one per captured file, kept across runs in a list
 // file named after the view's object name. The one named "VideolistView"
@@ -124,6 +125,7 @@ private:
     std::unique_ptr<GalleryStore> m_store;
     QString m_photoFolder;
     QPixmap globe;
+    VideoDurations *m_durations;
     QAction *openAction;
     QAction *openFolderAction;
     QAction *saveAsAction;

@@ -1,6 +1,9 @@
+#include "capture/videorecorder.h"
 #include "dialoganswerer.h"
+#include "gallery/gallerymodel.h"
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
+#include "gallery/videodurations.h"
 #include "messageboxanswerer.h"
 #include "hostilepictures.h"
 #include "player/player.h"
@@ -169,6 +172,9 @@ private slots:
     void contextDeleteRemovesFileAndThumbnail();
     void openContainingFolder_data();
     void openContainingFolder();
+    void durationText_data();
+    void durationText();
+    void videoThumbnailsShowDuration();
     void contextDeleteAll();
     void saveAs_data();
     void saveAs();
@@ -547,6 +553,108 @@ void TestPhotoView::openContainingFolder()
     MenuChooser again(QStringLiteral("Open containing folder"));
     v->ShowContextMenu(QPoint(170, 590));
     QCOMPARE(desktop.urls.size(), 1);
+}
+
+void TestPhotoView::durationText_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << qint64(0) << "0:00.00";
+    QTest::newRow("one frame at 30 fps") << qint64(33) << "0:00.03";
+    QTest::newRow("just under a second") << qint64(999) << "0:00.99";
+    QTest::newRow("a second") << qint64(1000) << "0:01";
+    QTest::newRow("a minute and a second") << qint64(61400) << "1:01";
+    QTest::newRow("just under an hour") << qint64(3599999) << "59:59";
+    QTest::newRow("an hour") << qint64(3600000) << "1:00:00";
+    QTest::newRow("an hour, two minutes, five seconds") << qint64(3725000) << "1:02:05";
+}
+
+void TestPhotoView::durationText()
+{
+    QFETCH(qint64, ms);
+    QFETCH(QString, text);
+    QCOMPARE(VideoDurations::text(ms), text);
+}
+
+namespace {
+// A recording of `frames` frames at 30 per second, with its poster.
+QString makeVideo(const QString &path, int frames)
+{
+    VideoRecorder recorder;
+    if (!recorder.open(path, 30, cv::Size(320, 240)))
+        return QString();
+    const cv::Mat frame(240, 320, CV_8UC3, cv::Scalar(40, 160, 40));
+    for (int i = 0; i < frames; ++i)
+        recorder.write(frame);
+    recorder.release();
+    makePicture(path.left(path.size() - 3) + QStringLiteral("jpg"), QSize(320, 240), QColor(40, 160, 40));
+    return path;
+}
+
+// Pixels of the duration badge's red (a suspect recording) in `area`.
+int redPixels(const QImage &image, const QRect &area)
+{
+    int red = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c(image.pixel(x, y));
+            if (c.red() > 150 && c.green() < 80 && c.blue() < 80)
+                ++red;
+        }
+    return red;
+}
+} // namespace
+
+void TestPhotoView::videoThumbnailsShowDuration()
+{
+    const QString good = makeVideo(dir.filePath(QStringLiteral("good.mp4")), 60);
+    const QString single = makeVideo(dir.filePath(QStringLiteral("single.mp4")), 1);
+    QVERIFY(!good.isEmpty() && !single.isEmpty());
+    const QString broken = dir.filePath(QStringLiteral("broken.mp4"));
+    {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    makePicture(dir.filePath(QStringLiteral("broken.jpg")), QSize(320, 240), QColor(40, 160, 40));
+
+    auto v = view(QStringLiteral("VideolistView"));
+    v->resize(180, 900);
+    for (const QString &video : {good, single, broken})
+        v->new_file(video);
+    QAbstractItemModel *model = modelOf(*v);
+    // Read in the background: the first answer is "not yet".
+    QVERIFY(!model->index(0, 0).data(GalleryModel::DurationRole).isValid());
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    for (int row = 0; row < 3; ++row)
+        QTRY_VERIFY_WITH_TIMEOUT(model->index(row, 0).data(GalleryModel::DurationRole).isValid(), 30000);
+    QCOMPARE(model->index(0, 0).data(GalleryModel::DurationRole).toLongLong(), qint64(2000));
+    QVERIFY(model->index(1, 0).data(GalleryModel::DurationRole).toLongLong() < 100);
+    QCOMPARE(model->index(2, 0).data(GalleryModel::DurationRole).toLongLong(), qint64(-1));
+
+    v->setCurrentIndex(QModelIndex());
+    QTRY_VERIFY_WITH_TIMEOUT(redPixels(v->viewport()->grab().toImage(),
+                                       v->visualRect(model->index(1, 0))) > 30, 20000);
+    const QImage shown = v->viewport()->grab().toImage();
+    // The good recording's badge is dark; the one-frame and the broken ones
+    // are marked red.
+    QCOMPARE(redPixels(shown, v->visualRect(model->index(0, 0))), 0);
+    QVERIFY(redPixels(shown, v->visualRect(model->index(1, 0))) > 30);
+    QVERIFY(redPixels(shown, v->visualRect(model->index(2, 0))) > 30);
+    int dark = 0;
+    const QRect first =
+        v->visualRect(model->index(0, 0)).adjusted(0, 0, 0, -v->fontMetrics().height() - 4);
+    for (int y = first.top(); y <= first.bottom(); ++y)
+        for (int x = first.left(); x <= first.right(); ++x)
+            if (qGray(shown.pixel(x, y)) < 60 && QColor(shown.pixel(x, y)).green() < 90)
+                ++dark;
+    QVERIFY(dark > 30);
+
+    // A photo has no duration.
+    auto photos = view();
+    photos->new_file(makePicture(dir.filePath(QStringLiteral("still.jpg"))));
+    QVERIFY(!modelOf(*photos)->index(0, 0).data(GalleryModel::DurationRole).isValid());
 }
 
 void TestPhotoView::contextDeleteRemovesFileAndThumbnail()
