@@ -12,7 +12,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev ffmpeg
-    xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk desktop-file-utils poppler-utils
+    xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk desktop-file-utils appstream poppler-utils
 )
 
 missing=()
