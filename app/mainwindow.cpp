@@ -3,6 +3,7 @@
 #include "app/globelsettings.h"
 #include "app/logcategories.h"
 #include "app/maglineedit.h"
+#include "app/splashprogress.h"
 #include "app/startup.h"
 #include "capture/camerasession.h"
 #include "capture/capturefiles.h"
@@ -29,7 +30,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSplashScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -58,15 +58,15 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     initGui();
 
+    SplashProgress progress;
     for (PhotoView *view : {ui->PhotolistView, ui->VideolistView}) {
         view->setPhotoFolder(settings->photoDir);
-        connect(view, &PhotoView::loadProgress, this, [](const QString &message) {
-            if (splash)
-                splash->showMessage(message, Qt::AlignLeft | Qt::AlignBottom, Qt::blue);
-        });
+        connect(view, &PhotoView::loadProgress, &progress, &SplashProgress::show);
     }
     ui->PhotolistView->loadData();
+    progress.flush();
     ui->VideolistView->loadData();
+    progress.flush();
 
     connectMySlots();
     addImportAction();

@@ -17,7 +17,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QElapsedTimer>
 #include <QSettings>
+#include <QSplashScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
@@ -67,6 +70,7 @@ private slots:
     void cameraThatDoesNotOpen();
     void recordingSurvivesUnplugging();
     void startupTranslationFallsBackToSystemLocale();
+    void splashRepaintsSeldomButShowsTheLastEntry();
     void languageMenuOffersInstalledTranslations();
 
 private:
@@ -445,6 +449,54 @@ void TestMainWindow::recordingSurvivesUnplugging()
     while (video.read(frame))
         ++frames;
     QVERIFY2(frames > 5, qPrintable(QString::number(frames)));
+}
+
+void TestMainWindow::splashRepaintsSeldomButShowsTheLastEntry()
+{
+    // A gallery of a few thousand entries, as an earlier run leaves it: a
+    // list file and cached thumbnails.
+    QTemporaryDir photos;
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    const QString first = photos.filePath(QStringLiteral("0000.jpg"));
+    QVERIFY(picture.save(first));
+    const int entries = 3000;
+    QString last;
+    QDir().mkpath(PhotoView::dataFolder());
+    QFile list(PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    QDataStream out(&list);
+    out << qint32(entries);
+    for (int i = 0; i < entries; ++i) {
+        last = photos.filePath(QStringLiteral("%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+        // Links are quick to make and read as the picture itself.
+        QVERIFY(i == 0 || QFile::link(first, last));
+        QFile::remove(PhotoView::thumbnailPath(last));
+        QVERIFY(QFile::link(first, PhotoView::thumbnailPath(last)));
+        out << last << QString();
+    }
+    list.close();
+
+    splash = new QSplashScreen(QPixmap(400, 300));
+    splash->show();
+    QStringList shown;
+    connect(splash, &QSplashScreen::messageChanged, this,
+            [&shown](const QString &message) { shown << message; });
+    QElapsedTimer loading;
+    loading.start();
+    {
+        MainWindow window;
+        QCOMPARE(photoGallery(&window)->count(), entries);
+        const qint64 ms = loading.elapsed();
+        // At most one repaint per 40 ms of loading, and the final one.
+        QVERIFY2(shown.size() <= ms / 40 + 3,
+                 qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(shown.size()).arg(ms)));
+        QCOMPARE(shown.last(), QStringLiteral("Loading...%1  :  100%").arg(QFileInfo(last).fileName()));
+        photoGallery(&window)->setObjectName(QStringLiteral("scratch")); // keep no list
+    }
+    delete splash;
+    splash = nullptr;
+    QFile::remove(PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db"));
 }
 
 void TestMainWindow::startupTranslationFallsBackToSystemLocale()
