@@ -1,6 +1,7 @@
 #include "capture/videorecorder.h"
 #include "dialoganswerer.h"
 #include "gallery/gallerymodel.h"
+#include "gallery/gallerystore.h"
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
 #include "gallery/videodurations.h"
@@ -156,6 +157,7 @@ private slots:
     void listFileBytes();
     void loadDropsVanishedFilesWithProgress_data();
     void loadDropsVanishedFilesWithProgress();
+    void eventsDuringLoadingKeepTheWholeList();
     void unwritableListWarns();
     void thumbnails();
     void videoPosterRule();
@@ -285,6 +287,37 @@ void TestPhotoView::loadDropsVanishedFilesWithProgress()
     for (int i = 0; i < records; ++i)
         QCOMPARE(messages.at(i).at(0).toString(),
                  QStringLiteral("Loading...") + names.at(i) + QStringLiteral("  :  ") + percentages.at(i));
+}
+
+void TestPhotoView::eventsDuringLoadingKeepTheWholeList()
+{
+    // The splash processes events each time it shows the progress; a save
+    // of the list falling due meanwhile must not write the part read so far.
+    QDir().mkpath(PhotoView::dataFolder());
+    QFile list(PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    QDataStream out(&list);
+    QStringList paths;
+    out << qint32(4);
+    for (int i = 0; i < 4; ++i) {
+        paths << makePicture(dir.filePath(QStringLiteral("e%1.jpg").arg(i)));
+        out << paths.last() << QString();
+    }
+    list.close();
+
+    auto v = view();
+    connect(v.get(), &PhotoView::loadProgress, this, [](const QString &message) {
+        if (!message.contains(QLatin1String("e0.jpg")))
+            return;
+        QElapsedTimer shown;
+        shown.start();
+        while (shown.elapsed() < 2 * GalleryStore::SaveDelayMs)
+            QCoreApplication::processEvents();
+    });
+    v->loadData();
+    QCOMPARE(v->count(), 4);
+    QCOMPARE(pathsInList(), paths);
+    v->setObjectName(QStringLiteral("scratch"));
 }
 
 void TestPhotoView::unwritableListWarns()
