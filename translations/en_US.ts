@@ -292,10 +292,6 @@ please execute calibration firstly!</translation>
         <translation>Italian</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Portugese</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Dutch</translation>
     </message>
@@ -386,6 +382,22 @@ please execute calibration firstly!</translation>
     <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 was not imported: %2</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Stretch to fit</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>The manual %1 is not installed.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>No program to show %1 was found.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +549,10 @@ please execute calibration firstly!</translation>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Cannot write file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Open containing folder</translation>
     </message>
 </context>
 <context>

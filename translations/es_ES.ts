@@ -292,10 +292,6 @@ realice primero una calibración.</translation>
         <translation>Italiano</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Portugués</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Neerlandés</translation>
     </message>
@@ -386,6 +382,22 @@ realice primero una calibración.</translation>
     <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 no se importó: %2</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Estirar para ajustar</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>El manual %1 no está instalado.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>No se encontró ningún programa para mostrar %1.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +549,10 @@ realice primero una calibración.</translation>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>No se puede escribir el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Abrir la carpeta contenedora</translation>
     </message>
 </context>
 <context>

@@ -292,10 +292,6 @@ effectuez d&apos;abord un étalonnage !</translation>
         <translation>Italien</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Portugais</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Néerlandais</translation>
     </message>
@@ -386,6 +382,22 @@ effectuez d&apos;abord un étalonnage !</translation>
     <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 n&apos;a pas été importé : %2</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Étirer pour remplir</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>Le manuel %1 n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>Aucun programme pour afficher %1 n&apos;a été trouvé.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +549,10 @@ effectuez d&apos;abord un étalonnage !</translation>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Impossible d&apos;écrire le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Ouvrir le dossier parent</translation>
     </message>
 </context>
 <context>

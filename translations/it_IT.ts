@@ -292,10 +292,6 @@ eseguire prima la calibrazione!</translation>
         <translation>Italiano</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Portoghese</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Olandese</translation>
     </message>
@@ -386,6 +382,22 @@ eseguire prima la calibrazione!</translation>
     <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 non è stato importato: %2</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portoghese</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Adatta allungando</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>Il manuale %1 non è installato.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>Non è stato trovato alcun programma per mostrare %1.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +549,10 @@ eseguire prima la calibrazione!</translation>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Impossibile scrivere il file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Apri la cartella che lo contiene</translation>
     </message>
 </context>
 <context>

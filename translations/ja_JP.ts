@@ -292,10 +292,6 @@ please execute calibration firstly!</source>
         <translation>イタリア語</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>ポルトガル語</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>オランダ語</translation>
     </message>
@@ -386,6 +382,22 @@ please execute calibration firstly!</source>
     <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 はインポートされませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>ポルトガル語</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>引き伸ばして合わせる</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>マニュアル %1 がインストールされていません。</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>%1 を表示するプログラムが見つかりません。</translation>
     </message>
 </context>
 <context>
@@ -537,6 +549,10 @@ please execute calibration firstly!</source>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>ファイル %1 を書き込めません: %2。</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>保存先のフォルダーを開く</translation>
     </message>
 </context>
 <context>

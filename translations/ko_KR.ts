@@ -292,10 +292,6 @@ please execute calibration firstly!</source>
         <translation>이탈리아어</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>포르투갈어</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>네덜란드어</translation>
     </message>
@@ -386,6 +382,22 @@ please execute calibration firstly!</source>
     <message>
         <source>%1 was not imported: %2</source>
         <translation>%1을(를) 가져오지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>포르투갈어</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>늘여서 맞추기</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>설명서 %1이(가) 설치되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>%1을(를) 표시할 프로그램을 찾을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +549,10 @@ please execute calibration firstly!</source>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>파일 %1을(를) 쓸 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>포함된 폴더 열기</translation>
     </message>
 </context>
 <context>

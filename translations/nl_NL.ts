@@ -292,10 +292,6 @@ kalibreer eerst!</translation>
         <translation>Italiaans</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Portugees</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Nederlands</translation>
     </message>
@@ -386,6 +382,22 @@ kalibreer eerst!</translation>
     <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 is niet geïmporteerd: %2</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugees</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Uitrekken tot passend</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>De handleiding %1 is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>Er is geen programma gevonden om %1 te tonen.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +549,10 @@ kalibreer eerst!</translation>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Kan bestand %1 niet schrijven: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Bijbehorende map openen</translation>
     </message>
 </context>
 <context>

@@ -292,10 +292,6 @@ najpierw wykonaj kalibrację!</translation>
         <translation>Włoski</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Portugalski</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Niderlandzki</translation>
     </message>
@@ -386,6 +382,22 @@ najpierw wykonaj kalibrację!</translation>
     <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 nie został zaimportowany: %2</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugalski</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Rozciągnij do wymiarów</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>Instrukcja %1 nie jest zainstalowana.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>Nie znaleziono programu do wyświetlenia %1.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +549,10 @@ najpierw wykonaj kalibrację!</translation>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Nie można zapisać pliku %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Otwórz folder nadrzędny</translation>
     </message>
 </context>
 <context>

@@ -292,10 +292,6 @@ faça primeiro a calibração!</translation>
         <translation>Italiano</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Português</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Neerlandês</translation>
     </message>
@@ -386,6 +382,22 @@ faça primeiro a calibração!</translation>
     <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 não foi importado: %2</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Esticar para ajustar</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>O manual %1 não está instalado.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>Não foi encontrado nenhum programa para mostrar %1.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +549,10 @@ faça primeiro a calibração!</translation>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Não é possível escrever o ficheiro %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Abrir a pasta que o contém</translation>
     </message>
 </context>
 <context>

@@ -292,10 +292,6 @@ please execute calibration firstly!</source>
         <translation>Итальянский</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Португальский</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Нидерландский</translation>
     </message>
@@ -386,6 +382,22 @@ please execute calibration firstly!</source>
     <message>
         <source>%1 was not imported: %2</source>
         <translation>%1 не импортирован: %2</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Португальский</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Растянуть по размеру</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>Руководство %1 не установлено.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>Не найдена программа для просмотра %1.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +549,10 @@ please execute calibration firstly!</source>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Не удаётся записать файл %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Открыть папку с файлом</translation>
     </message>
 </context>
 <context>

@@ -292,10 +292,6 @@ please execute calibration firstly!</source>
         <translation>意大利语</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>葡萄牙语</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>荷兰语</translation>
     </message>
@@ -386,6 +382,22 @@ please execute calibration firstly!</source>
     <message>
         <source>%1 was not imported: %2</source>
         <translation>未导入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>葡萄牙语</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>拉伸以适应</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>未安装使用手册 %1。</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>未找到可显示 %1 的程序。</translation>
     </message>
 </context>
 <context>
@@ -537,6 +549,10 @@ please execute calibration firstly!</source>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>无法写入文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>打开所在文件夹</translation>
     </message>
 </context>
 <context>
