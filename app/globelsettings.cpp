@@ -53,6 +53,20 @@ QString readLanguage(const QSettings &store)
     return QStringLiteral("en_US");
 }
 
+// Only what saveSettings writes counts; anything else is the default.
+bool readSwitch(const QSettings &store, const QString &key, bool fallback)
+{
+    const QVariant value = store.value(key);
+    if (value.type() == QVariant::Bool)
+        return value.toBool();
+    const QString text = value.toString();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return fallback;
+}
+
 int readDeviceType(const QSettings &store)
 {
     bool ok = false;
@@ -94,6 +108,7 @@ void GlobelSettings::loadSettings()
     lastDeviceType = readDeviceType(store);
     showScaleBar = store.value(QStringLiteral("ShowScaleBar"), false).toBool();
     calibrations.load(store);
+    stretchToFit = readSwitch(store, QStringLiteral("StretchToFit"), false);
 }
 
 void GlobelSettings::saveSettings()
@@ -111,6 +126,7 @@ void GlobelSettings::saveSettings()
     store.setValue(QStringLiteral("LastDeviceType"), lastDeviceType);
     store.setValue(QStringLiteral("ShowScaleBar"), showScaleBar);
     calibrations.save(store);
+    store.setValue(QStringLiteral("StretchToFit"), stretchToFit);
     m_unsaved = false;
     if (m_saveTimer)
         m_saveTimer->stop();

@@ -60,6 +60,9 @@ public:
     bool showScaleBar = false;
     // The named calibrations per camera and capture size.
     CalibrationBook calibrations;
+    // The live view fills its area, distorting the frame, instead of
+    // keeping the frame's proportions.
+    bool stretchToFit = false;
 
 public slots:
     // Stores a new capture magnification and announces it; every writer goes

@@ -2,7 +2,9 @@
 
 #include "app/cameracontrolswindow.h"
 #include "app/globelsettings.h"
+#include "app/logcategories.h"
 #include "app/maglineedit.h"
+#include "app/splashprogress.h"
 #include "app/startup.h"
 #include "capture/camerachoice.h"
 #include "capture/camerasession.h"
@@ -21,19 +23,19 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSplashScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -62,19 +64,21 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     initGui();
 
+    SplashProgress progress;
     for (PhotoView *view : {ui->PhotolistView, ui->VideolistView}) {
         view->setPhotoFolder(settings->photoDir);
-        connect(view, &PhotoView::loadProgress, this, [](const QString &message) {
-            if (splash)
-                splash->showMessage(message, Qt::AlignLeft | Qt::AlignBottom, Qt::blue);
-        });
+        connect(view, &PhotoView::loadProgress, &progress, &SplashProgress::show);
     }
     ui->PhotolistView->loadData();
+    progress.flush();
     ui->VideolistView->loadData();
+    progress.flush();
 
     connectMySlots();
     addImportAction();
     addCameraMenus();
+    addShortcuts();
+    addStretchOption();
 
     statusLabel = new QLabel;
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
@@ -161,6 +165,9 @@ void MainWindow::initGui()
     magEdit->setObjectName(QStringLiteral("magEdit"));
     magLabel->setBuddy(magEdit);
     connect(magEdit, SIGNAL(focussed(bool)), this, SLOT(doMagnificationClicked(bool)));
+    // Return applies the typed value as leaving the field does.
+    connect(magEdit, &QLineEdit::returnPressed, this,
+            [this] { doChangeSysMagnification(magEdit->text()); });
     magEdit->setFixedWidth(88);
     magEdit->setText(tr("None"));
 
@@ -250,6 +257,49 @@ void MainWindow::addImportAction()
     retranslateWindowTexts();
 }
 
+void MainWindow::addShortcuts()
+{
+    ui->actionPhoto->setShortcuts({QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_F12)});
+    ui->actionVideo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    ui->actionFullscreen_mode->setShortcut(QKeySequence(Qt::Key_F11));
+    ui->actionExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ui->actionManual->setShortcut(QKeySequence(Qt::Key_F1));
+    // In full screen the live view is a window of its own; the keys must
+    // work there as well.
+    ui->frameLabel->addActions({ui->actionPhoto, ui->actionVideo, ui->actionFullscreen_mode,
+                                ui->actionExit, ui->actionManual});
+    showShortcutsInTips();
+}
+
+void MainWindow::addStretchOption()
+{
+    // The frame keeps its proportions unless the user wants the whole area.
+    auto *stretch = new QAction(this);
+    stretch->setObjectName(QStringLiteral("actionStretch_to_fit"));
+    stretch->setCheckable(true);
+    stretch->setChecked(GlobelSettings::instance()->stretchToFit);
+    ui->frameLabel->setStretchToFit(stretch->isChecked());
+    ui->menuOptions->insertAction(ui->actionFullscreen_mode, stretch);
+    connect(stretch, &QAction::toggled, this, [this](bool on) {
+        ui->frameLabel->setStretchToFit(on);
+        GlobelSettings::instance()->stretchToFit = on;
+        GlobelSettings::instance()->saveSoon();
+    });
+    retranslateWindowTexts();
+}
+
+void MainWindow::showShortcutsInTips()
+{
+    for (QAction *action : {ui->actionPhoto, ui->actionVideo, ui->actionFullscreen_mode,
+                            ui->actionExit, ui->actionManual}) {
+        QStringList keys;
+        for (const QKeySequence &shortcut : action->shortcuts())
+            keys << shortcut.toString(QKeySequence::NativeText);
+        const QString tip = QStringLiteral("%1 (%2)").arg(action->text(), keys.join(QStringLiteral(", ")));
+        action->setToolTip(keys.isEmpty() ? action->text() : tip);
+    }
+}
+
 void MainWindow::retranslateWindowTexts()
 {
     // The texts the form does not hold.
@@ -263,6 +313,9 @@ void MainWindow::retranslateWindowTexts()
         fillCameraMenu();
         retranslateCameraSizes();
     }
+    if (auto *stretch = findChild<QAction *>(QStringLiteral("actionStretch_to_fit")))
+        stretch->setText(tr("Stretch to fit"));
+    showShortcutsInTips();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -449,7 +502,8 @@ void MainWindow::cameraConnected()
 
 void MainWindow::addCameraMenus()
 {
-    cameraMenu = new QMenu(this);
+    // A child of the Options menu, so that it takes the menus' look.
+    cameraMenu = new QMenu(ui->menuOptions);
     cameraMenu->setObjectName(QStringLiteral("menuCamera"));
     cameraGroup = new QActionGroup(this);
     ui->menuOptions->insertMenu(ui->menuPreview_Size->menuAction(), cameraMenu);
@@ -620,7 +674,7 @@ QString MainWindow::captureFolder(CaptureKind kind)
         kind == Photos
             ? tr("The photo folder \"%1\" cannot be used; photos are saved in %2.")
             : tr("The video folder \"%1\" cannot be used; videos are saved in %2.");
-    qDebug().noquote() << "WARNING:" << notice.arg(folder, fallback);
+    qCWarning(lcApp).noquote() << "WARNING:" << notice.arg(folder, fallback);
     statusBar()->showMessage(notice.arg(folder, fallback), 15000);
     folder = fallback;
     if (kind == Photos) {
@@ -639,11 +693,11 @@ void MainWindow::doCapturePhoto()
     const QString folder = captureFolder(Photos);
     QDir().mkpath(folder + QLatin1Char('/'));
     const QString path = CaptureFiles::newPhotoPath(folder, QDateTime::currentDateTime());
-    qDebug().noquote() << path;
+    qCDebug(lcApp).noquote() << path;
 
     QString error;
     if (!CaptureFiles::savePhoto(frame, path, magnificationOf(magEdit->text()), 95, &error)) {
-        qDebug().noquote() << "WARNING:" << error;
+        qCWarning(lcApp).noquote() << "WARNING:" << error;
         statusBar()->showMessage(tr("The photo could not be saved to %1").arg(path), 8000);
         return;
     }
@@ -726,7 +780,7 @@ void MainWindow::doTimer()
 void MainWindow::doSelPhotoDir()
 {
     GlobelSettings *settings = GlobelSettings::instance();
-    qDebug().noquote() << QStringLiteral("Photo dir = ") + settings->photoDir;
+    qCDebug(lcApp).noquote() << QStringLiteral("Photo dir = ") + settings->photoDir;
     const QString dir = QFileDialog::getExistingDirectory(this, QStringLiteral("Photo"),
                                                           settings->photoDir,
                                                           QFileDialog::ShowDirsOnly);
@@ -740,7 +794,7 @@ void MainWindow::doSelPhotoDir()
 void MainWindow::doSelVideoDir()
 {
     GlobelSettings *settings = GlobelSettings::instance();
-    qDebug().noquote() << QStringLiteral("Video dir = ") + settings->videoDir;
+    qCDebug(lcApp).noquote() << QStringLiteral("Video dir = ") + settings->videoDir;
     const QString dir = QFileDialog::getExistingDirectory(this, QStringLiteral("Video"),
                                                           settings->videoDir,
                                                           QFileDialog::ShowDirsOnly);
@@ -759,8 +813,15 @@ void MainWindow::about()
 
 void MainWindow::doManual()
 {
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QApplication::applicationDirPath() + QStringLiteral("/Manual.pdf")));
+    // Installed beside the program; in the build tree the build puts it there too.
+    const QString manual = QApplication::applicationDirPath() + QStringLiteral("/Manual.pdf");
+    if (!QFileInfo::exists(manual)) {
+        QMessageBox::warning(this, tr("Manual"), tr("The manual %1 is not installed.").arg(manual));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
+        QMessageBox::warning(this, tr("Manual"),
+                             tr("No program to show %1 was found.").arg(manual));
 }
 
 void MainWindow::doImport()
@@ -796,7 +857,7 @@ QString MainWindow::importPicture(const QString &file, const QString &folder)
     const QString destination = CaptureFiles::importPath(folder, file);
     QString error;
     if (!CaptureFiles::copyToNewFile(file, destination, &error)) {
-        qDebug().noquote() << "WARNING:" << error;
+        qCWarning(lcApp).noquote() << "WARNING:" << error;
         statusBar()->showMessage(tr("The picture %1 could not be imported").arg(file), 8000);
         return QString();
     }
@@ -915,12 +976,19 @@ void MainWindow::doLang(QAction *entry)
     }
     GlobelSettings *settings = GlobelSettings::instance();
     const QString code = entry->statusTip();
-    if (translator->load(QApplication::applicationDirPath() + QLatin1Char('/') + code)) {
+    const bool loaded = translator->load(QApplication::applicationDirPath() + QLatin1Char('/') + code);
+    if (loaded) {
         QApplication::installTranslator(translator);
         settings->language = code;
     } else {
         settings->language = QStringLiteral("en_US");
     }
+    // Standard buttons and file dialogs are Qt's: they follow too.
+    if (!qtTranslator)
+        qtTranslator = new QTranslator(this);
+    QApplication::removeTranslator(qtTranslator);
+    if (loaded && loadQtTranslation(qtTranslator, code))
+        QApplication::installTranslator(qtTranslator);
     settings->saveSoon();
     magLabel->setText(tr("Magnification") + QStringLiteral(": "));
     ui->retranslateUi(this);

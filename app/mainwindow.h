@@ -120,6 +120,9 @@ private:
     void hideNoDeviceNotice();
     void attachPipeline();
     void addImportAction();
+    void addShortcuts();
+    void addStretchOption();
+    void showShortcutsInTips();
     // Brings one picture into `folder`; the path it is listed under there,
     // or empty when it could not be brought.
     QString importPicture(const QString &file, const QString &folder);
@@ -151,6 +154,8 @@ private:
     MagLineEdit *magEdit = nullptr;
     QSize previewSize;
     QTranslator *translator = nullptr;
+    // Qt's own texts in the interface's language; the window's own.
+    QTranslator *qtTranslator = nullptr;
 
     QComboBox *calibrationCombo = nullptr;
     QAction *scaleBarAction = nullptr;

@@ -6,7 +6,9 @@
 #include "capture/videorecorder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QSplashScreen>
@@ -34,6 +36,25 @@ QString loadStartupTranslation(QTranslator *translator, const QString &folder,
     if (translator->load(folder + systemLocale))
         return systemLocale;
     return QString();
+}
+
+bool loadQtTranslation(QTranslator *translator, const QString &language)
+{
+    const QStringList folders = {QCoreApplication::applicationDirPath(),
+                                 QLibraryInfo::location(QLibraryInfo::TranslationsPath)};
+    const QString prefix = QStringLiteral("qtbase_");
+    // The lookup shortens the name itself: qtbase_de_DE finds qtbase_de.qm.
+    for (const QString &folder : folders) {
+        if (translator->load(prefix + language, folder))
+            return true;
+    }
+    const QString country = prefix + language.section(QLatin1Char('_'), 0, 0) + QStringLiteral("_*.qm");
+    for (const QString &folder : folders) {
+        const QStringList others = QDir(folder).entryList({country}, QDir::Files, QDir::Name);
+        if (!others.isEmpty() && translator->load(others.first(), folder))
+            return true;
+    }
+    return false;
 }
 
 void prepareApplication(QApplication &app)

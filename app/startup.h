@@ -34,4 +34,10 @@ MainWindow *startMainWindow(QApplication &app);
 QString loadStartupTranslation(QTranslator *translator, const QString &folder,
                                const QString &settingsLanguage, const QString &systemLocale);
 
+// Loads Qt's own texts (standard buttons, file dialogs) for `language`, a
+// locale code such as de_DE: qtbase_<language>.qm beside the program, else
+// from the Qt installation. A language Qt has only for another country
+// takes that one (pt_PT takes pt_BR). False when none is found.
+bool loadQtTranslation(QTranslator *translator, const QString &language);
+
 #endif // STARTUP_H

@@ -1,6 +1,7 @@
 #include "terminationsignals.h"
 
-#include <QDebug>
+#include "app/logcategories.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -30,7 +31,7 @@ TerminationSignals::TerminationSignals(QObject *parent)
     : QObject(parent)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0) {
-        qDebug() << "WARNING: No socket for signals; SIGTERM ends the program at once.";
+        qCWarning(lcApp) << "WARNING: No socket for signals; SIGTERM ends the program at once.";
         signalSockets[0] = signalSockets[1] = -1;
         return;
     }
@@ -75,6 +76,6 @@ void TerminationSignals::takeSignal()
     // If the close path hangs, the next signal must still end the program.
     restoreHandlers();
     m_notifier->setEnabled(false);
-    qDebug() << "Quitting on signal" << int(byte);
+    qCDebug(lcApp) << "Quitting on signal" << int(byte);
     emit quitRequested(int(byte));
 }

@@ -1,6 +1,11 @@
 // Loads a gallery of many entries whose thumbnails are already cached and
-// reports the time loadData takes and the memory the process holds.
-//   ./build/bench/gallery_bench [entries]
+// reports the time loadData takes and the memory the process holds:
+//   ./build/bench/gallery_bench [entries]          (10,000 unless given)
+// or the whole start-up with such a gallery, from the splash to the main
+// window shown:
+//   ./build/bench/gallery_bench --startup [entries] (50,000 unless given)
+#include "app/mainwindow.h"
+#include "app/startup.h"
 #include "gallery/photoview.h"
 
 #include <QApplication>
@@ -13,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 long statusKb(const char *field)
@@ -52,6 +58,44 @@ int measure()
     return 0;
 }
 
+// The program's start-up as a user sees it: the splash's two seconds, then
+// the main window, which loads both galleries, shown.
+int measureStartup()
+{
+    prepareApplication(*qApp);
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<MainWindow> window(startMainWindow(*qApp));
+    const qint64 shownMs = clock.elapsed();
+    QCoreApplication::processEvents();
+    auto *photos = window->findChild<PhotoView *>(QStringLiteral("PhotolistView"));
+    printf("entries %d: main window shown %lld ms after the splash's 2000 ms\n", photos->count(),
+           shownMs - 2000);
+    fflush(stdout);
+    photos->setObjectName(QStringLiteral("scratch")); // keep the list as it is
+    return 0;
+}
+
+// A gallery as an earlier run leaves it, made quickly: the entries and
+// their cached thumbnails are links to one picture and one thumbnail.
+void makeLinkedGallery(int entries, const QString &folder)
+{
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(QColor(200, 180, 150));
+    const QString first = folder + QStringLiteral("/000000.jpg");
+    picture.save(first, nullptr, 90);
+    PhotoView view;
+    view.setObjectName(QStringLiteral("PhotolistView"));
+    view.new_file(first); // makes and caches the thumbnail
+    const QString thumbnail = PhotoView::thumbnailPath(first);
+    for (int i = 1; i < entries; ++i) {
+        const QString path = folder + QStringLiteral("/%1.jpg").arg(i, 6, 10, QLatin1Char('0'));
+        QFile::link(first, path);
+        QFile::link(thumbnail, PhotoView::thumbnailPath(path));
+        view.new_file(path);
+    }
+} // the view writes its list
+
 void makeGallery(int entries, const QString &folder)
 {
     QImage picture(640, 480, QImage::Format_RGB32);
@@ -73,22 +117,36 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const bool measuring = argc > 1 && qstrcmp(argv[1], "--measure") == 0;
+    const bool measuringStartup = argc > 1 && qstrcmp(argv[1], "--measure-startup") == 0;
+    const bool startup = argc > 1 && qstrcmp(argv[1], "--startup") == 0;
     QTemporaryDir home;
-    if (!measuring)
-        qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    if (!measuring && !measuringStartup) {
+        // The measuring processes inherit these: nothing of the user's is
+        // read or written.
+        qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+        qputenv("HOME", home.path().toLocal8Bit());
+    }
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvelle Pro"));
     QApplication::setApplicationName(QStringLiteral("Orvelle Pro"));
     if (measuring)
         return measure();
+    if (measuringStartup)
+        return measureStartup();
 
-    const int entries = argc > 1 ? atoi(argv[1]) : 10000;
+    const int given = startup ? (argc > 2 ? atoi(argv[2]) : 0) : (argc > 1 ? atoi(argv[1]) : 0);
+    const int entries = given > 0 ? given : (startup ? 50000 : 10000);
     QTemporaryDir photos;
-    makeGallery(entries, photos.path());
+    if (startup)
+        makeLinkedGallery(entries, photos.path());
+    else
+        makeGallery(entries, photos.path());
     for (int run = 0; run < 3; ++run) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure")});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {startup ? QStringLiteral("--measure-startup") : QStringLiteral("--measure")});
         child.waitForFinished(-1);
     }
     return 0;

@@ -1,8 +1,8 @@
 #include "backgroundrecorder.h"
 
+#include "app/logcategories.h"
 #include "videorecorder.h"
 
-#include <QDebug>
 #include <QMutex>
 #include <QThreadPool>
 
@@ -75,7 +75,7 @@ BackgroundRecorder::BackgroundRecorder(QThreadPool *workers, const QString &file
                 state->phase = State::Failed;
                 state->dropQueue();
             }
-            qDebug() << "ERROR: Could not open the video writer for" << fileName;
+            qCCritical(lcCapture) << "ERROR: Could not open the video writer for" << fileName;
             reportTo(QString(), 0);
             return;
         }
@@ -135,8 +135,9 @@ void BackgroundRecorder::finish()
             QMutexLocker locker(&state->lock);
             open = state->phase == State::Open;
             if (state->queueDropped > 0)
-                qDebug() << "WARNING: The video writer opened late;" << state->queueDropped
-                         << "frames from the start of the recording were left out.";
+                qCWarning(lcCapture)
+                    << "WARNING: The video writer opened late;" << state->queueDropped
+                    << "frames from the start of the recording were left out.";
         }
         if (!open)
             return;

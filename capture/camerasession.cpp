@@ -2,12 +2,12 @@
 
 #include "cameracontrols.h"
 #include "camerachoice.h"
+#include "app/logcategories.h"
 #include "capturethread.h"
 #include "controller.h"
 #include "devicelookup.h"
 #include "processingthread.h"
 
-#include <QDebug>
 #include <QTimer>
 
 namespace {
@@ -65,7 +65,12 @@ CameraSession::Attempt CameraSession::connectCamera(QSize requested, int lastDev
         findDevice(Microscope::VendorId, Microscope::Type1ProductId, probe) ? 1 : 2;
     attempt.name = QStringLiteral("None");
     attempt.deviceIndex = foundId(attempt.name);
-    qDebug().noquote() << attempt.name;
+    // The session tries again every RetryIntervalMs: the log tells only of
+    // changes.
+    if (attempt.name != m_lastDeviceName) {
+        qCDebug(lcCapture).noquote() << attempt.name;
+        m_lastDeviceName = attempt.name;
+    }
 
     const QList<CaptureDevice> devices = Platform::instance()->captureDevices();
     const CameraChoice::Decision decision =
@@ -96,6 +101,7 @@ CameraSession::Attempt CameraSession::connectCamera(QSize requested, int lastDev
                                                 size.height(), 0, 0);
     if (m_controller->captureThread->isCameraConnected()) {
         m_device = attempt.device;
+        m_lastFailure.clear();
         attachPipeline();
         attempt.connected = true;
         return attempt;
@@ -103,8 +109,12 @@ CameraSession::Attempt CameraSession::connectCamera(QSize requested, int lastDev
     // Busy in another program, or not yet set up after plugging in: the
     // next attempt may well succeed.
     attempt.failure = Platform::instance()->cameraFailure(attempt.deviceIndex);
-    qDebug().noquote() << "WARNING: The camera" << attempt.failure.device
-                       << "does not open:" << qt_error_string(attempt.failure.error);
+    const QString failure = attempt.failure.device + qt_error_string(attempt.failure.error);
+    if (failure != m_lastFailure) {
+        qCWarning(lcCapture).noquote() << "WARNING: The camera" << attempt.failure.device
+                                       << "does not open:" << qt_error_string(attempt.failure.error);
+        m_lastFailure = failure;
+    }
     m_controller->shutdown();
     m_controller.reset();
     m_cameraTimer->start();
@@ -254,7 +264,7 @@ void CameraSession::checkAlive()
 {
     if (!m_controller || m_lastFrame.elapsed() <= SilenceMs)
         return;
-    qDebug() << "WARNING: The camera delivers no frames; taking it for unplugged.";
+    qCWarning(lcCapture) << "WARNING: The camera delivers no frames; taking it for unplugged.";
     // Shutting the pipeline down completes a running recording.
     const QString recording = m_recordingFile;
     disconnectCamera();

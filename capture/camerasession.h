@@ -113,6 +113,8 @@ private:
     QElapsedTimer m_lastFrame;
     QString m_recordingFile;
     CaptureDevice m_device;
+    QString m_lastDeviceName;
+    QString m_lastFailure;
 };
 
 #endif // CAMERASESSION_H

@@ -1,9 +1,9 @@
 #include "capturethread.h"
 
+#include "app/logcategories.h"
 #include "imagebuffer.h"
 #include "platform/platform.h"
 
-#include <QDebug>
 
 #include <opencv2/videoio.hpp>
 
@@ -50,8 +50,9 @@ void CaptureThread::useCaptureScheduling()
     if (pthread_getschedparam(pthread_self(), &policy, &param) == 0 && policy == SCHED_IDLE) {
         param.sched_priority = 0;
         if (pthread_setschedparam(pthread_self(), SCHED_OTHER, &param) != 0)
-            qDebug() << "WARNING: The capture thread runs at idle priority; a busy machine can"
-                        " starve it. Start it with Controller::startThreads().";
+            qCWarning(lcCapture)
+                << "WARNING: The capture thread runs at idle priority; a busy machine can"
+                   " starve it. Start it with Controller::startThreads().";
     }
     const id_t thread = id_t(::syscall(SYS_gettid));
     errno = 0;
@@ -86,7 +87,7 @@ void CaptureThread::run()
         imageBuffer->addFrame(delivered ? &grabbed : nullptr, grabbedNs);
         msleep(30);
     }
-    qDebug() << "Stopping capture thread...";
+    qCDebug(lcCapture) << "Stopping capture thread...";
 }
 
 void CaptureThread::stopCaptureThread()
@@ -113,7 +114,8 @@ bool CaptureThread::changeSize(int width, int height, int, int)
             // Setting properties while a grab hangs is not safe; the loop
             // ends when the grab returns, and the live view's silence leads
             // to a reconnection as after the controller's stop.
-            qDebug() << "WARNING: Capture thread did not stop; the camera does not answer.";
+            qCWarning(lcCapture)
+                << "WARNING: Capture thread did not stop; the camera does not answer.";
             return false;
         }
         imageBuffer->clearBuffer();
@@ -132,7 +134,7 @@ void CaptureThread::logFourcc() const
 {
     const QString text = fourccText(int(capture->get(cv::CAP_PROP_FOURCC)));
     if (!text.isEmpty())
-        qDebug().noquote() << text;
+        qCDebug(lcCapture).noquote() << text;
 }
 
 QString CaptureThread::fourccText(int fourcc)
@@ -153,7 +155,7 @@ void CaptureThread::disconnectCamera()
         return;
     capture->release();
     capture.reset();
-    qDebug() << "Camera successfully disconnected.";
+    qCDebug(lcCapture) << "Camera successfully disconnected.";
 }
 
 bool CaptureThread::isCameraConnected() const

@@ -1,10 +1,10 @@
 #include "controller.h"
 
+#include "app/logcategories.h"
 #include "capturethread.h"
 #include "imagebuffer.h"
 #include "processingthread.h"
 
-#include <QDebug>
 
 namespace {
 // Destroying a running thread aborts the program: a thread that cannot be
@@ -28,7 +28,7 @@ Controller::Controller(int deviceNumber, int imageBufferSize, int width, int hei
     captureThread = m_captureThread.get();
     const int grantedWidth = captureThread->getInputSourceWidth();
     const int grantedHeight = captureThread->getInputSourceHeight();
-    qDebug().nospace() << "width=" << grantedWidth << ",height=" << grantedHeight;
+    qCDebug(lcCapture).nospace() << "width=" << grantedWidth << ",height=" << grantedHeight;
     m_processingThread = std::make_unique<ProcessingThread>(imageBuffer, grantedWidth, grantedHeight);
     processingThread = m_processingThread.get();
 }
@@ -56,12 +56,12 @@ void Controller::stopCaptureThread()
 {
     if (!captureThread)
         return;
-    qDebug() << "About to stop capture thread...";
+    qCDebug(lcCapture) << "About to stop capture thread...";
     if (!captureThread->stopAndWait(StopTimeoutMs)) {
         abandonCaptureThread();
         return;
     }
-    qDebug() << "Capture thread successfully stopped.";
+    qCDebug(lcCapture) << "Capture thread successfully stopped.";
 }
 
 void Controller::abandonCaptureThread()
@@ -70,7 +70,7 @@ void Controller::abandonCaptureThread()
     // answers). Waiting for it would hang the program, and destroying a
     // running thread aborts it: leave the thread to finish and delete itself
     // when the grab returns. It shares the buffer, so nothing it touches goes.
-    qDebug() << "WARNING: Capture thread did not stop; the camera does not answer.";
+    qCWarning(lcCapture) << "WARNING: Capture thread did not stop; the camera does not answer.";
     captureThread = nullptr;
     deleteWhenFinished(std::move(m_captureThread));
 }
@@ -79,7 +79,7 @@ void Controller::stopProcessingThread()
 {
     if (!processingThread)
         return;
-    qDebug() << "About to stop processing thread...";
+    qCDebug(lcCapture) << "About to stop processing thread...";
     processingThread->stopProcessingThread();
     // Normally the capture thread's next frame wakes the loop. When no frame
     // comes (the camera stalled or ended), a null entry does it instead.
@@ -87,7 +87,7 @@ void Controller::stopProcessingThread()
         while (!processingThread->wait(50))
             imageBuffer->tryWakeConsumer();
     }
-    qDebug() << "Processing thread successfully stopped.";
+    qCDebug(lcCapture) << "Processing thread successfully stopped.";
 }
 
 void Controller::shutdown()

@@ -1,5 +1,6 @@
 #include "framelabel.h"
 
+#include "processingthread.h"
 #include "scalebar.h"
 
 #include <QKeyEvent>
@@ -46,6 +47,56 @@ void FrameLabel::exitFullScreen()
     showNormal();
 }
 
+void FrameLabel::setStretchToFit(bool stretch)
+{
+    if (stretch == m_stretch)
+        return;
+    m_stretch = stretch;
+    update();
+}
+
+QRect FrameLabel::frameArea() const
+{
+    if (m_stretch || m_frame.isNull())
+        return rect();
+    const QSize fitted = m_frame.size().scaled(size(), Qt::KeepAspectRatio);
+    return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+}
+
+QPointF FrameLabel::mapToFrame(const QPointF &position) const
+{
+    const QRect area = frameArea();
+    if (m_frame.isNull() || area.isEmpty())
+        return position;
+    return QPointF((position.x() - area.x()) * m_frame.width() / area.width(),
+                   (position.y() - area.y()) * m_frame.height() / area.height());
+}
+
+QRectF FrameLabel::mapFromFrame(const QRectF &frameRect) const
+{
+    const QRect area = frameArea();
+    if (m_frame.isNull() || m_frame.width() <= 0 || m_frame.height() <= 0)
+        return frameRect;
+    const qreal sx = qreal(area.width()) / m_frame.width();
+    const qreal sy = qreal(area.height()) / m_frame.height();
+    return QRectF(area.x() + frameRect.x() * sx, area.y() + frameRect.y() * sy,
+                  frameRect.width() * sx, frameRect.height() * sy);
+}
+
+QRect FrameLabel::frameBoxOf(const QRect &box) const
+{
+    if (m_frame.isNull())
+        return QRect();
+    // The box runs from its start point to the pointer, both pixels the
+    // user pointed at; their centres tell the frame pixels they lie on.
+    const QPoint end = box.topLeft() + QPoint(box.width(), box.height());
+    const QPointF a = mapToFrame(QPointF(box.topLeft()) + QPointF(0.5, 0.5));
+    const QPointF b = mapToFrame(QPointF(end) + QPointF(0.5, 0.5));
+    const QPoint first(int(std::floor(qMin(a.x(), b.x()))), int(std::floor(qMin(a.y(), b.y()))));
+    const QPoint last(int(std::floor(qMax(a.x(), b.x()))), int(std::floor(qMax(a.y(), b.y()))));
+    return QRect(first, last).intersected(m_frame.rect());
+}
+
 void FrameLabel::mousePressEvent(QMouseEvent *event)
 {
     m_mousePos = event->pos();
@@ -74,6 +125,7 @@ void FrameLabel::mouseReleaseEvent(QMouseEvent *event)
         if (drawBox) {
             drawBox = false;
             m_mouseData.selectionBox = m_box;
+            m_mouseData.frameBox = frameBoxOf(m_box);
             m_mouseData.leftButtonRelease = true;
             emit newMouseData(m_mouseData);
             update();
@@ -106,7 +158,7 @@ void FrameLabel::keyPressEvent(QKeyEvent *event)
 
 const QImage &FrameLabel::scaledFrame()
 {
-    const QSize target = size();
+    const QSize target = frameArea().size();
     const qint64 key = m_frame.cacheKey();
     if (key == m_scaledKey && m_scaled.size() == target)
         return m_scaled;
@@ -150,11 +202,12 @@ void FrameLabel::setScaleBar(bool shown, double pixelsPerMetre)
 
 void FrameLabel::paintEvent(QPaintEvent *event)
 {
-    if (m_frame.isNull() || width() <= 0 || height() <= 0) {
+    if (m_frame.isNull() || frameArea().isEmpty()) {
         QLabel::paintEvent(event);
     } else {
+        // Around a fitted frame the widget's own dark-grey background shows.
         QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), scaledFrame());
+        painter.drawImage(frameArea().topLeft(), scaledFrame());
     }
 
     QPainter painter(this);
@@ -163,28 +216,46 @@ void FrameLabel::paintEvent(QPaintEvent *event)
         painter.drawRect(m_box);
     }
     if (drawCrossing) {
+        // Through the centre of the frame, across the frame's area.
         painter.setPen(QPen(Qt::blue, 1, Qt::SolidLine));
-        const qreal w = width();
-        const qreal h = height();
-        painter.drawLine(QPointF(0, h / 2), QPointF(w, h / 2));
-        painter.drawLine(QPointF(w / 2, 0), QPointF(w / 2, h));
+        const QRectF area(frameArea());
+        const QPointF centre = area.center();
+        painter.drawLine(QPointF(area.left(), centre.y()), QPointF(area.right(), centre.y()));
+        painter.drawLine(QPointF(centre.x(), area.top()), QPointF(centre.x(), area.bottom()));
     }
     if (m_scaleBarShown && m_pixelsPerMetre > 0 && !m_frame.isNull() && m_frame.width() > 0) {
-        // Chosen for the frame, drawn stretched with it.
+        // Chosen for the frame, drawn scaled with it in the frame's corner.
         const ScaleBar::Metric bar = ScaleBar::chooseMetric(m_pixelsPerMetre, m_frame.width());
-        if (!bar.isNull()) {
-            const qreal w = width();
+        const QRectF area(frameArea());
+        if (!bar.isNull() && !area.isEmpty()) {
+            const qreal w = area.width();
             painter.save();
-            painter.translate(w - ScaleBar::margin(w), height() - ScaleBar::margin(w));
+            painter.translate(area.right() + 1 - ScaleBar::margin(w),
+                              area.bottom() + 1 - ScaleBar::margin(w));
             ScaleBar::paint(&painter, ScaleBar::layout(bar.pixels * w / m_frame.width(), bar.text, w));
             painter.restore();
         }
     }
-    if (isFullScreen()) {
-        QFont font = painter.font();
-        font.setPointSize(14);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(10, 20), tr("Press Esc to exit full-screen mode"));
-    }
+    if (isFullScreen())
+        paintFullScreenHint(painter);
+}
+
+void FrameLabel::paintFullScreenHint(QPainter &painter)
+{
+    QFont font = painter.font();
+    font.setPointSize(14);
+    painter.setFont(font);
+    const QString hint = tr("Press Esc to exit full-screen mode");
+    const QSize text = painter.fontMetrics().size(Qt::TextSingleLine, hint);
+    const QSize box = text + QSize(16, 8);
+    // The date stamp sits at the frame's top left: the hint goes to the top
+    // right, or to the bottom right where the stamp reaches that far.
+    const QRect stamp =
+        mapFromFrame(QRectF(ProcessingThread::stampArea() & m_frame.rect())).toAlignedRect();
+    QRect place(QPoint(width() - box.width() - 10, 10), box);
+    if (place.intersects(stamp))
+        place.moveBottom(height() - 11);
+    painter.fillRect(place, QColor(255, 255, 255, 200));
+    painter.setPen(Qt::black);
+    painter.drawText(place, Qt::AlignCenter, hint);
 }

@@ -8,8 +8,10 @@
 
 #include <opencv2/core.hpp>
 
-// The live view: the latest frame stretched over the whole widget, with the
-// rubber band, the optional cross-hair and the full-screen hint on top.
+// The live view: the latest frame, fitted into the widget with its
+// proportions kept (on the dark-grey background) or stretched over the
+// whole widget, with the rubber band, the optional cross-hair and the
+// full-screen hint on top.
 class FrameLabel : public QLabel
 {
     Q_OBJECT
@@ -17,7 +19,7 @@ class FrameLabel : public QLabel
 public:
     explicit FrameLabel(QWidget *parent = nullptr);
 
-    // The frame shown; painted stretched to the widget's area.
+    // The frame shown, painted into frameArea().
     void setFrame(const QImage &frame);
     QImage frame() const { return m_frame; }
     // Forgets the frame and any text or pixmap of the label.
@@ -25,6 +27,15 @@ public:
 
     void enterFullScreen();
     void exitFullScreen();
+
+    // Stretched, the frame fills the widget whatever its proportions.
+    void setStretchToFit(bool stretch);
+    bool stretchToFit() const { return m_stretch; }
+    // Where the frame is painted, in the widget's coordinates.
+    QRect frameArea() const;
+    // The frame's point under a position in the widget, in frame pixels.
+    QPointF mapToFrame(const QPointF &position) const;
+    QRectF mapFromFrame(const QRectF &frameRect) const;
 
     bool drawCrossing = false;
     // A scale bar over the frame for `pixelsPerMetre` frame pixels per metre
@@ -50,12 +61,15 @@ protected:
 
 private:
     const QImage &scaledFrame();
+    QRect frameBoxOf(const QRect &box) const;
+    void paintFullScreenHint(QPainter &painter);
 
     MouseData m_mouseData;
     QPoint m_mousePos;
     QPoint m_startPoint;
     QRect m_box;
     bool drawBox = false;
+    bool m_stretch = false;
 
     QImage m_frame;
     QImage m_scaled;

@@ -1,6 +1,7 @@
 #include "imagebuffer.h"
 
-#include <QDebug>
+#include "app/logcategories.h"
+
 
 #include <chrono>
 
@@ -101,8 +102,10 @@ bool ImageBuffer::queueIsEmpty() const
 
 void ImageBuffer::clearBuffer()
 {
+    // An empty buffer is what every shutdown and every retry of a busy camera
+    // finds: nothing is wrong, so the line is a debug one despite its text.
     if (queueIsEmpty()) {
-        qDebug() << "WARNING: Could not clear image buffer: already empty.";
+        qCDebug(lcCapture) << "WARNING: Could not clear image buffer: already empty.";
         return;
     }
 
@@ -115,7 +118,7 @@ void ImageBuffer::clearBuffer()
     while (!m_getGate.tryAcquire(1, 5)) {
         if (queueIsEmpty()) {
             m_addGate.release();
-            qDebug() << "WARNING: Could not clear image buffer: already empty.";
+            qCDebug(lcCapture) << "WARNING: Could not clear image buffer: already empty.";
             return;
         }
     }
@@ -128,7 +131,7 @@ void ImageBuffer::clearBuffer()
     if (n == 0) {
         m_getGate.release();
         m_addGate.release();
-        qDebug() << "WARNING: Could not clear image buffer: already empty.";
+        qCDebug(lcCapture) << "WARNING: Could not clear image buffer: already empty.";
         return;
     }
     m_freeSlots.release(n);
@@ -146,7 +149,7 @@ void ImageBuffer::clearBuffer()
     m_getGate.release();
     m_addGate.release();
 
-    qDebug() << "Image buffer successfully cleared.";
+    qCDebug(lcCapture) << "Image buffer successfully cleared.";
 }
 
 int ImageBuffer::getSizeOfImageBuffer() const

@@ -1,6 +1,7 @@
 #include "matconversion.h"
 
-#include <QDebug>
+#include "app/logcategories.h"
+
 #include <QVector>
 
 #include <opencv2/imgproc.hpp>
@@ -39,6 +40,6 @@ QImage IplImageToQImage(const cv::Mat &image)
             memcpy(picture.scanLine(y), image.ptr(y), size_t(image.cols));
         return picture;
     }
-    qDebug() << "ERROR: IplImage could not be converted to QImage.";
+    qCCritical(lcCapture) << "ERROR: IplImage could not be converted to QImage.";
     return QImage();
 }

@@ -1,11 +1,11 @@
 #include "processingthread.h"
 
+#include "app/logcategories.h"
 #include "backgroundrecorder.h"
 #include "imagebuffer.h"
 #include "matconversion.h"
 
 #include <QDateTime>
-#include <QDebug>
 
 #include <opencv2/imgproc.hpp>
 
@@ -52,6 +52,9 @@ void ProcessingThread::stopProcessingThread()
 
 void ProcessingThread::run()
 {
+    // An unplugged camera delivers nothing 30 times a second until the
+    // session notices: one line says it.
+    bool nullReported = false;
     forever {
         stoppedMutex.lock();
         if (stopped) {
@@ -67,9 +70,12 @@ void ProcessingThread::run()
         qint64 grabbedNs = -1;
         FramePtr taken = imageBuffer->getFrame(&grabbedNs);
         if (!taken) {
-            qDebug() << "ERROR: Processing thread received a NULL image.";
+            if (!nullReported)
+                qCCritical(lcCapture) << "ERROR: Processing thread received a NULL image.";
+            nullReported = true;
             continue;
         }
+        nullReported = false;
         if (taken->cols == 0) {
             msleep(16);
         } else {
@@ -78,7 +84,7 @@ void ProcessingThread::run()
         }
         imageBuffer->recycleFrame(std::move(taken));
     }
-    qDebug() << "Stopping processing thread...";
+    qCDebug(lcCapture) << "Stopping processing thread...";
 }
 
 void ProcessingThread::processFrame(const cv::Mat &input, qint64 grabbedNs)
@@ -98,19 +104,19 @@ void ProcessingThread::processFrame(const cv::Mat &input, qint64 grabbedNs)
     if (taskData.resetRoiFlag) {
         currentROI = cv::Rect(0, 0, width, height);
         workingROI = currentROI;
-        qDebug() << "ROI successfully RESET.";
+        qCDebug(lcCapture) << "ROI successfully RESET.";
         taskData.resetRoiFlag = false;
     } else if (taskData.setRoiFlag) {
         const QRect &r = taskData.roiRect;
         const cv::Rect selection = clipped(cv::Rect(r.left(), r.top(), r.width(), r.height()),
                                            currentFrame.size());
         if (selection.empty()) {
-            qDebug() << "WARNING: ROI outside the frame; ignored.";
+            qCWarning(lcCapture) << "WARNING: ROI outside the frame; ignored.";
         } else {
             currentFrame.setTo(DarkBlue);
             currentROI = selection;
             workingROI = selection;
-            qDebug() << "ROI successfully SET.";
+            qCDebug(lcCapture) << "ROI successfully SET.";
         }
         taskData.setRoiFlag = false;
     } else {
@@ -142,7 +148,8 @@ void ProcessingThread::copyIntoWorkingFrame(const cv::Mat &input)
         cv::cvtColor(source, target, cv::COLOR_BGRA2BGR);
         break;
     default:
-        qDebug() << "ERROR: Processing thread received a frame of unsupported type" << input.type();
+        qCCritical(lcCapture)
+            << "ERROR: Processing thread received a frame of unsupported type" << input.type();
         break;
     }
 }
@@ -179,7 +186,7 @@ void ProcessingThread::applyProcessingSteps()
         if (processingFlags.flipEnabled)
             cv::flip(roi, roi, s.flipMode);
     } catch (const cv::Exception &e) {
-        qDebug() << "ERROR: Processing step failed:" << e.what();
+        qCCritical(lcCapture) << "ERROR: Processing step failed:" << e.what();
     }
     if (processingFlags.stampEnabled)
         drawStamp(roi, QDateTime::currentDateTime());
@@ -195,6 +202,16 @@ void ProcessingThread::drawStamp(cv::Mat &frame, const QDateTime &when)
     const QByteArray text = stampText(when).toLatin1();
     cv::putText(frame, text.constData(), cv::Point(0, 20), cv::FONT_HERSHEY_SIMPLEX, 0.5,
                 cv::Scalar(0, 0, 255), 1, cv::LINE_8);
+}
+
+QRect ProcessingThread::stampArea()
+{
+    // Digits differ a little in width; the widest date there is serves.
+    const QByteArray widest = stampText(QDateTime(QDate(2000, 8, 28), QTime(8, 48, 48))).toLatin1();
+    int baseline = 0;
+    const cv::Size text =
+        cv::getTextSize(widest.constData(), cv::FONT_HERSHEY_SIMPLEX, 0.5, 1, &baseline);
+    return QRect(0, 20 - text.height - 1, text.width + 2, text.height + baseline + 2);
 }
 
 void ProcessingThread::writeVideoFrame(qint64 grabbedNs)

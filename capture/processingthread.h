@@ -36,6 +36,8 @@ public:
 
     static QString stampText(const QDateTime &when);
     static void drawStamp(cv::Mat &frame, const QDateTime &when);
+    // Where drawStamp writes, in the frame's pixels.
+    static QRect stampArea();
 
 public slots:
     void updateProcessingFlags(ProcessingFlags flags);

@@ -38,7 +38,12 @@ struct TaskData
 // The selection record of the live view.
 struct MouseData
 {
+    // In the widget's coordinates, as dragged (width or height may be
+    // negative).
     QRect selectionBox;
+    // The same selection in the frame's pixels: normalised and clipped to
+    // the frame; empty without a frame.
+    QRect frameBox;
     bool leftButtonRelease = false;
     bool rightButtonRelease = false;
 };

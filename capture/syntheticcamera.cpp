@@ -1,6 +1,7 @@
 #include "syntheticcamera.h"
 
-#include <QDebug>
+#include "app/logcategories.h"
+
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -138,7 +139,7 @@ bool SyntheticCamera::reopen(QSize size)
     m_size = size;
     const std::string pipeline = pipelineDescription(m_options, size).toStdString();
     if (!m_source.open(pipeline, cv::CAP_GSTREAMER)) {
-        qDebug() << "WARNING: synthetic camera could not open" << pipeline.c_str();
+        qCWarning(lcCapture) << "WARNING: synthetic camera could not open" << pipeline.c_str();
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "videorecorder.h"
 
-#include <QDebug>
+#include "app/logcategories.h"
+
 #include <QFile>
 
 #include <gst/app/gstappsrc.h>
@@ -49,7 +50,8 @@ bool initialiseGStreamer()
     const bool ok = gst_init_check(nullptr, nullptr, &raw);
     const ErrorHandle error(raw);
     if (!ok)
-        qDebug() << "WARNING: GStreamer could not be initialised:" << (error ? error->message : "");
+        qCWarning(lcCapture)
+            << "WARNING: GStreamer could not be initialised:" << (error ? error->message : "");
     return ok;
 }
 
@@ -129,7 +131,8 @@ struct VideoRecorder::GstWriter
     bool healthy()
     {
         while (MessageHandle message{gst_bus_pop_filtered(bus.get(), GST_MESSAGE_ERROR)})
-            qDebug().noquote() << "ERROR: Recording failed:" << errorText(message.get());
+            qCCritical(lcCapture).noquote()
+                << "ERROR: Recording failed:" << errorText(message.get());
         return !failed;
     }
 
@@ -199,14 +202,14 @@ bool VideoRecorder::open(const QString &fileName, double fps, cv::Size frameSize
 
     if (openGStreamer(fileName)) {
         m_backend = GStreamer;
-        qDebug() << "Recording with GStreamer (fragmented MP4):" << fileName;
+        qCDebug(lcCapture) << "Recording with GStreamer (fragmented MP4):" << fileName;
         return true;
     }
-    qDebug() << "WARNING: GStreamer H.264 elements unavailable; recording with FFmpeg,"
-                " the file is complete only when the recording ends.";
+    qCWarning(lcCapture) << "WARNING: GStreamer H.264 elements unavailable; recording with FFmpeg,"
+                            " the file is complete only when the recording ends.";
     if (openFFmpeg(fileName)) {
         m_backend = FFmpeg;
-        qDebug() << "Recording with FFmpeg:" << fileName;
+        qCDebug(lcCapture) << "Recording with FFmpeg:" << fileName;
         return true;
     }
     m_backend = None;
@@ -221,7 +224,7 @@ bool VideoRecorder::openGStreamer(const QString &fileName)
     QString problem;
     writer->pipeline = parsePipeline(pipelineDescription(m_fps), &problem);
     if (!writer->pipeline) {
-        qDebug().noquote() << "WARNING: GStreamer writer:" << problem;
+        qCWarning(lcCapture).noquote() << "WARNING: GStreamer writer:" << problem;
         return false;
     }
     GstBin *bin = GST_BIN(writer->pipeline.get());
@@ -365,7 +368,8 @@ void VideoRecorder::writeGStreamer(const cv::Mat &frame, qint64 pts, qint64 dura
     // Takes the buffer; it returns to the pool once encoded.
     const GstFlowReturn pushed = gst_app_src_push_buffer(GST_APP_SRC(m_gst->source.get()), buffer);
     if (pushed != GST_FLOW_OK)
-        qDebug() << "WARNING: The video writer refused a frame:" << gst_flow_get_name(pushed);
+        qCWarning(lcCapture)
+            << "WARNING: The video writer refused a frame:" << gst_flow_get_name(pushed);
 }
 
 void VideoRecorder::writeFFmpeg(const cv::Mat &frame, qint64 pts)
@@ -388,14 +392,16 @@ void VideoRecorder::release()
                 m_gst->bus.get(), GstClockTime(CloseTimeoutMs) * GST_MSECOND,
                 GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR))};
             if (!message)
-                qDebug() << "WARNING: The video writer did not finish in time; the last fragment"
-                            " may be missing.";
+                qCWarning(lcCapture)
+                    << "WARNING: The video writer did not finish in time; the last fragment"
+                       " may be missing.";
             else if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR)
-                qDebug().noquote() << "ERROR: Recording failed:" << errorText(message.get());
+                qCCritical(lcCapture).noquote()
+                    << "ERROR: Recording failed:" << errorText(message.get());
         }
         if (m_dropped > 0)
-            qDebug() << "WARNING: The encoder could not keep up;" << m_dropped
-                     << "frames were left out of the video.";
+            qCWarning(lcCapture) << "WARNING: The encoder could not keep up;" << m_dropped
+                                 << "frames were left out of the video.";
         m_gst.reset();
     }
     if (m_ffmpeg) {

@@ -1,8 +1,8 @@
 #include "fileoperations.h"
 
+#include "app/logcategories.h"
 #include "galleryfiles.h"
 
-#include <QDebug>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -72,7 +72,7 @@ void FileOperations::saveAs(QWidget *parent, const QString &source)
 
 void FileOperations::saveAll(QWidget *parent, const QStringList &paths, const QString &photoFolder)
 {
-    qDebug().noquote() << QStringLiteral("Photo dir = ") + photoFolder;
+    qCDebug(lcGallery).noquote() << QStringLiteral("Photo dir = ") + photoFolder;
     const QString folder = QFileDialog::getExistingDirectory(
         parent, QStringLiteral("Photo"),
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), QFileDialog::ShowDirsOnly);

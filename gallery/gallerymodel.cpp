@@ -1,7 +1,9 @@
 #include "gallerymodel.h"
 
+#include "galleryfiles.h"
 #include "photo.h"
 #include "thumbnailcache.h"
+#include "videodurations.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -15,6 +17,23 @@ GalleryModel::GalleryModel(const ThumbnailCache *thumbnails, QObject *parent)
 }
 
 GalleryModel::~GalleryModel() = default;
+
+void GalleryModel::setDurations(VideoDurations *durations)
+{
+    if (m_durations)
+        disconnect(m_durations, nullptr, this, nullptr);
+    m_durations = durations;
+    if (m_durations)
+        connect(m_durations, &VideoDurations::durationKnown, this, &GalleryModel::durationKnown);
+}
+
+void GalleryModel::durationKnown(const QString &path)
+{
+    for (int row = 0; row < count(); ++row) {
+        if (pathAt(row) == path)
+            emit dataChanged(index(row), index(row), {DurationRole});
+    }
+}
 
 int GalleryModel::rowCount(const QModelIndex &parent) const
 {
@@ -33,6 +52,14 @@ QVariant GalleryModel::data(const QModelIndex &index, int role) const
         return photo->get_fullpath();
     case Qt::DecorationRole:
         return m_thumbnails ? m_thumbnails->icon(photo->get_fullpath()) : QIcon();
+    case DurationRole: {
+        if (!m_durations || !GalleryFiles::isVideo(photo->get_fullpath()))
+            return QVariant();
+        const VideoDurations::Duration duration = m_durations->duration(photo->get_fullpath());
+        if (duration.state == VideoDurations::Unknown)
+            return QVariant();
+        return duration.state == VideoDurations::Known ? duration.ms : qint64(-1);
+    }
     default:
         return QVariant();
     }

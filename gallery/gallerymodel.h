@@ -8,6 +8,7 @@
 
 class Photo;
 class ThumbnailCache;
+class VideoDurations;
 
 // The entries of one gallery, one row per record, in the order they were
 // added. The records live here and nowhere else, so the rows a view shows
@@ -19,10 +20,18 @@ class GalleryModel : public QAbstractListModel
 public:
     using PhotoList = std::vector<std::unique_ptr<Photo>>;
 
+    // A video's length in milliseconds (qint64), -1 when the file cannot be
+    // read, nothing while it is not known yet or for a photo.
+    enum Role { DurationRole = Qt::UserRole + 1 };
+
     // `thumbnails`, when given, supplies the rows' icons and must outlive
     // the model.
     explicit GalleryModel(const ThumbnailCache *thumbnails = nullptr, QObject *parent = nullptr);
     ~GalleryModel() override;
+
+    // `durations`, when given, supplies the videos' lengths and must outlive
+    // the model.
+    void setDurations(VideoDurations *durations);
 
     // Display: the file name; tool tip: the full path; decoration: the
     // cached thumbnail.
@@ -47,7 +56,10 @@ public:
     void refreshDecoration(int row);
 
 private:
+    void durationKnown(const QString &path);
+
     const ThumbnailCache *m_thumbnails;
+    VideoDurations *m_durations = nullptr;
     PhotoList m_entries;
 };
 

@@ -16,6 +16,11 @@ GalleryStore::GalleryStore(GalleryModel *model, QObject *parent)
 
 void GalleryStore::schedule()
 {
+    // The entries being read are no change. The splash processes events
+    // while it shows the progress: a save then would write the part read
+    // so far over the whole list.
+    if (m_loading)
+        return;
     // Not pushed back by every change: a burst of captures is written
     // once, soon after its first.
     if (!m_timer.isActive())
@@ -25,7 +30,9 @@ void GalleryStore::schedule()
 bool GalleryStore::load(const ListFile::Accept &accept)
 {
     ListFile list(m_folder, m_name);
+    m_loading = true;
     const bool sound = list.read(accept);
+    m_loading = false;
     m_error = list.errorString();
     // Reading is no change: the file is written again with the next one
     // (a damaged file too, which then stays beside it as it was).

@@ -53,6 +53,7 @@ private:
     QString m_error;
     QTimer m_timer;
     bool m_failureReported = false;
+    bool m_loading = false;
 };
 
 #endif // GALLERYSTORE_H

@@ -1,10 +1,10 @@
 #include "listfile.h"
 
+#include "app/logcategories.h"
 #include "galleryfiles.h"
 #include "photo.h"
 
 #include <QDataStream>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,7 +47,7 @@ bool ListFile::read(const Accept &accept)
     if (!info.isFile()) {
         // Opening a FIFO would block start-up; there is nothing to keep.
         m_error = QStringLiteral("%1 is not a regular file").arg(m_path);
-        qDebug().noquote() << QStringLiteral("WARNING: ") + m_error;
+        qCWarning(lcGallery).noquote() << QStringLiteral("WARNING: ") + m_error;
         return false;
     }
     QFile file(m_path);
@@ -86,7 +86,8 @@ void ListFile::keepDamaged(const QString &why)
     m_error = why;
     QString copyError;
     if (!GalleryFiles::copyFile(m_path, damagedCopyPath(), &copyError))
-        qDebug().noquote() << QStringLiteral("WARNING: %1 could not be kept: %2").arg(m_path, copyError);
-    qDebug().noquote()
+        qCWarning(lcGallery).noquote()
+            << QStringLiteral("WARNING: %1 could not be kept: %2").arg(m_path, copyError);
+    qCWarning(lcGallery).noquote()
         << QStringLiteral("WARNING: %1: %2; kept as %3").arg(m_path, why, damagedCopyPath());
 }

@@ -1,23 +1,27 @@
 #include "photoview.h"
 
 #include "fileoperations.h"
+#include "gallerydelegate.h"
 #include "gallerymodel.h"
 #include "galleryfiles.h"
 #include "gallerystore.h"
 #include "photo.h"
 #include "picturedecoder.h"
+#include "videodurations.h"
 #include "player/player.h"
 #include "preview/previewwindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QStandardPaths>
+#include <QUrl>
 
 PhotoView::PhotoView(QWidget *parent)
     : QListView(parent)
@@ -40,8 +44,14 @@ PhotoView::PhotoView(QWidget *parent)
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(true);
     setModel(m_model.get());
+    // Every thumbnail gets a box of the 4:3 of most microscope cameras.
+    const QSize thumbnailBox(ThumbnailCache::Width, ThumbnailCache::Width * 3 / 4);
+    setItemDelegate(new GalleryDelegate(thumbnailBox, this));
+    m_durations = new VideoDurations(this);
+    m_model->setDurations(m_durations);
 
     openAction = new QAction(this);
+    openFolderAction = new QAction(this);
     saveAsAction = new QAction(this);
     saveAllAction = new QAction(this);
     copyAction = new QAction(this);
@@ -94,6 +104,7 @@ QString PhotoView::strippedName(const QString &path)
 void PhotoView::retranslateUi()
 {
     openAction->setText(tr("Open"));
+    openFolderAction->setText(tr("Open containing folder"));
     saveAsAction->setText(tr("Save as"));
     copyAction->setText(tr("Copy"));
     deleteAction->setText(tr("Delete"));
@@ -255,6 +266,7 @@ void PhotoView::ShowContextMenu(const QPoint &pos)
         return;
     QMenu menu(this);
     menu.addAction(openAction);
+    menu.addAction(openFolderAction);
     menu.addAction(saveAsAction);
     menu.addAction(saveAllAction);
     if (!isVideoView())
@@ -269,6 +281,8 @@ void PhotoView::ShowContextMenu(const QPoint &pos)
     const QString path = target.data(Qt::ToolTipRole).toString();
     if (chosen == openAction)
         OpenItem(target);
+    else if (chosen == openFolderAction)
+        openContainingFolder(target);
     else if (chosen == copyAction)
         copyToClipboard(target);
     else if (chosen == deleteAction)
@@ -286,6 +300,14 @@ void PhotoView::copyToClipboard(const QModelIndex &target)
     if (!target.isValid())
         return;
     QApplication::clipboard()->setImage(PictureDecoder(target.data(Qt::ToolTipRole).toString()).read());
+}
+
+void PhotoView::openContainingFolder(const QModelIndex &target)
+{
+    if (!target.isValid())
+        return;
+    const QFileInfo file(pathAt(target.row()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file.absolutePath()));
 }
 
 void PhotoView::deleteItem(const QModelIndex &target)

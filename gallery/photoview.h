@@ -16,6 +16,7 @@ class Photo;
 class PreviewWindow;
 class QAction;
 class QProgressBar;
+class VideoDurations;
 
 // A strip of thumbnails, one per captured file, kept across runs in a list
 // file named after the view's object name. The one named "VideolistView"
@@ -115,6 +116,7 @@ private:
     void deleteAll();
     void removeTrashed(const QList<int> &rows);
     void copyToClipboard(const QModelIndex &target);
+    void openContainingFolder(const QModelIndex &target);
 
     // Declared before the model, which shows its icons and goes first.
     ThumbnailCache m_thumbnails;
@@ -123,7 +125,9 @@ private:
     std::unique_ptr<GalleryStore> m_store;
     QString m_photoFolder;
     QPixmap globe;
+    VideoDurations *m_durations;
     QAction *openAction;
+    QAction *openFolderAction;
     QAction *saveAsAction;
     QAction *saveAllAction;
     QAction *copyAction;

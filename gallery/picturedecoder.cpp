@@ -1,6 +1,7 @@
 #include "picturedecoder.h"
 
-#include <QDebug>
+#include "app/logcategories.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixelFormat>
@@ -62,7 +63,8 @@ PictureDecoder::PictureDecoder(const QString &path)
         fail(TooLarge, tr("the picture is too large to decode (%1 × %2 pixels)")
                            .arg(m_size.width())
                            .arg(m_size.height()));
-        qDebug().noquote() << QStringLiteral("WARNING: picture too large to decode: %1 (%2 bytes)")
+        qCWarning(lcGallery).noquote()
+            << QStringLiteral("WARNING: picture too large to decode: %1 (%2 bytes)")
                                   .arg(path)
                                   .arg(m_decodedBytes);
     }

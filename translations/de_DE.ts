@@ -500,10 +500,6 @@ bitte zuerst kalibrieren!</translation>
         <translation>Italienisch</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Portugiesisch</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Niederländisch</translation>
     </message>
@@ -678,6 +674,22 @@ bitte zuerst kalibrieren!</translation>
     <message>
         <source>Forget the calibration “%1” of every camera and size?</source>
         <translation>Die Kalibrierung „%1“ für alle Kameras und Größen vergessen?</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Auf Fläche strecken</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>Das Handbuch %1 ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>Es wurde kein Programm zum Anzeigen von %1 gefunden.</translation>
     </message>
 </context>
 <context>
@@ -903,6 +915,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Übergeordneten Ordner öffnen</translation>
     </message>
 </context>
 <context>

@@ -500,10 +500,6 @@ please execute calibration firstly!</translation>
         <translation>Italian</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Portugese</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Dutch</translation>
     </message>
@@ -678,6 +674,22 @@ please execute calibration firstly!</translation>
     <message>
         <source>Forget the calibration “%1” of every camera and size?</source>
         <translation>Forget the calibration “%1” of every camera and size?</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Stretch to fit</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>The manual %1 is not installed.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>No program to show %1 was found.</translation>
     </message>
 </context>
 <context>
@@ -903,6 +915,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Cannot write file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Open containing folder</translation>
     </message>
 </context>
 <context>

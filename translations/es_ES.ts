@@ -500,10 +500,6 @@ realice primero una calibración.</translation>
         <translation>Italiano</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Portugués</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Neerlandés</translation>
     </message>
@@ -678,6 +674,22 @@ realice primero una calibración.</translation>
     <message>
         <source>Forget the calibration “%1” of every camera and size?</source>
         <translation>¿Olvidar la calibración «%1» de todas las cámaras y tamaños?</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Estirar para ajustar</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>El manual %1 no está instalado.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>No se encontró ningún programa para mostrar %1.</translation>
     </message>
 </context>
 <context>
@@ -903,6 +915,10 @@ Do you want to replace it?</source>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>No se puede escribir el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Abrir la carpeta contenedora</translation>
     </message>
 </context>
 <context>

@@ -500,10 +500,6 @@ effectuez d&apos;abord un étalonnage !</translation>
         <translation>Italien</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Portugais</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Néerlandais</translation>
     </message>
@@ -678,6 +674,22 @@ effectuez d&apos;abord un étalonnage !</translation>
     <message>
         <source>Forget the calibration “%1” of every camera and size?</source>
         <translation>Oublier l’étalonnage « %1 » de toutes les caméras et tailles ?</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Étirer pour remplir</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>Le manuel %1 n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>Aucun programme pour afficher %1 n&apos;a été trouvé.</translation>
     </message>
 </context>
 <context>
@@ -903,6 +915,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Impossible d&apos;écrire le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Ouvrir le dossier parent</translation>
     </message>
 </context>
 <context>

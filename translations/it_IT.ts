@@ -500,10 +500,6 @@ eseguire prima la calibrazione!</translation>
         <translation>Italiano</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Portoghese</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Olandese</translation>
     </message>
@@ -678,6 +674,22 @@ eseguire prima la calibrazione!</translation>
     <message>
         <source>Forget the calibration “%1” of every camera and size?</source>
         <translation>Dimenticare la calibrazione «%1» di tutte le fotocamere e dimensioni?</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portoghese</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Adatta allungando</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>Il manuale %1 non è installato.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>Non è stato trovato alcun programma per mostrare %1.</translation>
     </message>
 </context>
 <context>
@@ -903,6 +915,10 @@ Sostituirlo?</translation>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Impossibile scrivere il file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Apri la cartella che lo contiene</translation>
     </message>
 </context>
 <context>

@@ -500,10 +500,6 @@ please execute calibration firstly!</source>
         <translation>イタリア語</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>ポルトガル語</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>オランダ語</translation>
     </message>
@@ -678,6 +674,22 @@ please execute calibration firstly!</source>
     <message>
         <source>Forget the calibration “%1” of every camera and size?</source>
         <translation>すべてのカメラとサイズの校正「%1」を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>ポルトガル語</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>引き伸ばして合わせる</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>マニュアル %1 がインストールされていません。</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>%1 を表示するプログラムが見つかりません。</translation>
     </message>
 </context>
 <context>
@@ -903,6 +915,10 @@ Do you want to replace it?</source>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>ファイル %1 を書き込めません: %2。</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>保存先のフォルダーを開く</translation>
     </message>
 </context>
 <context>

@@ -500,10 +500,6 @@ please execute calibration firstly!</source>
         <translation>이탈리아어</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>포르투갈어</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>네덜란드어</translation>
     </message>
@@ -678,6 +674,22 @@ please execute calibration firstly!</source>
     <message>
         <source>Forget the calibration “%1” of every camera and size?</source>
         <translation>모든 카메라와 크기의 보정 “%1”을(를) 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>포르투갈어</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>늘여서 맞추기</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>설명서 %1이(가) 설치되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>%1을(를) 표시할 프로그램을 찾을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -903,6 +915,10 @@ Do you want to replace it?</source>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>파일 %1을(를) 쓸 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>포함된 폴더 열기</translation>
     </message>
 </context>
 <context>

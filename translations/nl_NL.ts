@@ -500,10 +500,6 @@ kalibreer eerst!</translation>
         <translation>Italiaans</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Portugees</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Nederlands</translation>
     </message>
@@ -678,6 +674,22 @@ kalibreer eerst!</translation>
     <message>
         <source>Forget the calibration “%1” of every camera and size?</source>
         <translation>De kalibratie ‘%1’ van alle camera’s en formaten vergeten?</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugees</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Uitrekken tot passend</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>De handleiding %1 is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>Er is geen programma gevonden om %1 te tonen.</translation>
     </message>
 </context>
 <context>
@@ -903,6 +915,10 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Kan bestand %1 niet schrijven: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Bijbehorende map openen</translation>
     </message>
 </context>
 <context>

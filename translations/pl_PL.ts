@@ -500,10 +500,6 @@ najpierw wykonaj kalibrację!</translation>
         <translation>Włoski</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Portugalski</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Niderlandzki</translation>
     </message>
@@ -678,6 +674,22 @@ najpierw wykonaj kalibrację!</translation>
     <message>
         <source>Forget the calibration “%1” of every camera and size?</source>
         <translation>Zapomnieć kalibrację „%1” dla wszystkich kamer i rozmiarów?</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugalski</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Rozciągnij do wymiarów</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>Instrukcja %1 nie jest zainstalowana.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>Nie znaleziono programu do wyświetlenia %1.</translation>
     </message>
 </context>
 <context>
@@ -903,6 +915,10 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Nie można zapisać pliku %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Otwórz folder nadrzędny</translation>
     </message>
 </context>
 <context>

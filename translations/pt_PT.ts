@@ -500,10 +500,6 @@ faça primeiro a calibração!</translation>
         <translation>Italiano</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Português</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Neerlandês</translation>
     </message>
@@ -678,6 +674,22 @@ faça primeiro a calibração!</translation>
     <message>
         <source>Forget the calibration “%1” of every camera and size?</source>
         <translation>Esquecer a calibração «%1» de todas as câmaras e tamanhos?</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Esticar para ajustar</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>O manual %1 não está instalado.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>Não foi encontrado nenhum programa para mostrar %1.</translation>
     </message>
 </context>
 <context>
@@ -903,6 +915,10 @@ Pretende substituí-lo?</translation>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Não é possível escrever o ficheiro %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Abrir a pasta que o contém</translation>
     </message>
 </context>
 <context>

@@ -500,10 +500,6 @@ please execute calibration firstly!</source>
         <translation>Итальянский</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>Португальский</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>Нидерландский</translation>
     </message>
@@ -678,6 +674,22 @@ please execute calibration firstly!</source>
     <message>
         <source>Forget the calibration “%1” of every camera and size?</source>
         <translation>Забыть калибровку «%1» для всех камер и размеров?</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Португальский</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>Растянуть по размеру</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>Руководство %1 не установлено.</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>Не найдена программа для просмотра %1.</translation>
     </message>
 </context>
 <context>
@@ -903,6 +915,10 @@ Do you want to replace it?</source>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>Не удаётся записать файл %1: %2.</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Открыть папку с файлом</translation>
     </message>
 </context>
 <context>

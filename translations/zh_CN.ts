@@ -500,10 +500,6 @@ please execute calibration firstly!</source>
         <translation>意大利语</translation>
     </message>
     <message>
-        <source>Portugese</source>
-        <translation>葡萄牙语</translation>
-    </message>
-    <message>
         <source>Dutch</source>
         <translation>荷兰语</translation>
     </message>
@@ -678,6 +674,22 @@ please execute calibration firstly!</source>
     <message>
         <source>Forget the calibration “%1” of every camera and size?</source>
         <translation>删除所有相机和尺寸的校准“%1”?</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>葡萄牙语</translation>
+    </message>
+    <message>
+        <source>Stretch to fit</source>
+        <translation>拉伸以适应</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not installed.</source>
+        <translation>未安装使用手册 %1。</translation>
+    </message>
+    <message>
+        <source>No program to show %1 was found.</source>
+        <translation>未找到可显示 %1 的程序。</translation>
     </message>
 </context>
 <context>
@@ -903,6 +915,10 @@ Do you want to replace it?</source>
     <message>
         <source>Cannot write file %1: %2.</source>
         <translation>无法写入文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>打开所在文件夹</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,26 @@ QPen pen(const QColor &c, qreal w, Qt::PenStyle s = Qt::SolidLine)
     return p;
 }
 
+void drawMicroscope(QPainter &p)
+{
+    p.setPen(pen(Ink, 1));
+    p.setBrush(QColor(0x48, 0x5a, 0x6c));
+    p.drawRoundedRect(QRectF(5, 27, 22, 3), 1, 1);             // base
+    p.drawRect(QRectF(20, 8, 3, 20));                          // arm
+    p.drawRect(QRectF(9, 19, 12, 2));                          // stage
+    p.save();
+    p.translate(14, 11);
+    p.rotate(-20);
+    p.setBrush(QColor(0xe6, 0xe9, 0xee));
+    p.drawRoundedRect(QRectF(-3, -9, 6, 15), 1.5, 1.5);       // tube
+    p.setBrush(Accent);
+    p.drawRect(QRectF(-2, 6, 4, 3));                           // objective
+    p.restore();
+    p.setBrush(Glass);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(12.5, 19), 2.5, 1);
+}
+
 void penStyle(const QString &path, Qt::PenStyle style)
 {
     icon(path, [style](QPainter &p) {
@@ -341,24 +361,13 @@ void drawAll()
         p.drawArc(QRectF(5, 19, 22, 10), 20 * 16, 140 * 16);
     });
 
-    save(QStringLiteral("new/res/microscope.png"), QSize(64, 64), [](QPainter &p) {
-        p.setPen(pen(Ink, 1));
-        p.setBrush(QColor(0x48, 0x5a, 0x6c));
-        p.drawRoundedRect(QRectF(5, 27, 22, 3), 1, 1);             // base
-        p.drawRect(QRectF(20, 8, 3, 20));                          // arm
-        p.drawRect(QRectF(9, 19, 12, 2));                          // stage
-        p.save();
-        p.translate(14, 11);
-        p.rotate(-20);
-        p.setBrush(QColor(0xe6, 0xe9, 0xee));
-        p.drawRoundedRect(QRectF(-3, -9, 6, 15), 1.5, 1.5);       // tube
-        p.setBrush(Accent);
-        p.drawRect(QRectF(-2, 6, 4, 3));                           // objective
-        p.restore();
-        p.setBrush(Glass);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(12.5, 19), 2.5, 1);
-    });
+    save(QStringLiteral("new/res/microscope.png"), QSize(64, 64), drawMicroscope);
+    // The same picture for the desktop's menus and docks, at the sizes of
+    // the hicolor theme; desktop/icons/hicolor/scalable/apps/orvelle.svg
+    // holds it as a drawing with the same coordinates.
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+        save(QStringLiteral("desktop/icons/hicolor/%1x%1/apps/orvelle.png").arg(side), QSize(side, side),
+             drawMicroscope);
 
     QImage splash(480, 300, QImage::Format_RGB32);
     {

@@ -74,6 +74,7 @@ void TestGlobelSettings::firstRunDefaults()
     QCOMPARE(settings.stillSize, QSize(0, 0));
     QCOMPARE(settings.showDateTimeString, false);
     QCOMPARE(settings.lastDeviceType, 0);
+    QCOMPARE(settings.stretchToFit, false);
 }
 
 void TestGlobelSettings::storedFoldersStillCreateDefaults()
@@ -100,6 +101,7 @@ void TestGlobelSettings::roundTrip()
         settings.stillSize = QSize(3, 4);
         settings.showDateTimeString = true;
         settings.lastDeviceType = 1;
+        settings.stretchToFit = true;
         settings.saveSettings();
     }
     GlobelSettings again;
@@ -112,6 +114,7 @@ void TestGlobelSettings::roundTrip()
     QCOMPARE(again.stillSize, QSize(3, 4));
     QCOMPARE(again.showDateTimeString, true);
     QCOMPARE(again.lastDeviceType, 1);
+    QCOMPARE(again.stretchToFit, true);
 }
 
 void TestGlobelSettings::nonsenseFallsBackToDefault_data()
@@ -148,6 +151,10 @@ void TestGlobelSettings::nonsenseFallsBackToDefault_data()
     QTest::newRow("device type 7") << "LastDeviceType" << QVariant(7) << QVariant(0);
     QTest::newRow("device type -1") << "LastDeviceType" << QVariant(-1) << QVariant(0);
     QTest::newRow("device type 2 kept") << "LastDeviceType" << QVariant(2) << QVariant(2);
+    QTest::newRow("stretch words") << "StretchToFit" << QVariant(QStringLiteral("banana"))
+                                   << QVariant(false);
+    QTest::newRow("stretch number") << "StretchToFit" << QVariant(2) << QVariant(false);
+    QTest::newRow("stretch kept") << "StretchToFit" << QVariant(true) << QVariant(true);
 }
 
 void TestGlobelSettings::nonsenseFallsBackToDefault()
@@ -166,6 +173,8 @@ void TestGlobelSettings::nonsenseFallsBackToDefault()
         actual = settings.systemMagnification;
     else if (key == QLatin1String("Language"))
         actual = settings.language;
+    else if (key == QLatin1String("StretchToFit"))
+        actual = settings.stretchToFit;
     else
         actual = settings.lastDeviceType;
     QCOMPARE(actual, expected);

@@ -5,7 +5,11 @@
 #include "windowparts.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QTranslator>
 
@@ -30,6 +34,8 @@ private slots:
     void switchesAtRunTime();
     void everyMessageIsTranslated_data();
     void everyMessageIsTranslated();
+    void qtDialogsFollowTheLanguage_data();
+    void qtDialogsFollowTheLanguage();
 
 private:
     QTranslator *translator = nullptr;
@@ -122,6 +128,42 @@ void TestLanguages::everyMessageIsTranslated()
         QVERIFY2(!translated.isEmpty() && translated != QLatin1String(sample[1]),
                  qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(sample[0]), QLatin1String(sample[1]))));
     }
+}
+
+void TestLanguages::qtDialogsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("lookIn");
+    QTest::newRow("de_DE") << "de_DE" << "Abbrechen" << "Suchen in:";
+    QTest::newRow("fr_FR") << "fr_FR" << "Annuler" << "Voir dans :";
+    QTest::newRow("es_ES") << "es_ES" << "Cancelar" << "Ver en:";
+    QTest::newRow("ru_RU") << "ru_RU" << "Отмена" << "Перейти к:";
+    QTest::newRow("it_IT") << "it_IT" << "Annulla" << "Cerca in:";
+    QTest::newRow("pt_PT, from Qt's pt_BR") << "pt_PT" << "Cancelar" << "Procurar em:";
+    QTest::newRow("nl_NL") << "nl_NL" << "Annuleren" << "Zoeken in:";
+    QTest::newRow("pl_PL") << "pl_PL" << "Anuluj" << "Szukaj w:";
+    QTest::newRow("ja_JP") << "ja_JP" << "キャンセル" << "アドレス:";
+    QTest::newRow("ko_KR") << "ko_KR" << "취소" << "다음에서 찾기:";
+    QTest::newRow("zh_CN") << "zh_CN" << "取消" << "查找范围：";
+    QTest::newRow("back to en_US") << "en_US" << "Cancel" << "Look in:";
+}
+
+void TestLanguages::qtDialogsFollowTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, cancel);
+    QFETCH(QString, lookIn);
+    for (QAction *action : menuEntries(window.get(), "menuLanguage")) {
+        if (action->statusTip() == code)
+            action->trigger();
+    }
+    QCOMPARE(GlobelSettings::instance()->language, code);
+    QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"))->text(), lookIn);
 }
 
 ORVELLE_TEST_MAIN(TestLanguages)

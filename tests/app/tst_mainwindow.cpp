@@ -17,7 +17,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QElapsedTimer>
 #include <QSettings>
+#include <QSplashScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
@@ -59,12 +62,15 @@ private slots:
     void closingWritesSettingsWithoutCamera();
     void settingsReachTheDiskSoonAfterAChange_data();
     void settingsReachTheDiskSoonAfterAChange();
+    void liveViewKeepsAspectUnlessStretched_data();
+    void liveViewKeepsAspectUnlessStretched();
     void closingDuringRecordingStopsOnce();
     void unpluggedCameraIsDroppedAndReconnected();
     void cameraThatDoesNotOpen_data();
     void cameraThatDoesNotOpen();
     void recordingSurvivesUnplugging();
     void startupTranslationFallsBackToSystemLocale();
+    void splashRepaintsSeldomButShowsTheLastEntry();
     void languageMenuOffersInstalledTranslations();
 
 private:
@@ -264,6 +270,7 @@ void TestMainWindow::settingsReachTheDiskSoonAfterAChange_data()
     QTest::newRow("crossing off") << "actionOff_2" << "ShowCrossing" << QVariant(false);
     QTest::newRow("date and time on") << "actionON" << "ShowDateTimeString" << QVariant(true);
     QTest::newRow("magnification typed") << "3" << "SystemMagnification" << QVariant(3.0f);
+    QTest::newRow("stretch to fit on") << "actionStretch_to_fit" << "StretchToFit" << QVariant(true);
 }
 
 void TestMainWindow::settingsReachTheDiskSoonAfterAChange()
@@ -294,6 +301,30 @@ void TestMainWindow::settingsReachTheDiskSoonAfterAChange()
     GlobelSettings::instance()->showCrossing = true;
     GlobelSettings::instance()->showDateTimeString = false;
     GlobelSettings::instance()->systemMagnification = 0;
+    GlobelSettings::instance()->stretchToFit = false;
+}
+
+void TestMainWindow::liveViewKeepsAspectUnlessStretched_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("kept by default") << false;
+    QTest::newRow("stretched when chosen before") << true;
+}
+
+void TestMainWindow::liveViewKeepsAspectUnlessStretched()
+{
+    QFETCH(bool, stored);
+    GlobelSettings::instance()->stretchToFit = stored;
+    MainWindow window;
+    QAction *stretch = windowAction(&window, "actionStretch_to_fit");
+    QCOMPARE(stretch->text(), QStringLiteral("Stretch to fit"));
+    QVERIFY(menuEntries(&window, "menuOptions").contains(stretch));
+    QCOMPARE(stretch->isChecked(), stored);
+    QCOMPARE(liveView(&window)->stretchToFit(), stored);
+    stretch->trigger();
+    QCOMPARE(liveView(&window)->stretchToFit(), !stored);
+    QCOMPARE(GlobelSettings::instance()->stretchToFit, !stored);
+    GlobelSettings::instance()->stretchToFit = false;
 }
 
 void TestMainWindow::closingDuringRecordingStopsOnce()
@@ -418,6 +449,56 @@ void TestMainWindow::recordingSurvivesUnplugging()
     while (video.read(frame))
         ++frames;
     QVERIFY2(frames > 5, qPrintable(QString::number(frames)));
+}
+
+void TestMainWindow::splashRepaintsSeldomButShowsTheLastEntry()
+{
+    // A gallery of a few thousand entries, as an earlier run leaves it: a
+    // list file and cached thumbnails.
+    QTemporaryDir photos;
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    const QString first = photos.filePath(QStringLiteral("0000.jpg"));
+    QVERIFY(picture.save(first));
+    const int entries = 3000;
+    QString last;
+    QDir().mkpath(PhotoView::dataFolder());
+    QFile list(PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    QDataStream out(&list);
+    out << qint32(entries);
+    for (int i = 0; i < entries; ++i) {
+        last = photos.filePath(QStringLiteral("%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+        // Links are quick to make and read as the picture itself.
+        QVERIFY(i == 0 || QFile::link(first, last));
+        QFile::remove(PhotoView::thumbnailPath(last));
+        QVERIFY(QFile::link(first, PhotoView::thumbnailPath(last)));
+        out << last << QString();
+    }
+    list.close();
+    // Videos left by earlier cases would load after the photos.
+    QFile::remove(PhotoView::dataFolder() + QStringLiteral("/VideolistView.db"));
+
+    splash = new QSplashScreen(QPixmap(400, 300));
+    splash->show();
+    QStringList shown;
+    connect(splash, &QSplashScreen::messageChanged, this,
+            [&shown](const QString &message) { shown << message; });
+    QElapsedTimer loading;
+    loading.start();
+    {
+        MainWindow window;
+        QCOMPARE(photoGallery(&window)->count(), entries);
+        const qint64 ms = loading.elapsed();
+        // At most one repaint per 40 ms of loading, and the final one.
+        QVERIFY2(shown.size() <= ms / 40 + 3,
+                 qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(shown.size()).arg(ms)));
+        QCOMPARE(shown.last(), QStringLiteral("Loading...%1  :  100%").arg(QFileInfo(last).fileName()));
+        photoGallery(&window)->setObjectName(QStringLiteral("scratch")); // keep no list
+    }
+    delete splash;
+    splash = nullptr;
+    QFile::remove(PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db"));
 }
 
 void TestMainWindow::startupTranslationFallsBackToSystemLocale()

@@ -4,6 +4,7 @@
 #include "platform/fakeplatform.h"
 #include "testharness.h"
 
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include <cerrno>
@@ -19,11 +20,23 @@ private slots:
     void cameraThatDoesNotOpenIsTriedAgain();
     void connectedCameraDeliversFrames();
     void silentCameraIsLostWithItsRecording();
+    void retriesLogOnlyChanges_data();
+    void retriesLogOnlyChanges();
 
 private:
     void attach(int frameLimit = 0);
     std::unique_ptr<FakePlatform> platform;
 };
+
+namespace {
+QStringList logged;
+
+void collect(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (QByteArray(context.category).startsWith("orvelle."))
+        logged << message;
+}
+} // namespace
 
 void TestCameraSession::init()
 {
@@ -118,6 +131,40 @@ void TestCameraSession::silentCameraIsLostWithItsRecording()
                                   QStringLiteral("lost")}));
     QVERIFY(session.findChild<QTimer *>(QStringLiteral("cameraTimer"))->isActive());
     QVERIFY(QFileInfo(video).size() > 0);
+}
+
+void TestCameraSession::retriesLogOnlyChanges_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("busyCamera");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("no device, default rules: silent") << QString() << false << QStringList();
+    QTest::newRow("no device, debug on: the name once")
+        << QStringLiteral("orvelle.*.debug=true") << false << QStringList{QStringLiteral("None")};
+    QTest::newRow("busy camera: one warning")
+        << QString() << true
+        << QStringList{QStringLiteral("WARNING: The camera /dev/video2 does not open: ")
+                       + qt_error_string(EBUSY)};
+}
+
+void TestCameraSession::retriesLogOnlyChanges()
+{
+    QFETCH(QString, rules);
+    QFETCH(bool, busyCamera);
+    QFETCH(QStringList, expected);
+    if (busyCamera) {
+        attach();
+        platform->failOpening(EBUSY, 3);
+    }
+    QLoggingCategory::setFilterRules(rules);
+    CameraSession session;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    for (int attempt = 0; attempt < 3; ++attempt)
+        session.connectCamera(QSize(640, 480), 1);
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(logged, expected);
 }
 
 ORVELLE_TEST_MAIN(TestCameraSession)

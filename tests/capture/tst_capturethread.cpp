@@ -8,6 +8,7 @@
 #include "testharness.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 
 #include <atomic>
 
@@ -67,6 +68,7 @@ class TestCaptureThread : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void grantedSizeIsReported();
@@ -88,6 +90,12 @@ private slots:
 private:
     std::unique_ptr<FakePlatform> platform;
 };
+
+void TestCaptureThread::initTestCase()
+{
+    // The log lines are checked here; the pipeline's steps are off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("orvelle.*.debug=true"));
+}
 
 void TestCaptureThread::init()
 {
@@ -189,7 +197,7 @@ void TestCaptureThread::changeSizeGivesUpOnStuckCamera()
 
     QElapsedTimer clock;
     clock.start();
-    QTest::ignoreMessage(QtDebugMsg, "WARNING: Capture thread did not stop; the camera does not answer.");
+    QTest::ignoreMessage(QtWarningMsg, "WARNING: Capture thread did not stop; the camera does not answer.");
     QVERIFY(!controller.captureThread->changeSize(320, 240, 0, 0));
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(controller.getInputSourceWidth(), 640); // left alone during the hanging grab

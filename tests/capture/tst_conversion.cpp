@@ -76,7 +76,7 @@ void TestConversion::unsupported()
 {
     QFETCH(int, type);
     const cv::Mat frame(4, 4, type, cv::Scalar::all(0));
-    QTest::ignoreMessage(QtDebugMsg, "ERROR: IplImage could not be converted to QImage.");
+    QTest::ignoreMessage(QtCriticalMsg, "ERROR: IplImage could not be converted to QImage.");
     QVERIFY(IplImageToQImage(frame).isNull());
 }
 

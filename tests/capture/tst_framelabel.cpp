@@ -1,5 +1,6 @@
 #include "capture/framelabel.h"
 #include "scalebarcheck.h"
+#include "capture/processingthread.h"
 #include "testharness.h"
 
 #include <QKeyEvent>
@@ -40,6 +41,14 @@ private slots:
     void crossingMarksWidgetCentre();
     void scaleBarOverFrame_data();
     void scaleBarOverFrame();
+    void keptAspectCentresFrameOnGrey_data();
+    void keptAspectCentresFrameOnGrey();
+    void selectionMapsToFramePixels_data();
+    void selectionMapsToFramePixels();
+    void crossingMarksFrameCentre_data();
+    void crossingMarksFrameCentre();
+    void fullScreenHintAvoidsDateStamp_data();
+    void fullScreenHintAvoidsDateStamp();
 
 private:
     KeyCatcher *parent = nullptr;
@@ -154,6 +163,7 @@ void TestFrameLabel::frameIsStretchedOverWidget()
     frame.setPixel(1, 0, qRgb(0, 255, 0));
     frame.setPixel(0, 1, qRgb(0, 0, 255));
     frame.setPixel(1, 1, qRgb(255, 255, 0));
+    label->setStretchToFit(true);
     label->setFrame(frame);
     const QImage shown = label->grab().toImage();
     QCOMPARE(shown.size(), QSize(400, 300));
@@ -182,6 +192,7 @@ void TestFrameLabel::crossingMarksWidgetCentre()
     QFETCH(QSize, frameSize);
     QImage frame(frameSize, QImage::Format_RGB888);
     frame.fill(Qt::white);
+    label->setStretchToFit(true);
     label->setFrame(frame);
     label->drawCrossing = crossing;
     const QImage shown = label->grab().toImage();
@@ -219,6 +230,155 @@ void TestFrameLabel::scaleBarOverFrame()
     QCOMPARE(counts.whiteInBar > counts.barPixels * 9 / 10, drawn);
     QCOMPARE(counts.darkAroundBar > 192, drawn);
     QCOMPARE(counts.whiteAboveBar > 30 && counts.darkAboveBar > 30, drawn);
+}
+
+void TestFrameLabel::keptAspectCentresFrameOnGrey_data()
+{
+    QTest::addColumn<QSize>("frameSize");
+    QTest::addColumn<QRect>("area");
+    QTest::newRow("square frame: bars left and right") << QSize(2, 2) << QRect(50, 0, 300, 300);
+    QTest::newRow("16:9 frame: bars above and below") << QSize(1920, 1080) << QRect(0, 37, 400, 225);
+    QTest::newRow("4:3 frame fills a 4:3 view") << QSize(640, 480) << QRect(0, 0, 400, 300);
+}
+
+void TestFrameLabel::keptAspectCentresFrameOnGrey()
+{
+    QFETCH(QSize, frameSize);
+    QFETCH(QRect, area);
+    QImage frame(frameSize, QImage::Format_RGB888);
+    frame.fill(qRgb(200, 30, 30));
+    label->setFrame(frame);
+    QVERIFY(!label->stretchToFit());
+    QCOMPARE(label->frameArea(), area);
+    const QImage shown = label->grab().toImage();
+    const QRgb grey = QColor(Qt::darkGray).rgb();
+    QCOMPARE(shown.pixel(area.center()), qRgb(200, 30, 30));
+    QCOMPARE(shown.pixel(area.topLeft() + QPoint(2, 2)), qRgb(200, 30, 30));
+    QCOMPARE(shown.pixel(area.bottomRight() - QPoint(2, 2)), qRgb(200, 30, 30));
+    if (area.left() > 0)
+        QCOMPARE(shown.pixel(area.left() - 3, area.center().y()), grey);
+    if (area.top() > 0)
+        QCOMPARE(shown.pixel(area.center().x(), area.bottom() + 3), grey);
+}
+
+void TestFrameLabel::selectionMapsToFramePixels_data()
+{
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QRect>("frameBox");
+    // An 800 x 450 frame in the 400 x 300 view: kept, it is shown at half
+    // size from y = 37; stretched, it is halved across and shrunk by 2/3 down.
+    QTest::newRow("kept") << false << QPoint(100, 87) << QPoint(300, 187)
+                          << QRect(QPoint(201, 101), QPoint(601, 301));
+    QTest::newRow("kept, right to left") << false << QPoint(300, 187) << QPoint(100, 87)
+                                         << QRect(QPoint(201, 101), QPoint(601, 301));
+    QTest::newRow("kept, into the grey is clipped") << false << QPoint(100, 10) << QPoint(300, 87)
+                                                    << QRect(QPoint(201, 0), QPoint(601, 101));
+    QTest::newRow("stretched") << true << QPoint(100, 87) << QPoint(300, 187)
+                               << QRect(QPoint(201, 131), QPoint(601, 281));
+}
+
+void TestFrameLabel::selectionMapsToFramePixels()
+{
+    QFETCH(bool, stretch);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    QFETCH(QRect, frameBox);
+    QImage frame(800, 450, QImage::Format_RGB888);
+    frame.fill(Qt::white);
+    label->setFrame(frame);
+    label->setStretchToFit(stretch);
+    QSignalSpy spy(label, SIGNAL(newMouseData(MouseData)));
+    QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, from);
+    moveTo(label, to);
+    QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, to);
+    QCOMPARE(spy.count(), 1);
+    const MouseData data = spy.at(0).at(0).value<MouseData>();
+    QCOMPARE(data.selectionBox.topLeft(), from);
+    QCOMPARE(data.frameBox, frameBox);
+}
+
+void TestFrameLabel::crossingMarksFrameCentre_data()
+{
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<QSize>("frameSize");
+    QTest::newRow("kept, wide frame") << false << QSize(1280, 200);
+    QTest::newRow("kept, tall frame") << false << QSize(300, 600);
+    QTest::newRow("stretched, wide frame") << true << QSize(1280, 200);
+}
+
+void TestFrameLabel::crossingMarksFrameCentre()
+{
+    QFETCH(bool, stretch);
+    QFETCH(QSize, frameSize);
+    QImage frame(frameSize, QImage::Format_RGB888);
+    frame.fill(Qt::white);
+    label->setFrame(frame);
+    label->setStretchToFit(stretch);
+    label->drawCrossing = true;
+    const QImage shown = label->grab().toImage();
+    const QRgb blue = qRgb(0, 0, 255);
+    // Where the two blue lines meet is the frame's centre.
+    int column = -1;
+    int row = -1;
+    const int y = label->frameArea().top() + 3;
+    const int x = label->frameArea().left() + 3;
+    for (int i = 0; i < shown.width(); ++i)
+        if (shown.pixel(i, y) == blue)
+            column = i;
+    for (int i = 0; i < shown.height(); ++i)
+        if (shown.pixel(x, i) == blue)
+            row = i;
+    QVERIFY(column >= 0 && row >= 0);
+    const QPointF centre = label->mapToFrame(QPointF(column + 0.5, row + 0.5));
+    QVERIFY2(qAbs(centre.x() - frameSize.width() / 2.0) <= frameSize.width() / 400.0 + 1
+                 && qAbs(centre.y() - frameSize.height() / 2.0) <= frameSize.height() / 300.0 + 1,
+             qPrintable(QStringLiteral("%1, %2").arg(centre.x()).arg(centre.y())));
+    // Nothing is drawn over the grey around a kept frame.
+    if (!stretch && label->frameArea().top() > 0)
+        QVERIFY(shown.pixel(column, 1) != blue);
+    if (!stretch && label->frameArea().left() > 0)
+        QVERIFY(shown.pixel(1, row) != blue);
+}
+
+void TestFrameLabel::fullScreenHintAvoidsDateStamp_data()
+{
+    QTest::addColumn<QSize>("frameSize");
+    QTest::addColumn<bool>("stretch");
+    QTest::newRow("small frame, kept") << QSize(320, 240) << false;
+    QTest::newRow("small frame, stretched") << QSize(320, 240) << true;
+    QTest::newRow("wide frame, kept") << QSize(1920, 1080) << false;
+    QTest::newRow("narrow frame, kept") << QSize(160, 480) << false;
+}
+
+void TestFrameLabel::fullScreenHintAvoidsDateStamp()
+{
+    QFETCH(QSize, frameSize);
+    QFETCH(bool, stretch);
+    const QRgb colour = qRgb(60, 120, 180);
+    QImage frame(frameSize, QImage::Format_RGB888);
+    frame.fill(colour);
+    label->setFrame(frame);
+    label->setStretchToFit(stretch);
+    label->enterFullScreen();
+    QTRY_VERIFY_WITH_TIMEOUT(label->isFullScreen() && label->isVisible(), 20000);
+    const QImage shown = label->grab().toImage();
+
+    const QRect stamp = label->mapFromFrame(QRectF(ProcessingThread::stampArea())).toAlignedRect()
+                        & label->frameArea();
+    QVERIFY(!stamp.isEmpty());
+    for (int y = stamp.top(); y <= stamp.bottom(); ++y)
+        for (int x = stamp.left(); x <= stamp.right(); ++x)
+            QCOMPARE(shown.pixel(x, y), colour);
+    // The hint itself is there: light box, dark text.
+    int hintPixels = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (qGray(shown.pixel(x, y)) < 40)
+                ++hintPixels;
+    QVERIFY(hintPixels > 50);
+    label->exitFullScreen();
 }
 
 ORVELLE_TEST_MAIN(TestFrameLabel)

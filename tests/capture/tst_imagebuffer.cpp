@@ -2,6 +2,7 @@
 #include "testharness.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QThread>
 
 #include <atomic>
@@ -50,6 +51,7 @@ class TestImageBuffer : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void keepsOrderAndOwnsCopies();
     void nullEntryRoundTrips();
     void blocksProducerWhenFull();
@@ -61,6 +63,12 @@ private slots:
     void recycledFrameIsReused();
     void wakeConsumerQueuesNull();
 };
+
+void TestImageBuffer::initTestCase()
+{
+    // The log lines are checked here; the pipeline's steps are off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("orvelle.*.debug=true"));
+}
 
 void TestImageBuffer::keepsOrderAndOwnsCopies()
 {

@@ -9,6 +9,7 @@
 #include <atomic>
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <opencv2/videoio.hpp>
@@ -133,6 +134,7 @@ private slots:
     void stampText();
     void followsFrameSize();
     void skipsNullAndEmptyFrames();
+    void runOfNullFramesIsReportedOnce();
     void regionSetAndReset();
     void flip_data();
     void flip();
@@ -156,6 +158,8 @@ void TestProcessingThread::initTestCase()
     qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
     qRegisterMetaType<TaskData>("TaskData");
     QVERIFY(dir.isValid());
+    // The steps' log lines are checked here; they are off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("orvelle.*.debug=true"));
 }
 
 void TestProcessingThread::frameRateStatistic_data()
@@ -237,13 +241,39 @@ void TestProcessingThread::followsFrameSize()
 void TestProcessingThread::skipsNullAndEmptyFrames()
 {
     Fixture f;
-    QTest::ignoreMessage(QtDebugMsg, "ERROR: Processing thread received a NULL image.");
+    QTest::ignoreMessage(QtCriticalMsg, "ERROR: Processing thread received a NULL image.");
     f.buffer->addFrame(nullptr);
     const cv::Mat empty;
     f.buffer->addFrame(&empty);
     const QImage picture = f.feed(solid(320, 240, cv::Scalar::all(1)));
     QVERIFY(!picture.isNull());
     QCOMPARE(f.frameCount(), 1); // only the real frame was shown
+}
+
+namespace {
+std::atomic<int> nullReports{0};
+
+void countNullReports(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.contains(QLatin1String("NULL image")))
+        ++nullReports;
+}
+} // namespace
+
+void TestProcessingThread::runOfNullFramesIsReportedOnce()
+{
+    // What an unplugged camera gives until the session lets it go.
+    Fixture f;
+    nullReports = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(countNullReports);
+    for (int i = 0; i < 5; ++i)
+        f.buffer->addFrame(nullptr);
+    f.feed(solid(320, 240, cv::Scalar::all(1)));
+    for (int i = 0; i < 3; ++i)
+        f.buffer->addFrame(nullptr);
+    f.feed(solid(320, 240, cv::Scalar::all(1)));
+    qInstallMessageHandler(previous);
+    QCOMPARE(nullReports.load(), 2);
 }
 
 void TestProcessingThread::regionSetAndReset()
@@ -461,7 +491,7 @@ void TestProcessingThread::recordingKeepsItsSizeWhenFramesChange()
 void TestProcessingThread::writerThatCannotOpenReportsIdle()
 {
     Fixture f;
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(".*")));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^ERROR: ")));
     f.thread.startAvi(dir.filePath(QStringLiteral("missing/folder/x.mp4")));
     QTRY_COMPARE_WITH_TIMEOUT(f.statusCount(), 1, 30000);
     QCOMPARE(f.status(0).first, QString());

@@ -25,9 +25,11 @@
 #include "windowparts.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -323,6 +325,23 @@ void TestJourney::switchLanguage()
     QCOMPARE(windowMenu(win, "menuFile")->title(), QStringLiteral("Datei"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Orvelle Plus"));
     shot(window.get(), QStringLiteral("5-german"));
+    {
+        // Qt's own dialogs speak German too.
+        QString lookIn, cancel;
+        DialogAnswerer<QFileDialog> answerer([&](QFileDialog *dialog) {
+            QTRY_VERIFY(dialog->isVisible());
+            shot(dialog, QStringLiteral("5-german-file-dialog"));
+            if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("lookInLabel")))
+                lookIn = label->text();
+            if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
+                cancel = buttons->button(QDialogButtonBox::Cancel)->text();
+            dialog->reject();
+        });
+        windowAction(win, "actionPhotos_Directory")->trigger();
+        QCOMPARE(answerer.answered, 1);
+        QCOMPARE(lookIn, QStringLiteral("Suchen in:"));
+        QCOMPARE(cancel, QStringLiteral("Abbrechen"));
+    }
     windowAction(win, "actionEnglish")->trigger();
     QCOMPARE(windowMenu(win, "menuFile")->title(), QStringLiteral("File"));
     QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("en_US"));

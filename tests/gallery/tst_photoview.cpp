@@ -1,6 +1,10 @@
+#include "capture/videorecorder.h"
 #include "dialoganswerer.h"
+#include "gallery/gallerymodel.h"
+#include "gallery/gallerystore.h"
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
+#include "gallery/videodurations.h"
 #include "messageboxanswerer.h"
 #include "hostilepictures.h"
 #include "player/player.h"
@@ -153,9 +157,12 @@ private slots:
     void listFileBytes();
     void loadDropsVanishedFilesWithProgress_data();
     void loadDropsVanishedFilesWithProgress();
+    void eventsDuringLoadingKeepTheWholeList();
     void unwritableListWarns();
     void thumbnails();
     void videoPosterRule();
+    void captionsShowWithMixedAspectRatios_data();
+    void captionsShowWithMixedAspectRatios();
     void brokenPicturesGiveEmptyIcons_data();
     void brokenPicturesGiveEmptyIcons();
     void hoverSignals();
@@ -165,6 +172,11 @@ private slots:
     void contextMenuEntries_data();
     void contextMenuEntries();
     void contextDeleteRemovesFileAndThumbnail();
+    void openContainingFolder_data();
+    void openContainingFolder();
+    void durationText_data();
+    void durationText();
+    void videoThumbnailsShowDuration();
     void contextDeleteAll();
     void saveAs_data();
     void saveAs();
@@ -277,6 +289,37 @@ void TestPhotoView::loadDropsVanishedFilesWithProgress()
                  QStringLiteral("Loading...") + names.at(i) + QStringLiteral("  :  ") + percentages.at(i));
 }
 
+void TestPhotoView::eventsDuringLoadingKeepTheWholeList()
+{
+    // The splash processes events each time it shows the progress; a save
+    // of the list falling due meanwhile must not write the part read so far.
+    QDir().mkpath(PhotoView::dataFolder());
+    QFile list(PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    QDataStream out(&list);
+    QStringList paths;
+    out << qint32(4);
+    for (int i = 0; i < 4; ++i) {
+        paths << makePicture(dir.filePath(QStringLiteral("e%1.jpg").arg(i)));
+        out << paths.last() << QString();
+    }
+    list.close();
+
+    auto v = view();
+    connect(v.get(), &PhotoView::loadProgress, this, [](const QString &message) {
+        if (!message.contains(QLatin1String("e0.jpg")))
+            return;
+        QElapsedTimer shown;
+        shown.start();
+        while (shown.elapsed() < 2 * GalleryStore::SaveDelayMs)
+            QCoreApplication::processEvents();
+    });
+    v->loadData();
+    QCOMPARE(v->count(), 4);
+    QCOMPARE(pathsInList(), paths);
+    v->setObjectName(QStringLiteral("scratch"));
+}
+
 void TestPhotoView::unwritableListWarns()
 {
     const QString a = makePicture(dir.filePath(QStringLiteral("a.jpg")));
@@ -327,6 +370,59 @@ void TestPhotoView::videoPosterRule()
     QVERIFY(qvariant_cast<QIcon>(modelOf(*v)->index(1, 0).data(Qt::DecorationRole)).availableSizes().isEmpty());
     QCOMPARE(modelOf(*v)->index(0, 0).data(Qt::DisplayRole).toString(),
              QStringLiteral("250314090503007.mp4"));
+}
+
+void TestPhotoView::captionsShowWithMixedAspectRatios_data()
+{
+    QTest::addColumn<QList<QSize>>("sizes");
+    const QSize fourThree(640, 480), wide(1920, 1080), tall(480, 640), square(500, 500);
+    QTest::newRow("4:3 only") << QList<QSize>{fourThree, fourThree, fourThree};
+    QTest::newRow("16:9 last") << QList<QSize>{fourThree, fourThree, wide};
+    QTest::newRow("16:9 first") << QList<QSize>{wide, fourThree, fourThree};
+    QTest::newRow("portrait and square among them") << QList<QSize>{fourThree, tall, wide, square};
+}
+
+void TestPhotoView::captionsShowWithMixedAspectRatios()
+{
+    QFETCH(QList<QSize>, sizes);
+    auto v = view();
+    v->resize(180, 900);
+    // Names of their own: thumbnails are remembered by name for the process.
+    static int made = 0;
+    for (const QSize &size : sizes)
+        v->new_file(makePicture(dir.filePath(QStringLiteral("mixed%1.jpg").arg(made++)), size,
+                                QColor(200, 225, 255)));
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    v->setCurrentIndex(QModelIndex()); // no focus frame around a caption
+    const QImage shown = v->viewport()->grab().toImage();
+    // The caption is the only dark ink in an entry: the thumbnails are light
+    // blue on the light viewport. It must be there whole, below the picture,
+    // and at the same place in every entry (a caption cut off is shorter).
+    QList<QPair<int, int>> captions;
+    for (int row = 0; row < sizes.size(); ++row) {
+        const QRect item = v->visualRect(modelOf(*v)->index(row, 0)) & shown.rect();
+        int top = -1, bottom = -1, lowestPicture = -1;
+        for (int y = item.top(); y <= item.bottom(); ++y) {
+            for (int x = item.left(); x <= item.right(); ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                if (qGray(pixel) < 100) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                } else if (pixel == qRgb(200, 225, 255)) {
+                    lowestPicture = y;
+                }
+            }
+        }
+        const QString where = QStringLiteral("row %1 in %2,%3 %4x%5, ink %6..%7")
+                                  .arg(row).arg(item.x()).arg(item.y()).arg(item.width())
+                                  .arg(item.height()).arg(top).arg(bottom);
+        QVERIFY2(top >= 0, qPrintable(QStringLiteral("no caption: ") + where));
+        QVERIFY2(top > lowestPicture, qPrintable(QStringLiteral("caption over the picture: ") + where));
+        captions << qMakePair(top - item.top(), bottom - top);
+    }
+    for (const auto &caption : qAsConst(captions))
+        QCOMPARE(caption, captions.first());
 }
 
 void TestPhotoView::brokenPicturesGiveEmptyIcons_data()
@@ -439,9 +535,11 @@ void TestPhotoView::contextMenuEntries_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("photo view") << "PhotolistView"
-                                << QStringList{"Open", "Save as", "Save All", "Copy", "Delete", "Delete All"};
+                                << QStringList{"Open", "Open containing folder", "Save as", "Save All",
+                                               "Copy", "Delete", "Delete All"};
     QTest::newRow("video view has no Copy") << "VideolistView"
-                                            << QStringList{"Open", "Save as", "Save All", "Delete", "Delete All"};
+                                            << QStringList{"Open", "Open containing folder", "Save as",
+                                                           "Save All", "Delete", "Delete All"};
 }
 
 void TestPhotoView::contextMenuEntries()
@@ -458,6 +556,138 @@ void TestPhotoView::contextMenuEntries()
     QCOMPARE(chooser.offered, entries);
     QCOMPARE(v->count(), 1);
     QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("m.jpg"))));
+}
+
+void TestPhotoView::openContainingFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("photo") << "PhotolistView";
+    QTest::newRow("video") << "VideolistView";
+}
+
+void TestPhotoView::openContainingFolder()
+{
+    QFETCH(QString, name);
+    auto v = view(name);
+    v->show();
+    QDir().mkpath(dir.filePath(QStringLiteral("in folder")));
+    const QString file = makePicture(dir.filePath(QStringLiteral("in folder/f.jpg")));
+    v->new_file(makePicture(dir.filePath(QStringLiteral("other.jpg"))));
+    v->new_file(file);
+    const QModelIndex target = modelOf(*v)->index(1, 0);
+    v->setCurrentIndex(modelOf(*v)->index(0, 0));
+    UrlCatcher desktop;
+    MenuChooser chooser(QStringLiteral("Open containing folder"));
+    v->ShowContextMenu(v->visualRect(target).center());
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(dir.filePath(QStringLiteral("in folder")))});
+    QCOMPARE(v->count(), 2);
+
+    // On empty space nothing is opened.
+    MenuChooser again(QStringLiteral("Open containing folder"));
+    v->ShowContextMenu(QPoint(170, 590));
+    QCOMPARE(desktop.urls.size(), 1);
+}
+
+void TestPhotoView::durationText_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << qint64(0) << "0:00.00";
+    QTest::newRow("one frame at 30 fps") << qint64(33) << "0:00.03";
+    QTest::newRow("just under a second") << qint64(999) << "0:00.99";
+    QTest::newRow("a second") << qint64(1000) << "0:01";
+    QTest::newRow("a minute and a second") << qint64(61400) << "1:01";
+    QTest::newRow("just under an hour") << qint64(3599999) << "59:59";
+    QTest::newRow("an hour") << qint64(3600000) << "1:00:00";
+    QTest::newRow("an hour, two minutes, five seconds") << qint64(3725000) << "1:02:05";
+}
+
+void TestPhotoView::durationText()
+{
+    QFETCH(qint64, ms);
+    QFETCH(QString, text);
+    QCOMPARE(VideoDurations::text(ms), text);
+}
+
+namespace {
+// A recording of `frames` frames at 30 per second, with its poster.
+QString makeVideo(const QString &path, int frames)
+{
+    VideoRecorder recorder;
+    if (!recorder.open(path, 30, cv::Size(320, 240)))
+        return QString();
+    const cv::Mat frame(240, 320, CV_8UC3, cv::Scalar(40, 160, 40));
+    for (int i = 0; i < frames; ++i)
+        recorder.write(frame);
+    recorder.release();
+    makePicture(path.left(path.size() - 3) + QStringLiteral("jpg"), QSize(320, 240), QColor(40, 160, 40));
+    return path;
+}
+
+// Pixels of the duration badge's red (a suspect recording) in `area`.
+int redPixels(const QImage &image, const QRect &area)
+{
+    int red = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c(image.pixel(x, y));
+            if (c.red() > 150 && c.green() < 80 && c.blue() < 80)
+                ++red;
+        }
+    return red;
+}
+} // namespace
+
+void TestPhotoView::videoThumbnailsShowDuration()
+{
+    const QString good = makeVideo(dir.filePath(QStringLiteral("good.mp4")), 60);
+    const QString single = makeVideo(dir.filePath(QStringLiteral("single.mp4")), 1);
+    QVERIFY(!good.isEmpty() && !single.isEmpty());
+    const QString broken = dir.filePath(QStringLiteral("broken.mp4"));
+    {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    makePicture(dir.filePath(QStringLiteral("broken.jpg")), QSize(320, 240), QColor(40, 160, 40));
+
+    auto v = view(QStringLiteral("VideolistView"));
+    v->resize(180, 900);
+    for (const QString &video : {good, single, broken})
+        v->new_file(video);
+    QAbstractItemModel *model = modelOf(*v);
+    // Read in the background: the first answer is "not yet".
+    QVERIFY(!model->index(0, 0).data(GalleryModel::DurationRole).isValid());
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    for (int row = 0; row < 3; ++row)
+        QTRY_VERIFY_WITH_TIMEOUT(model->index(row, 0).data(GalleryModel::DurationRole).isValid(), 30000);
+    QCOMPARE(model->index(0, 0).data(GalleryModel::DurationRole).toLongLong(), qint64(2000));
+    QVERIFY(model->index(1, 0).data(GalleryModel::DurationRole).toLongLong() < 100);
+    QCOMPARE(model->index(2, 0).data(GalleryModel::DurationRole).toLongLong(), qint64(-1));
+
+    v->setCurrentIndex(QModelIndex());
+    QTRY_VERIFY_WITH_TIMEOUT(redPixels(v->viewport()->grab().toImage(),
+                                       v->visualRect(model->index(1, 0))) > 30, 20000);
+    const QImage shown = v->viewport()->grab().toImage();
+    // The good recording's badge is dark; the one-frame and the broken ones
+    // are marked red.
+    QCOMPARE(redPixels(shown, v->visualRect(model->index(0, 0))), 0);
+    QVERIFY(redPixels(shown, v->visualRect(model->index(1, 0))) > 30);
+    QVERIFY(redPixels(shown, v->visualRect(model->index(2, 0))) > 30);
+    int dark = 0;
+    const QRect first =
+        v->visualRect(model->index(0, 0)).adjusted(0, 0, 0, -v->fontMetrics().height() - 4);
+    for (int y = first.top(); y <= first.bottom(); ++y)
+        for (int x = first.left(); x <= first.right(); ++x)
+            if (qGray(shown.pixel(x, y)) < 60 && QColor(shown.pixel(x, y)).green() < 90)
+                ++dark;
+    QVERIFY(dark > 30);
+
+    // A photo has no duration.
+    auto photos = view();
+    photos->new_file(makePicture(dir.filePath(QStringLiteral("still.jpg"))));
+    QVERIFY(!modelOf(*photos)->index(0, 0).data(GalleryModel::DurationRole).isValid());
 }
 
 void TestPhotoView::contextDeleteRemovesFileAndThumbnail()

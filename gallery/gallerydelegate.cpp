@@ -1,0 +1,70 @@
+#include "gallerydelegate.h"
+
+#include "gallerymodel.h"
+#include "videodurations.h"
+
+#include <QApplication>
+#include <QPainter>
+
+GalleryDelegate::GalleryDelegate(QSize box, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_box(box)
+{
+}
+
+void GalleryDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // The base takes the size of each picture: with the view's uniform item
+    // sizes, one entry's proportions then decided where every caption went,
+    // and a 16:9 picture pushed the captions of 4:3 ones out of sight.
+    option->decorationSize = m_box;
+}
+
+void GalleryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                            const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    const QVariant duration = index.data(GalleryModel::DurationRole);
+    if (duration.isValid()) {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        paintDuration(painter, opt, duration);
+    }
+}
+
+void GalleryDelegate::paintDuration(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QVariant &duration) const
+{
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    const QRect box = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, widget);
+    // The badge sits on the picture itself, which is centred in its box.
+    const QSize shown = option.icon.actualSize(box.size());
+    QRect picture(QPoint(), shown.isEmpty() ? box.size() : shown);
+    picture.moveCenter(box.center());
+
+    const qint64 ms = duration.toLongLong();
+    const bool readable = ms >= 0;
+    const QString text = readable ? VideoDurations::text(ms) : QStringLiteral("?");
+    // A clip of a frame or two, or one that cannot be read, must not pass
+    // for a good recording.
+    const bool suspect = !readable || ms < VideoDurations::ShortMs;
+
+    QFont font = option.font;
+    font.setBold(true);
+    font.setPixelSize(11);
+    const QFontMetrics metrics(font);
+    QRect badge(QPoint(), QSize(metrics.horizontalAdvance(text) + 8, metrics.height() + 2));
+    badge.moveBottomRight(picture.bottomRight() - QPoint(3, 3));
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(suspect ? QColor(200, 30, 30, 230) : QColor(0, 0, 0, 180));
+    painter->drawRoundedRect(badge, 3, 3);
+    painter->setFont(font);
+    painter->setPen(Qt::white);
+    painter->drawText(badge, Qt::AlignCenter, text);
+    painter->restore();
+}
