@@ -332,6 +332,7 @@ void TestPreviewWindow::steppingWithAnnotations()
     delete files;
     QCOMPARE(window.currentRow(), 1); // Save exports and stays
     QCOMPARE(QImage(out.filePath(QStringLiteral("saved.png"))).size(), QSize(1280, 1024));
+    addRectangle(window); // changed again after the export
     {
         MessageBoxAnswerer discard(QMessageBox::Discard);
         window.nextPic();
