@@ -5,6 +5,7 @@
 #include "capture/photoresolution.h"
 #include "gallery/photo.h"
 #include "gallery/picturedecoder.h"
+#include "exportfilename.h"
 #include "measurementpanel.h"
 #include "penstyleaction.h"
 #include "penwidthaction.h"
@@ -13,6 +14,7 @@
 #include "scene/diagramscene.h"
 #include "scene/measureabstract.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -21,6 +23,8 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCursor>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -29,21 +33,28 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
 #include <QPrinter>
+#include <QSaveFile>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -110,6 +121,9 @@ void PreviewWindow::CommonInit(QWidget *parent, const QString &file)
     createToolbars();
 
     view = new QGraphicsView(scene);
+    view->setObjectName(QStringLiteral("previewView"));
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
     auto *central = new QWidget;
     auto *layout = new QHBoxLayout(central);
     layout->addWidget(view);
@@ -121,6 +135,8 @@ void PreviewWindow::CommonInit(QWidget *parent, const QString &file)
     connect(remove, &QAction::triggered, scene, &DiagramScene::removeSelectedItems);
     addAction(remove);
     restoreAnnotations();
+    createKeys();
+    markClean();
     retranslateUi();
 }
 
@@ -189,7 +205,9 @@ void PreviewWindow::loadMeasuringState(const QPixmap &pixmap, const QImage &imag
 void PreviewWindow::showPicture(const QPixmap &pixmap)
 {
     scene->setSceneRect(0, 0, pixmap.width(), pixmap.height());
-    scene->addPixmap(pixmap)->setPos(0, 0);
+    pictureItem = scene->addPixmap(pixmap);
+    pictureItem->setPos(0, 0);
+    pictureItem->setTransformationMode(zoom < 1 ? Qt::SmoothTransformation : Qt::FastTransformation);
 }
 
 void PreviewWindow::retranslateUi()
@@ -351,15 +369,19 @@ void PreviewWindow::createToolbars()
         connect(action, SIGNAL(triggered()), this, slot);
         return action;
     };
-    addTool(":/new/res/32/save.png", tr("Save"), SLOT(saveJPG()));
-    addTool(":/new/res/32/file_copy.png", tr("Copy to clipboard"), SLOT(copyToClip()));
-    addTool(":/new/res/32/restore.png", tr("Copy file"), SLOT(copyFileUrl()));
-    addTool(":/new/res/32/back.png", tr("Previous"), SLOT(priorPic()));
-    addTool(":/new/res/32/forward.png", tr("Next"), SLOT(nextPic()));
+    addTool(":/new/res/32/save.png", tr("Save"), SLOT(saveJPG()))->setObjectName(QStringLiteral("saveAction"));
+    addTool(":/new/res/32/file_copy.png", tr("Copy to clipboard"), SLOT(copyToClip()))
+        ->setObjectName(QStringLiteral("copyAction"));
+    addTool(":/new/res/32/restore.png", tr("Copy file"), SLOT(copyFileUrl()))
+        ->setObjectName(QStringLiteral("copyFileAction"));
+    addTool(":/new/res/32/back.png", tr("Previous"), SLOT(priorPic()))->setObjectName(QStringLiteral("previousAction"));
+    addTool(":/new/res/32/forward.png", tr("Next"), SLOT(nextPic()))->setObjectName(QStringLiteral("nextAction"));
     QAction *undo = undoStack->createUndoAction(this, tr("Undo"));
+    undo->setObjectName(QStringLiteral("undoAction"));
     undo->setIcon(QIcon(QStringLiteral(":/new/res/32/undo.png")));
     toolsBar->addAction(undo);
     QAction *redo = undoStack->createRedoAction(this, tr("Redo"));
+    redo->setObjectName(QStringLiteral("redoAction"));
     redo->setIcon(QIcon(QStringLiteral(":/new/res/32/redo.png")));
     toolsBar->addAction(redo);
 
@@ -459,8 +481,50 @@ void PreviewWindow::createToolbars()
     auto *statusSpacer = new QWidget;
     statusSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     statusBar()->addWidget(statusSpacer, 1);
-    statusBar()->addWidget(scaleSlider);
-    statusBar()->addWidget(scaleLabel);
+    // Permanent, so that a passing message does not hide the zoom.
+    auto zoomButton = [this](const QString &text, const char *name, void (PreviewWindow::*slot)()) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, slot);
+        auto *button = new QToolButton;
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        statusBar()->addPermanentWidget(button);
+    };
+    zoomButton(tr("Fit to window"), "fitAction", &PreviewWindow::fitToWindow);
+    zoomButton(QStringLiteral("100%"), "actualSizeAction", &PreviewWindow::showActualSize);
+    zoomButton(QStringLiteral("\u2212"), "zoomOutAction", &PreviewWindow::zoomOut);
+    statusBar()->addPermanentWidget(scaleSlider);
+    zoomButton(QStringLiteral("+"), "zoomInAction", &PreviewWindow::zoomIn);
+    statusBar()->addPermanentWidget(scaleLabel);
+}
+
+void PreviewWindow::createKeys()
+{
+    auto keys = [this](const char *name, const QList<QKeySequence> &shortcuts, const QString &tip) {
+        auto *action = findChild<QAction *>(QLatin1String(name));
+        action->setShortcuts(shortcuts);
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(
+            tip, QKeySequence::listToString(shortcuts, QKeySequence::NativeText)));
+    };
+    using Keys = QList<QKeySequence>;
+    keys("saveAction", QKeySequence::keyBindings(QKeySequence::Save), tr("Save"));
+    keys("copyAction", QKeySequence::keyBindings(QKeySequence::Copy), tr("Copy to clipboard"));
+    keys("previousAction", Keys{Qt::Key_Left, Qt::Key_PageUp}, tr("Previous"));
+    keys("nextAction", Keys{Qt::Key_Right, Qt::Key_PageDown}, tr("Next"));
+    keys("undoAction", QKeySequence::keyBindings(QKeySequence::Undo), tr("Undo"));
+    keys("redoAction", QKeySequence::keyBindings(QKeySequence::Redo), tr("Redo"));
+    keys("fitAction", Keys{Qt::CTRL + Qt::Key_0}, tr("Fit to window"));
+    keys("actualSizeAction", Keys{Qt::CTRL + Qt::Key_1}, tr("Actual size"));
+    // Ctrl+= too: "+" needs Shift on many keyboards.
+    keys("zoomInAction", Keys{QKeySequence::ZoomIn, Qt::CTRL + Qt::Key_Equal}, tr("Zoom in"));
+    keys("zoomOutAction", QKeySequence::keyBindings(QKeySequence::ZoomOut), tr("Zoom out"));
+
+    auto *cancel = new QAction(tr("Cancel drawing"), this);
+    cancel->setObjectName(QStringLiteral("cancelToolAction"));
+    cancel->setShortcut(Qt::Key_Escape);
+    connect(cancel, &QAction::triggered, this, &PreviewWindow::cancelTool);
+    addAction(cancel);
 }
 
 // Slots of the tool menus
@@ -576,12 +640,171 @@ void PreviewWindow::penWidthChanged(int width)
 
 void PreviewWindow::setScaleValue(int value)
 {
+    fitting = false;
+    setZoom(value / 100.0);
+}
+
+// Zoom
+
+void PreviewWindow::setZoom(double factor, const QPoint *anchor)
+{
+    factor = qBound(scaleSlider->minimum() / 100.0, factor, scaleSlider->maximum() / 100.0);
+    const QPointF held = anchor ? view->mapToScene(*anchor) : QPointF();
     const QTransform old = view->transform();
     QTransform transform;
     transform.translate(old.dx(), old.dy());
-    transform.scale(value / 100.0, value / 100.0);
+    transform.scale(factor, factor);
     view->setTransform(transform);
-    scaleLabel->setText(QStringLiteral(" %1% ").arg(value));
+    if (anchor) {
+        const QPoint drift = view->mapFromScene(held) - *anchor;
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + drift.x());
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + drift.y());
+    }
+    zoom = factor;
+    // From 100 % up every picture pixel is shown as it is, a block of
+    // screen pixels, so that the real pixels can be judged; below, smoothing
+    // keeps fine structure from breaking up.
+    if (pictureItem)
+        pictureItem->setTransformationMode(factor < 1 ? Qt::SmoothTransformation : Qt::FastTransformation);
+    const int percent = qRound(factor * 100);
+    {
+        const QSignalBlocker quiet(scaleSlider);
+        scaleSlider->setValue(percent);
+    }
+    scaleLabel->setText(QStringLiteral(" %1% ").arg(percent));
+}
+
+double PreviewWindow::fitFactor() const
+{
+    const QSizeF picture = scene->sceneRect().size();
+    if (picture.isEmpty())
+        return 1.0;
+    // The room without scroll bars, less a pixel, so that rounding cannot
+    // bring the scroll bars in.
+    const QSize room = view->maximumViewportSize();
+    return qMin((room.width() - 1) / picture.width(), (room.height() - 1) / picture.height());
+}
+
+void PreviewWindow::fitToWindow()
+{
+    fitting = true;
+    setZoom(fitFactor());
+}
+
+void PreviewWindow::showActualSize()
+{
+    fitting = false;
+    const QPoint pointer = view->viewport()->mapFromGlobal(QCursor::pos());
+    const bool under = view->viewport()->underMouse() && view->viewport()->rect().contains(pointer);
+    setZoom(1.0, under ? &pointer : nullptr);
+}
+
+void PreviewWindow::stepZoom(int steps, const QPoint *anchor)
+{
+    static const int levels[] = {1, 2, 3, 5, 8, 10, 15, 20, 25, 33, 50, 67, 75, 100, 125, 150, 200, 250, 300};
+    double percent = zoom * 100;
+    for (; steps > 0; --steps) {
+        for (int level : levels) {
+            if (level > percent + 0.01) {
+                percent = level;
+                break;
+            }
+        }
+    }
+    for (; steps < 0; ++steps) {
+        for (auto it = std::rbegin(levels); it != std::rend(levels); ++it) {
+            if (*it < percent - 0.01) {
+                percent = *it;
+                break;
+            }
+        }
+    }
+    fitting = false;
+    setZoom(percent / 100, anchor);
+}
+
+void PreviewWindow::zoomIn()
+{
+    const QPoint pointer = view->viewport()->mapFromGlobal(QCursor::pos());
+    const bool under = view->viewport()->underMouse() && view->viewport()->rect().contains(pointer);
+    stepZoom(1, under ? &pointer : nullptr);
+}
+
+void PreviewWindow::zoomOut()
+{
+    const QPoint pointer = view->viewport()->mapFromGlobal(QCursor::pos());
+    const bool under = view->viewport()->underMouse() && view->viewport()->rect().contains(pointer);
+    stepZoom(-1, under ? &pointer : nullptr);
+}
+
+bool PreviewWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (view && watched == view && event->type() == QEvent::Resize && fitting) {
+        setZoom(fitFactor());
+    } else if (view && watched == view->viewport() && event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            // Fine-grained wheels send parts of a notch; a step is a notch.
+            wheelRemainder += wheel->angleDelta().y();
+            const int steps = wheelRemainder / QWheelEvent::DefaultDeltasPerStep;
+            wheelRemainder -= steps * QWheelEvent::DefaultDeltasPerStep;
+            if (steps) {
+                const QPoint anchor = wheel->position().toPoint();
+                stepZoom(steps, &anchor);
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Keys
+
+bool PreviewWindow::isEditingText() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != this)
+        return false;
+    if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractSpinBox *>(focus)
+        || qobject_cast<QTextEdit *>(focus) || qobject_cast<QPlainTextEdit *>(focus))
+        return true;
+    if (focus != view && !view->isAncestorOf(focus))
+        return false;
+    const auto *note = dynamic_cast<const QGraphicsTextItem *>(scene->focusItem());
+    return note && (note->textInteractionFlags() & Qt::TextEditable);
+}
+
+bool PreviewWindow::event(QEvent *event)
+{
+    // While text is typed, plain keys (Delete, arrows, Page Up/Down, Esc)
+    // and the editor's own Undo, Redo and Copy belong to the editor.
+    if (event->type() == QEvent::ShortcutOverride && isEditingText()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (modifiers == Qt::NoModifier || key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+            || key->matches(QKeySequence::Copy)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+void PreviewWindow::cancelTool()
+{
+    if (scene->cancelDrawing())
+        return;
+    if (scene->currentMode() == DiagramScene::Pointer) {
+        scene->clearSelection();
+        return;
+    }
+    // Nothing under way: back to choosing and moving items.
+    scene->setMode(DiagramScene::Pointer);
+    if (QAbstractButton *checked = toolGroup->checkedButton()) {
+        toolGroup->setExclusive(false);
+        checked->setChecked(false);
+        toolGroup->setExclusive(true);
+    }
 }
 
 void PreviewWindow::AdjustMag()
@@ -682,7 +905,7 @@ bool PreviewWindow::NewPicture(const QString &newPath)
 {
     if (!QFileInfo::exists(newPath))
         return false;
-    if (scene->items().size() > 1) {
+    if (isModified()) {
         const int answer = askToSave();
         if (answer == QMessageBox::Save) {
             saveJPG();
@@ -706,10 +929,32 @@ bool PreviewWindow::NewPicture(const QString &newPath)
     MagnificationChanged(float(scene->measure->magnification));
     scene->clearForNewPicture();
     showPicture(pixmap);
+    setZoom(fitting ? fitFactor() : zoom);
     measurementPanel->setPicturePath(path);
     restoreAnnotations();
     measurementPanel->refresh();
+    markClean();
     return true;
+}
+
+QByteArray PreviewWindow::sceneState() const
+{
+    // Without annotations the unit shows nowhere: changing it alone is no
+    // change to save.
+    if (pictureSize().isEmpty() || !AnnotationSidecar::hasAnnotations(*scene))
+        return QByteArray();
+    return AnnotationSidecar::encode(*scene, pictureSize(), measureProperty.unit);
+}
+
+bool PreviewWindow::isModified() const
+{
+    return sceneState() != cleanState;
+}
+
+void PreviewWindow::markClean()
+{
+    undoStack->setClean();
+    cleanState = sceneState();
 }
 
 void PreviewWindow::writeBackResolution()
@@ -736,11 +981,10 @@ void PreviewWindow::writeBackResolution()
 void PreviewWindow::closeEvent(QCloseEvent *event)
 {
     writeBackResolution();
-    if (scene->items().size() > 1) {
+    if (isModified()) {
         const int answer = askToSave();
         // An export that did not happen keeps the window and its annotations.
-        if (answer == QMessageBox::Save ? !exportPicture(QStringLiteral("Save image..."),
-                                                         QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"))
+        if (answer == QMessageBox::Save ? !exportPicture(QStringLiteral("Save image..."), pictureFilters())
                                         : answer != QMessageBox::Discard) {
             event->ignore();
             return;
@@ -797,49 +1041,112 @@ QImage PreviewWindow::renderScene() const
     return image;
 }
 
-bool PreviewWindow::exportPicture(const QString &caption, const QString &filter)
+QString PreviewWindow::chooseExportFile(const QString &caption, const QStringList &filters)
 {
-    const QString name = QFileDialog::getSaveFileName(this, caption, QString(), filter);
+    QFileDialog dialog(this, caption);
+    dialog.setObjectName(QStringLiteral("exportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    const QString filter = filters.value(ExportFileName::preferredFilter(filters, path));
+    dialog.selectNameFilter(filter);
+    // The dialog's own question before replacing a file must ask about the
+    // file that will be written, suffix and all.
+    dialog.setDefaultSuffix(ExportFileName::suffixesOf(filter).value(0));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &chosen) {
+        dialog.setDefaultSuffix(ExportFileName::suffixesOf(chosen).value(0));
+    });
+    const QFileInfo picture(path);
+    if (!path.isEmpty() && picture.absoluteDir().exists()) {
+        dialog.setDirectory(picture.absolutePath());
+        dialog.selectFile(ExportFileName::resolve(picture.completeBaseName(), filter));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return ExportFileName::resolve(dialog.selectedFiles().first(), dialog.selectedNameFilter());
+}
+
+bool PreviewWindow::exportPicture(const QString &caption, const QStringList &filters)
+{
+    const QString name = chooseExportFile(caption, filters);
     if (name.isEmpty())
         return false;
-    // An existing file is replaced only by a complete new one; a JPEG keeps
-    // the exact resolution beside its coarse JFIF density.
     QString reason;
-    const bool written = PhotoResolution::save(renderScene(), name, nullptr, -1, &reason);
+    bool written = false;
+    const QFileInfo target(name);
+    if (target.exists() && target.canonicalFilePath() == QFileInfo(path).canonicalFilePath()) {
+        // The photo keeps its pixels as they were taken; its drawings are
+        // kept beside it and can be exported under another name.
+        reason = tr("It is the photo shown, which is kept as it was taken.");
+    } else if (target.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
+        written = writePdf(name, &reason);
+    } else {
+        // An existing file is replaced only by a complete new one; a JPEG
+        // keeps the exact resolution beside its coarse JFIF density.
+        written = PhotoResolution::save(renderScene(), name, nullptr, -1, &reason);
+    }
     if (!written) {
         QMessageBox::warning(this, tr("Image Preview"),
                              tr("The picture could not be saved to %1:\n%2").arg(name, reason));
         return false;
     }
     saveAnnotations();
+    markClean();
+    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(name)), 5000);
     return true;
+}
+
+bool PreviewWindow::writePdf(const QString &name, QString *error)
+{
+    // The page the printer would make, written through a file that replaces
+    // an existing one only once it is complete.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A3));
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            *error = file.errorString();
+            file.cancelWriting();
+            return false;
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene->render(&painter, QRectF(0, 0, writer.width(), writer.height()), scene->sceneRect(),
+                      Qt::KeepAspectRatio);
+        painter.end();
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QStringList PreviewWindow::pictureFilters()
+{
+    return {QStringLiteral("JPG (*.jpg *.jpeg)"), QStringLiteral("BMP (*.bmp)"), QStringLiteral("PNG (*.png)"),
+            QStringLiteral("TIF (*.tif *.tiff)"), QStringLiteral("PDF (*.pdf)")};
 }
 
 void PreviewWindow::saveJPG()
 {
-    exportPicture(QStringLiteral("Save image..."), QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
+    exportPicture(QStringLiteral("Save image..."), pictureFilters());
 }
 
 void PreviewWindow::savePNG()
 {
-    exportPicture(QStringLiteral("Save a PNG image..."), QStringLiteral("Images (*.png)"));
+    exportPicture(QStringLiteral("Save a PNG image..."), {QStringLiteral("Images (*.png)")});
 }
 
 void PreviewWindow::savePDF()
 {
-    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save a PDF image..."),
-                                                      QString(), QStringLiteral("PDF files (*.pdf)"));
-    if (name.isEmpty())
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A3));
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(name);
-    QPainter painter(&printer);
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene->render(&painter, QRectF(printer.pageRect(QPrinter::DevicePixel)), scene->sceneRect(),
-                  Qt::KeepAspectRatio);
-    painter.end();
+    exportPicture(QStringLiteral("Save a PDF image..."), {QStringLiteral("PDF files (*.pdf)")});
 }
 
 void PreviewWindow::saveSVG()

@@ -3,6 +3,7 @@
 
 #include "scene/drawingproperty.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QMap>
 
@@ -15,6 +16,7 @@ class Photo;
 class QAbstractButton;
 class QActionGroup;
 class QButtonGroup;
+class QGraphicsPixmapItem;
 class QGraphicsTextItem;
 class QGraphicsView;
 class QLabel;
@@ -92,9 +94,16 @@ public slots:
     void MagnificationChanged(float mag);
     void AdjustMag();
     void addScaleBar();
+    void fitToWindow();
+    void showActualSize();
+    void zoomIn();
+    void zoomOut();
+    void cancelTool();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CommonInit(QWidget *parent, const QString &path);
@@ -112,7 +121,22 @@ private:
     bool loadPicture(const QString &file, QPixmap &pixmap, QImage &image);
     void showPicture(const QPixmap &pixmap);
     int askToSave();
-    bool exportPicture(const QString &caption, const QString &filter);
+    bool exportPicture(const QString &caption, const QStringList &filters);
+    static QStringList pictureFilters();
+    QString chooseExportFile(const QString &caption, const QStringList &filters);
+    bool writePdf(const QString &name, QString *error);
+    void createKeys();
+    bool isEditingText() const;
+    // What the scene holds that an export or the annotations file would
+    // show, to tell whether it differs from what was loaded or last saved.
+    QByteArray sceneState() const;
+    bool isModified() const;
+    void markClean();
+    double fitFactor() const;
+    // Scales the view; with `anchor` (a viewport position) the picture
+    // point under it stays there.
+    void setZoom(double factor, const QPoint *anchor = nullptr);
+    void stepZoom(int steps, const QPoint *anchor);
     void writeBackResolution();
     void loadMeasuringState(const QPixmap &pixmap, const QImage &image);
     DrawingProperty *propertyOf(QObject *sender) const;
@@ -135,6 +159,13 @@ private:
     int current = -1;
     PreviewMap *previews = nullptr;
     MeasurementPanel *measurementPanel = nullptr;
+    QGraphicsPixmapItem *pictureItem = nullptr;
+    // The view's scale; while `fitting`, it follows the window's size.
+    double zoom = 1.0;
+    bool fitting = true;
+    // Ctrl+wheel turns that have not yet made a whole step.
+    int wheelRemainder = 0;
+    QByteArray cleanState;
     // False while the picture's annotations file was refused: it is kept as
     // it is, not written over.
     bool keepAnnotations = true;

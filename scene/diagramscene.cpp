@@ -117,6 +117,56 @@ void DiagramScene::removeSelectedItems()
     }
 }
 
+bool DiagramScene::cancelDrawing()
+{
+    bool cancelled = false;
+    // Only what no command records is dropped: a continuous line's finished
+    // segments belong to the history.
+    auto drop = [this](QGraphicsItem *item) {
+        if (item && item->scene() == this && !isReferenced(item))
+            discardItem(item);
+    };
+    if (movingItem) {
+        if (mouseGrabberItem() == movingItem)
+            movingItem->ungrabMouse();
+        movingItem->setPos(movingFrom);
+        movingItem = nullptr;
+        cancelled = true;
+    }
+    if (line) {
+        drop(line);
+        line = nullptr;
+        cancelled = true;
+    }
+    if (freehandPath) {
+        drop(freehandItem);
+        freehandItem = nullptr;
+        freehandPath.reset();
+        cancelled = true;
+    }
+    if (rectItem) {
+        drop(rectItem);
+        rectItem = nullptr;
+        cancelled = true;
+    }
+    if (lineTool)
+        drop(lineTool->item);
+    if (polyLineTool)
+        drop(polyLineTool->item);
+    if (circleTool)
+        drop(circleTool->item);
+    if (halfCircleTool)
+        drop(halfCircleTool->item);
+    if (angleTool)
+        drop(angleTool->item);
+    // A tool lives only while its measurement is under way.
+    if (lineTool || polyLineTool || circleTool || halfCircleTool || angleTool)
+        cancelled = true;
+    endAllTools();
+    dropRetiredTools();
+    return cancelled;
+}
+
 bool DiagramScene::isReferenced(const QGraphicsItem *item) const
 {
     if (!undoStack)

@@ -86,6 +86,11 @@ public:
     ScaleBarItem *addScaleBar();
     // Takes the selected items off the picture, as one undo step.
     void removeSelectedItems();
+    // Drops what is drawn but not finished (a line, stroke or rectangle
+    // still being dragged, a measurement still waiting for its next point,
+    // a continuous line's open chain, a drag of a scale bar) and ends every
+    // tool; finished items stay. False when nothing was under way.
+    bool cancelDrawing();
     // Whether a command of the history works on `item`.
     bool isReferenced(const QGraphicsItem *item) const;
     // Tells the scale bars and the results that the unit or the

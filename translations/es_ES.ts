@@ -1209,6 +1209,34 @@ El archivo %3 se deja como está, y lo que se dibuje ahora no se guardará encim
         <source>Scale Bar</source>
         <translation>Barra de escala</translation>
     </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Cancel drawing</source>
+        <translation>Cancelar el dibujo</translation>
+    </message>
+    <message>
+        <source>It is the photo shown, which is kept as it was taken.</source>
+        <translation>Es la foto mostrada, que se conserva tal como se tomó.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

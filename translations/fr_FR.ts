@@ -1209,6 +1209,34 @@ Le fichier %3 reste tel quel, et les dessins faits maintenant ne seront pas enre
         <source>Scale Bar</source>
         <translation>Barre d’échelle</translation>
     </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Cancel drawing</source>
+        <translation>Annuler le tracé</translation>
+    </message>
+    <message>
+        <source>It is the photo shown, which is kept as it was taken.</source>
+        <translation>C&apos;est la photo affichée, qui est conservée telle qu&apos;elle a été prise.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

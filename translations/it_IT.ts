@@ -1209,6 +1209,34 @@ Il file %3 resta com’è e i disegni fatti ora non vi verranno salvati sopra.</
         <source>Scale Bar</source>
         <translation>Barra di scala</translation>
     </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>Adatta alla finestra</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Dimensioni reali</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Cancel drawing</source>
+        <translation>Annulla il disegno</translation>
+    </message>
+    <message>
+        <source>It is the photo shown, which is kept as it was taken.</source>
+        <translation>È la foto mostrata, che viene conservata così com&apos;è stata scattata.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvato</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1209,6 +1209,34 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
         <source>Scale Bar</source>
         <translation>눈금 막대</translation>
     </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>창에 맞추기</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>실제 크기</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Cancel drawing</source>
+        <translation>그리기 취소</translation>
+    </message>
+    <message>
+        <source>It is the photo shown, which is kept as it was taken.</source>
+        <translation>표시 중인 사진이며 촬영한 그대로 보존됩니다.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 저장됨</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1209,6 +1209,34 @@ Het bestand %3 blijft zoals het is; wat nu getekend wordt, wordt er niet overhee
         <source>Scale Bar</source>
         <translation>Schaalbalk</translation>
     </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>Passend in venster</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Werkelijke grootte</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Inzoomen</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Uitzoomen</translation>
+    </message>
+    <message>
+        <source>Cancel drawing</source>
+        <translation>Tekenen annuleren</translation>
+    </message>
+    <message>
+        <source>It is the photo shown, which is kept as it was taken.</source>
+        <translation>Het is de getoonde foto, die blijft zoals hij is genomen.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 opgeslagen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

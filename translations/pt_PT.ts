@@ -1209,6 +1209,34 @@ O ficheiro %3 fica como está, e o que for desenhado agora não é guardado por 
         <source>Scale Bar</source>
         <translation>Barra de escala</translation>
     </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Cancel drawing</source>
+        <translation>Cancelar o desenho</translation>
+    </message>
+    <message>
+        <source>It is the photo shown, which is kept as it was taken.</source>
+        <translation>É a fotografia apresentada, que é mantida tal como foi tirada.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

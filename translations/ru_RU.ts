@@ -1209,6 +1209,34 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
         <source>Scale Bar</source>
         <translation>Масштабная линейка</translation>
     </message>
+    <message>
+        <source>Fit to window</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Реальный размер</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Cancel drawing</source>
+        <translation>Отменить рисование</translation>
+    </message>
+    <message>
+        <source>It is the photo shown, which is kept as it was taken.</source>
+        <translation>Это показанная фотография, она сохраняется в том виде, в каком была снята.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -316,6 +316,26 @@ void TestJourney::measureAnnotateExportCalibrate()
     QTest::qWait(100);
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(line->distance() - 1.0) < 0.02, 20000); // the millimetre now reads 1 mm
     shot(preview, QStringLiteral("4-calibrated"));
+
+    // The zoom by its keys: fitted, real pixels, and three screen pixels to
+    // each picture pixel.
+    preview->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+    QTest::keyClick(view, Qt::Key_0, Qt::ControlModifier);
+    const QRect fitted = view->mapFromScene(scene->sceneRect()).boundingRect();
+    QVERIFY(view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(fitted));
+    QTest::qWait(100);
+    shot(preview, QStringLiteral("4-zoom-fit"));
+    QTest::keyClick(view, Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(preview->zoomSlider()->value(), 100);
+    view->centerOn(zero);
+    QTest::qWait(100);
+    shot(preview, QStringLiteral("4-zoom-100"));
+    preview->zoomSlider()->setValue(300);
+    QCOMPARE(view->transform().m11(), 3.0);
+    view->centerOn(zero);
+    QTest::qWait(100);
+    shot(preview, QStringLiteral("4-zoom-300"));
 }
 
 void TestJourney::switchLanguage()

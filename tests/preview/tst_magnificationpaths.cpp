@@ -81,6 +81,9 @@ public:
         window->resize(900, 700);
         window->show();
         view()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Picture pixels one to one with the screen's, so that a drag is
+        // exactly as long as asked.
+        window->findChild<QAction *>(QStringLiteral("actualSizeAction"))->trigger();
     }
     ~OpenPhoto()
     {

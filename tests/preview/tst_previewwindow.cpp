@@ -6,6 +6,7 @@
 #include "gallery/photoview.h"
 #include "messageboxanswerer.h"
 #include "hostilepictures.h"
+#include "preview/exportfilename.h"
 #include "preview/penstyleaction.h"
 #include "preview/penwidthaction.h"
 #include "preview/previewwindow.h"
@@ -14,6 +15,7 @@
 #include "scene/diagramscene.h"
 #include "scene/measureabstract.h"
 #include "scene/qmeasureline.h"
+#include "scene/scalebaritem.h"
 #include "testharness.h"
 
 #include <QAbstractItemModel>
@@ -32,6 +34,7 @@
 #include <QMimeData>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
@@ -189,6 +192,16 @@ private slots:
     void writeBackFailureIsReported();
     void micrometres();
     void removingTopItemLeavesRecordedOneToItsCommand();
+    void exportNameResolves_data();
+    void exportNameResolves();
+    void exportDialogProposesPhotoName_data();
+    void exportDialogProposesPhotoName();
+    void typedNameGetsFilterSuffix_data();
+    void typedNameGetsFilterSuffix();
+    void failedExportIsReported_data();
+    void failedExportIsReported();
+    void questionOnlyForRealChanges();
+    void exportedSceneClosesWithoutQuestion();
 
 private:
     QTemporaryDir dir;
@@ -332,6 +345,7 @@ void TestPreviewWindow::steppingWithAnnotations()
     delete files;
     QCOMPARE(window.currentRow(), 1); // Save exports and stays
     QCOMPARE(QImage(out.filePath(QStringLiteral("saved.png"))).size(), QSize(1280, 1024));
+    addRectangle(window); // changed again after the export
     {
         MessageBoxAnswerer discard(QMessageBox::Discard);
         window.nextPic();
@@ -771,6 +785,223 @@ void TestPreviewWindow::removingTopItemLeavesRecordedOneToItsCommand()
     window->deleteItem();
     QCOMPARE(scene->items().size(), 1);
     delete window; // the command deletes its item once, the scene nothing twice
+}
+
+void TestPreviewWindow::exportNameResolves_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    const QString png = QStringLiteral("PNG (*.png)");
+    const QString jpg = QStringLiteral("JPG (*.jpg *.jpeg)");
+    QTest::newRow("no suffix gets the filter's") << "shot" << png << "shot.png";
+    QTest::newRow("upper-case suffix kept") << "shot.PNG" << png << "shot.PNG";
+    QTest::newRow("second suffix of the filter kept") << "shot.jpeg" << jpg << "shot.jpeg";
+    QTest::newRow("JPG filter's first suffix") << "shot" << jpg << "shot.jpg";
+    QTest::newRow("own suffix wins over the filter") << "shot.png" << jpg << "shot.png";
+    QTest::newRow("TIF") << "shot" << "TIF (*.tif *.tiff)" << "shot.tif";
+    QTest::newRow("PDF") << "shot" << "PDF (*.pdf)" << "shot.pdf";
+    QTest::newRow("bare pattern as filter") << "shot" << "*.bmp" << "shot.bmp";
+    QTest::newRow("trailing dot") << "shot." << png << "shot.png";
+    QTest::newRow("dot in the folder only") << "/data/run.2/shot" << png << "/data/run.2/shot.png";
+    QTest::newRow("nothing typed") << "" << png << "";
+}
+
+void TestPreviewWindow::exportNameResolves()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QCOMPARE(ExportFileName::resolve(typed, filter), written);
+}
+
+void TestPreviewWindow::exportDialogProposesPhotoName_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("JPEG photo: a PNG beside it") << "p0.jpg" << "p0.png" << "PNG (*.png)";
+    QTest::newRow("PNG picture: never its own file") << "shot.png" << "shot.jpg" << "JPG (*.jpg *.jpeg)";
+}
+
+void TestPreviewWindow::exportDialogProposesPhotoName()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, proposed);
+    QFETCH(QString, filter);
+    const QString file = dir.filePath(picture);
+    if (!QFileInfo::exists(file))
+        makePhoto(file, QSize(64, 48), 0);
+    PreviewWindow window(nullptr, file);
+    QString folder, name, selected;
+    QStringList filters;
+    DialogAnswerer<QFileDialog> look([&](QFileDialog *dialog) {
+        folder = dialog->directory().absolutePath();
+        name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        selected = dialog->selectedNameFilter();
+        filters = dialog->nameFilters();
+        dialog->reject();
+    });
+    window.findChild<QAction *>(QStringLiteral("saveAction"))->trigger();
+    QCOMPARE(look.answered, 1);
+    QCOMPARE(folder, QFileInfo(dir.path()).absoluteFilePath());
+    QCOMPARE(name, proposed);
+    QCOMPARE(selected, filter);
+    QVERIFY(filters.contains(QStringLiteral("PDF (*.pdf)")));
+}
+
+void TestPreviewWindow::typedNameGetsFilterSuffix_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("PNG") << "PNG (*.png)" << "shot.png" << QByteArray("\x89PNG");
+    QTest::newRow("JPG") << "JPG (*.jpg *.jpeg)" << "shot.jpg" << QByteArray("\xff\xd8");
+    QTest::newRow("TIF") << "TIF (*.tif *.tiff)" << "shot.tif" << QByteArray("II*");
+    QTest::newRow("PDF offered in the dialog") << "PDF (*.pdf)" << "shot.pdf" << QByteArray("%PDF");
+}
+
+// A name typed without a suffix was written nowhere and nothing was said.
+void TestPreviewWindow::typedNameGetsFilterSuffix()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, start);
+    PreviewWindow window(nullptr, photos, 0, previews);
+    addRectangle(window);
+    QTemporaryDir out;
+    DialogAnswerer<QFileDialog> files([&](QFileDialog *dialog) {
+        dialog->setDirectory(out.path());
+        // Chosen the way a user does, from the list.
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        const int wanted = types->findText(filter);
+        while (types->currentIndex() < wanted)
+            QTest::keyClick(types, Qt::Key_Down);
+        while (types->currentIndex() > wanted)
+            QTest::keyClick(types, Qt::Key_Up);
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("shot"));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    window.saveJPG();
+    QCOMPARE(files.answered, 1);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{written});
+    QVERIFY(fileBytes(out.filePath(written)).startsWith(start));
+    QVERIFY2(window.statusBar()->currentMessage().contains(written),
+             qPrintable(window.statusBar()->currentMessage()));
+}
+
+void TestPreviewWindow::failedExportIsReported_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder gone") << "missing/export.png" << "";
+    QTest::newRow("PDF into a folder gone") << "missing/export.pdf" << "";
+    QTest::newRow("over the photo shown") << "p0.jpg" << "kept as it was taken";
+}
+
+// The window stays as it was: no "saved" status, the drawing and the
+// question on close kept, the photo untouched.
+void TestPreviewWindow::failedExportIsReported()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    const QString photo = photos[0]->get_fullpath();
+    const QByteArray photoBytes = fileBytes(photo);
+    QPointer<PreviewWindow> window = new PreviewWindow(nullptr, photos, 0, previews);
+    window->show();
+    addRectangle(*window);
+    DialogAnswerer<QFileDialog> files([&](QFileDialog *dialog) {
+        dialog->setDirectory(dir.path());
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QStringList texts;
+    {
+        // Yes to the dialog's own "replace it?", then the report.
+        MessageBoxAnswerer answer(QMessageBox::Yes);
+        window->saveJPG();
+        QTRY_VERIFY_WITH_TIMEOUT(!answer.texts.isEmpty(), 20000);
+        texts = answer.texts;
+    }
+    QVERIFY2(texts.last().contains(dir.filePath(name)), qPrintable(texts.last()));
+    QVERIFY2(texts.last().contains(reason), qPrintable(texts.last()));
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+    QCOMPARE(window->diagramScene()->items().size(), 2);
+    QCOMPARE(fileBytes(photo), photoBytes);
+    {
+        MessageBoxAnswerer cancel(QMessageBox::Cancel);
+        window->close();
+        QCOMPARE(cancel.texts.size(), 1); // still unsaved
+    }
+    MessageBoxAnswerer discard(QMessageBox::Discard);
+    window->close();
+    QTRY_VERIFY(!window);
+}
+
+// Asked exactly when the drawings differ from what was loaded: a photo
+// whose drawings came back from its annotations file closes quietly.
+void TestPreviewWindow::questionOnlyForRealChanges()
+{
+    const QString file = photos[0]->get_fullpath();
+    {
+        auto *window = new PreviewWindow(nullptr, photos, 0, previews);
+        window->show();
+        window->findChild<QAction *>(QStringLiteral("addScaleBarAction"))->trigger();
+        MessageBoxAnswerer discard(QMessageBox::Discard);
+        window->close();
+        QCOMPARE(discard.texts.size(), 1);
+    }
+    QVERIFY(QFileInfo::exists(AnnotationSidecar::pathFor(file)));
+
+    QPointer<PreviewWindow> window = new PreviewWindow(nullptr, photos, 0, previews);
+    window->show();
+    ScaleBarItem *bar = nullptr;
+    for (QGraphicsItem *item : window->diagramScene()->items())
+        if (auto *found = qgraphicsitem_cast<ScaleBarItem *>(item))
+            bar = found;
+    QVERIFY(bar);
+    const QPointF from = bar->pos();
+    bar->setPos(from + QPointF(-40, -30));
+    window->history()->push(new MoveCommand(bar, from, bar->pos()));
+    {
+        MessageBoxAnswerer cancel(QMessageBox::Cancel);
+        window->close();
+        QCOMPARE(cancel.texts.size(), 1); // moved: asked
+    }
+    QVERIFY(window);
+    window->history()->undo();
+    {
+        MessageBoxAnswerer none;
+        window->close();
+        QCOMPARE(none.texts.size(), 0); // back where it was loaded: not asked
+    }
+    QTRY_VERIFY(!window);
+
+    window = new PreviewWindow(nullptr, photos, 0, previews);
+    window->show();
+    {
+        MessageBoxAnswerer none;
+        window->close();
+        QCOMPARE(none.texts.size(), 0); // restored and untouched
+    }
+    QTRY_VERIFY(!window);
+}
+
+void TestPreviewWindow::exportedSceneClosesWithoutQuestion()
+{
+    QPointer<PreviewWindow> window = new PreviewWindow(nullptr, photos, 1, previews);
+    window->show();
+    addRectangle(*window);
+    QTemporaryDir out;
+    DialogAnswerer<QFileDialog> *files = nullptr;
+    answerFileDialog(&files, out.path(), QStringLiteral("done.png"));
+    window->saveJPG();
+    delete files;
+    QVERIFY(QFileInfo::exists(out.filePath(QStringLiteral("done.png"))));
+    MessageBoxAnswerer none;
+    window->close();
+    QCOMPARE(none.texts.size(), 0);
+    QTRY_VERIFY(!window);
 }
 
 ORVELLE_TEST_MAIN(TestPreviewWindow)
