@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTransform>
@@ -59,6 +60,24 @@ double labelUnitsFor(const QPainter *painter, const QWidget *widget)
         return 1;
     const double scale = std::sqrt(std::abs(painter->worldTransform().determinant()));
     return scale > 0 && std::isfinite(scale) ? 1 / scale : 1;
+}
+
+// Picture pixels per label pixel in the most zoomed-out view of the item's
+// scene: the room its label needs on any screen. Taken from the views, not
+// from the one being painted, so that two views at different zooms do not
+// keep asking for the item's bounds to change.
+double viewLabelUnits(const QGraphicsItem *item)
+{
+    double units = 0;
+    if (item->scene()) {
+        for (const QGraphicsView *view : item->scene()->views()) {
+            const double scale =
+                std::sqrt(std::abs(item->deviceTransform(view->viewportTransform()).determinant()));
+            if (scale > 0 && std::isfinite(scale))
+                units = std::max(units, 1 / scale);
+        }
+    }
+    return units > 0 ? units : 1;
 }
 
 // A label's frame: turned by `degrees` about `anchor`, `units` item units
@@ -268,7 +287,7 @@ void MeasureLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
 {
     const double units = labelUnitsFor(painter, widget);
     if (widget)
-        keepLabelUnits(units);
+        keepLabelUnits(viewLabelUnits(this));
     const QLineF l = line();
     const double length = l.length();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -378,7 +397,7 @@ void MeasureCircle::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
 {
     const double units = labelUnitsFor(painter, widget);
     if (widget)
-        keepLabelUnits(units);
+        keepLabelUnits(viewLabelUnits(this));
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(pen);
     painter->setFont(font);
@@ -506,7 +525,7 @@ void MeasureAngle::paint(QPainter *painter, const QStyleOptionGraphicsItem *opti
 {
     const double units = labelUnitsFor(painter, widget);
     if (widget)
-        keepLabelUnits(units);
+        keepLabelUnits(viewLabelUnits(this));
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(pen);
     painter->setFont(font);

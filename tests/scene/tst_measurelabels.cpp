@@ -222,6 +222,7 @@ private slots:
     void labelsReadOverAnyPicture();
     void labelsKeepTheirSizeOnScreen_data();
     void labelsKeepTheirSizeOnScreen();
+    void twoViewsAtTwoZooms();
     void exportsIgnoreTheViewZoom();
     void exportsKeepLabelsWithThePicture();
     void circleTextClearsItsLine_data();
@@ -301,6 +302,36 @@ void TestMeasureLabels::labelsKeepTheirSizeOnScreen()
                             .arg(atFull.height())
                             .arg(zoomed.width())
                             .arg(zoomed.height())));
+}
+
+void TestMeasureLabels::twoViewsAtTwoZooms()
+{
+    SceneFixture f;
+    f.measureProperty.unit = UnitPixel;
+    addPicture(f.scene, Qt::white);
+    QGraphicsItem *item = addMeasurement(f.scene, Line, QPointF(300, 300));
+    const QRect atFull = glyphBox(onScreen(f, 1, QPointF(360, 300)), Qt::blue);
+    QGraphicsView close(f.scene);
+    close.setFrameShape(QFrame::NoFrame);
+    close.resize(600, 400);
+    close.setTransform(QTransform::fromScale(4, 4));
+    close.centerOn(QPointF(360, 305));
+    close.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&close));
+    const QImage far = onScreen(f, 0.25, QPointF(400, 300));
+    close.viewport()->repaint();
+    QCoreApplication::processEvents();
+    const QRectF bounds = item->boundingRect();
+    // Painting either view again leaves the item's room as it is: the views
+    // do not take turns at changing it.
+    close.viewport()->repaint();
+    f.viewport()->repaint();
+    QCOMPARE(item->boundingRect(), bounds);
+    for (const QImage &shown : {far, close.viewport()->grab().toImage()}) {
+        const QRect box = glyphBox(shown, Qt::blue);
+        QVERIFY(qAbs(box.height() - atFull.height()) <= 2);
+        QVERIFY(qAbs(box.width() - atFull.width()) <= 3);
+    }
 }
 
 void TestMeasureLabels::exportsIgnoreTheViewZoom()
@@ -505,7 +536,7 @@ void TestMeasureLabels::shots()
             addMeasurement(f.scene, kind, QPointF(120 + 170 * kind, 150 + 110 * kind));
         const QString background = dark ? QStringLiteral("dark") : QStringLiteral("light");
         keepShot(onScreen(f, 0.25, QPointF(400, 300)), QStringLiteral("labels-%1-25").arg(background));
-        keepShot(onScreen(f, 4, QPointF(295, 270)), QStringLiteral("labels-%1-400").arg(background));
+        keepShot(onScreen(f, 4, QPointF(185, 180)), QStringLiteral("labels-%1-400").arg(background));
         keepShot(exported(f.scene), QStringLiteral("labels-%1-export").arg(background));
     }
 }
