@@ -260,7 +260,8 @@ QString MeasureLine::labelText() const
 QTransform MeasureLine::labelFrame(double units) const
 {
     const QLineF l = line();
-    const QPointF middle = turnAbout(l.p1(), l.angle()).map(QPointF(l.p1().x() + int(l.length()) / 2.0, l.p1().y()));
+    const QPointF middle =
+        turnAbout(l.p1(), l.angle()).map(QPointF(l.p1().x() + int(l.length()) / 2.0, l.p1().y()));
     return frameAt(middle, l.angle(), units);
 }
 
@@ -308,7 +309,8 @@ void MeasureLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
 
     m_distance = measure() ? measure()->toUnit(length) : length;
     m_label.setText(measure() ? measure()->distance2String(m_distance) : QString(), font);
-    paintLabel(painter, m_label, labelFrame(units), QPointF(-m_label.size().width() / 2, LabelGap), textColor);
+    paintLabel(painter, m_label, labelFrame(units), QPointF(-m_label.size().width() / 2, LabelGap),
+               textColor);
     markSelected(painter, option, widget, boundingRect(), pen.color());
 }
 
@@ -368,13 +370,17 @@ void MeasureCircle::keepLabelUnits(double units)
     m_labelUnits = units;
 }
 
-QRectF MeasureCircle::labelRect(double units) const
+QPointF MeasureCircle::labelAt(double units) const
 {
     const QRectF square = CaclCircle(line());
     const double r = square.width() * 0.5;
     m_label.setText(labelText(measure() ? measure()->toUnit(r) : r), font);
-    const QPointF at = circleLabelAt(square, line(), m_label.size() * units, pictureRect(this), LabelGap * units);
-    return frameAt(at, 0, units).mapRect(m_label.bounds());
+    return circleLabelAt(square, line(), m_label.size() * units, pictureRect(this), LabelGap * units);
+}
+
+QRectF MeasureCircle::labelRect(double units) const
+{
+    return frameAt(labelAt(units), 0, units).mapRect(m_label.bounds());
 }
 
 QRectF MeasureCircle::boundingRect() const
@@ -409,10 +415,7 @@ void MeasureCircle::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     painter->drawLine(line());
     painter->drawEllipse(square.center(), r, r);
 
-    const double rho = measure() ? measure()->toUnit(r) : r;
-    m_label.setText(labelText(rho), font);
-    const QPointF at = circleLabelAt(square, line(), m_label.size() * units, pictureRect(this), LabelGap * units);
-    paintLabel(painter, m_label, frameAt(at, 0, units), QPointF(0, 0), textColor);
+    paintLabel(painter, m_label, frameAt(labelAt(units), 0, units), QPointF(0, 0), textColor);
     markSelected(painter, option, widget, boundingRect(), pen.color());
 }
 

@@ -103,7 +103,9 @@ protected:
     QPen pen;
 
 private:
-    // The label's box for `units` picture pixels per label pixel.
+    // The top-left corner of the label and its box, for `units` picture
+    // pixels per label pixel.
+    QPointF labelAt(double units) const;
     QRectF labelRect(double units) const;
     void keepLabelUnits(double units);
 

@@ -242,8 +242,10 @@ void TestMeasureLabels::labelsReadOverAnyPicture_data()
     QTest::addColumn<QColor>("text");
     for (int kind = Line; kind <= Angle; ++kind) {
         const QString name = kindName(kind);
-        QTest::newRow(qPrintable(name + ", blue over black")) << kind << QColor(Qt::black) << QColor(Qt::blue);
-        QTest::newRow(qPrintable(name + ", blue over white")) << kind << QColor(Qt::white) << QColor(Qt::blue);
+        QTest::newRow(qPrintable(name + ", blue over black"))
+            << kind << QColor(Qt::black) << QColor(Qt::blue);
+        QTest::newRow(qPrintable(name + ", blue over white"))
+            << kind << QColor(Qt::white) << QColor(Qt::blue);
         QTest::newRow(qPrintable(name + ", yellow over white"))
             << kind << QColor(Qt::white) << QColor(Qt::yellow);
         QTest::newRow(qPrintable(name + ", yellow over black"))
@@ -364,7 +366,8 @@ void TestMeasureLabels::exportsKeepLabelsWithThePicture()
     QVERIFY(qAbs(magnified.width() - plain.width()) <= 1);
     // Printed larger (the PDF page), the label grows with the picture.
     const QRect doubled = glyphBox(exported(f.scene, 2), Qt::blue);
-    QVERIFY2(qAbs(doubled.height() - 2 * plain.height()) <= 3 && qAbs(doubled.width() - 2 * plain.width()) <= 4,
+    QVERIFY2(qAbs(doubled.height() - 2 * plain.height()) <= 3
+                 && qAbs(doubled.width() - 2 * plain.width()) <= 4,
              qPrintable(QStringLiteral("%1 x %2, doubled %3 x %4")
                             .arg(plain.width())
                             .arg(plain.height())
@@ -440,7 +443,8 @@ void TestMeasureLabels::unitsCarryTheirGlyphs()
         auto *circle = static_cast<MeasureCircle *>(addMeasurement(f.scene, kind, QPointF(300, 300)));
         const QStringList lines = circle->labelText(f.scene->measure->toUnit(40)).split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 3);
-        QVERIFY2(lines.at(2).startsWith(QLatin1String("S=")) && lines.at(2).endsWith(area), qPrintable(lines.at(2)));
+        QVERIFY2(lines.at(2).startsWith(QLatin1String("S=")) && lines.at(2).endsWith(area),
+                 qPrintable(lines.at(2)));
         QVERIFY(lines.at(1).endsWith(QLatin1Char(' ') + unitName));
         for (const QString &line : lines) // three decimals
             QVERIFY2(QRegularExpression(QStringLiteral("^[DRCS]=\\d+\\.\\d{3} ")).match(line).hasMatch(),
