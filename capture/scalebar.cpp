@@ -1,5 +1,7 @@
 #include "scalebar.h"
 
+#include "outlinedtext.h"
+
 #include <QFont>
 #include <QPainter>
 
@@ -97,10 +99,7 @@ void paint(QPainter *painter, const Layout &layout)
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QColor dark(20, 20, 20, 220);
-    painter->setPen(QPen(dark, layout.outline * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPath(layout.text);
-    painter->fillPath(layout.text, Qt::white);
+    OutlinedText::paint(painter, layout.text, Qt::white, dark, layout.outline * 2);
     // Filled rather than stroked: a stroke along the bar's edge would blur
     // into grey across two rows of pixels.
     const double o = layout.outline;

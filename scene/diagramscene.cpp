@@ -76,6 +76,8 @@ void DiagramScene::measuringChanged()
     for (QGraphicsItem *item : items()) {
         if (auto *bar = qgraphicsitem_cast<ScaleBarItem *>(item))
             bar->refresh();
+        else
+            refreshMeasureLabel(item);
     }
     emit measuringConversionChanged();
 }

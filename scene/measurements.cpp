@@ -190,7 +190,7 @@ QString Measurements::valueText(const Measurement &m, const MeasureAbstract &mea
                     ? QStringLiteral("D=") + measure.distance2String(m.diameter)
                     : QStringLiteral("R=") + measure.distance2String(m.radius))
                + QStringLiteral("  C=") + measure.distance2String(m.circumference) + QStringLiteral("  S=")
-               + measure.distance2String(m.area) + QStringLiteral("^2");
+               + measure.distance2String(m.area) + QChar(0x00b2);
     case Measurement::Angle:
         return QString::number(m.angle, 'f', 3) + QString::fromUtf8("\u00b0");
     }

@@ -5,9 +5,15 @@
 #include "measureabstract.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 constexpr double Pi = 3.141592653;
@@ -42,11 +48,126 @@ void copyLook(DiagramScene *scene, QFont &font, QColor &textColor, QPen &pen)
     pen = property.pen;
 }
 
-QPen labelPen(const QPen &pen, const QColor &color)
+// Between a label and the geometry it belongs to, in label pixels.
+constexpr double LabelGap = 4;
+
+// Picture pixels per label pixel: on screen (a widget to paint on) a label
+// keeps its size in the screen's pixels whatever the zoom; in an export it
+// is part of the picture.
+double labelUnitsFor(const QPainter *painter, const QWidget *widget)
 {
-    QPen copy = pen;
-    copy.setColor(color);
-    return copy;
+    if (!widget)
+        return 1;
+    const double scale = std::sqrt(std::abs(painter->worldTransform().determinant()));
+    return scale > 0 && std::isfinite(scale) ? 1 / scale : 1;
+}
+
+// Picture pixels per label pixel in the most zoomed-out view of the item's
+// scene: the room its label needs on any screen. Taken from the views, not
+// from the one being painted, so that two views at different zooms do not
+// keep asking for the item's bounds to change.
+double viewLabelUnits(const QGraphicsItem *item)
+{
+    double units = 0;
+    if (item->scene()) {
+        for (const QGraphicsView *view : item->scene()->views()) {
+            const double scale =
+                std::sqrt(std::abs(item->deviceTransform(view->viewportTransform()).determinant()));
+            if (scale > 0 && std::isfinite(scale))
+                units = std::max(units, 1 / scale);
+        }
+    }
+    return units > 0 ? units : 1;
+}
+
+// A label's frame: turned by `degrees` about `anchor`, `units` item units
+// to a label pixel.
+QTransform frameAt(const QPointF &anchor, double degrees, double units)
+{
+    QTransform frame;
+    frame.translate(anchor.x(), anchor.y());
+    frame.rotate(-degrees);
+    frame.scale(units, units);
+    return frame;
+}
+
+void paintLabel(QPainter *painter, const MeasureLabel &label, const QTransform &frame, const QPointF &topLeft,
+                const QColor &color)
+{
+    painter->save();
+    painter->setTransform(frame, true);
+    label.paint(painter, topLeft, color);
+    painter->restore();
+}
+
+// The picture's rectangle in scene coordinates. A scene without a set
+// rectangle grows one from its items' bounds, which ask for it again; they
+// get none.
+QRectF pictureRect(const QGraphicsItem *item)
+{
+    static bool asking = false;
+    if (asking || !item->scene())
+        return QRectF();
+    asking = true;
+    const QRectF rect = item->mapRectFromScene(item->scene()->sceneRect());
+    asking = false;
+    return rect;
+}
+
+// Slides `box` along the unit vector `direction` by the least distance that
+// brings it into `picture`; leaves it where none does.
+QRectF slidInto(const QRectF &box, const QPointF &direction, const QRectF &picture)
+{
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    auto limit = [&](double d, double from, double to, double pictureFrom, double pictureTo) {
+        if (std::abs(d) < 1e-9) {
+            if (from < pictureFrom || to > pictureTo)
+                low = high + 1;
+            return;
+        }
+        double a = (pictureFrom - from) / d;
+        double b = (pictureTo - to) / d;
+        if (a > b)
+            std::swap(a, b);
+        low = std::max(low, a);
+        high = std::min(high, b);
+    };
+    limit(direction.x(), box.left(), box.right(), picture.left(), picture.right());
+    limit(direction.y(), box.top(), box.bottom(), picture.top(), picture.bottom());
+    if (!(low <= high))
+        return box;
+    return box.translated(direction * std::clamp(0.0, low, high));
+}
+
+// The top-left corner of a circle's label box of `size`, all in item units:
+// below the circle, above it where the picture ends below, and where
+// neither fits, inside it beside the line through its centre (the diameter
+// or the radius) so that the line never runs through the text.
+QPointF circleLabelAt(const QRectF &square, const QLineF &line, const QSizeF &size, const QRectF &picture,
+                      double gap)
+{
+    const QPointF centre = square.center();
+    const bool bounded = picture.isValid();
+    double x = centre.x() - size.width() / 2;
+    if (bounded && size.width() <= picture.width())
+        x = std::clamp(x, picture.left(), picture.right() - size.width());
+    const double below = square.bottom() + gap;
+    if (!bounded || below + size.height() <= picture.bottom())
+        return QPointF(x, below);
+    const double above = square.top() - gap - size.height();
+    if (above >= picture.top())
+        return QPointF(x, above);
+    const double length = line.length();
+    const QPointF along = length > 0 ? QPointF(line.dx(), line.dy()) / length : QPointF(1, 0);
+    QPointF normal(-along.y(), along.x());
+    if (normal.y() < 0 || (normal.y() == 0 && normal.x() < 0))
+        normal = -normal;
+    const double reach =
+        std::abs(normal.x()) * size.width() / 2 + std::abs(normal.y()) * size.height() / 2 + gap;
+    const QPointF middle = centre + normal * reach;
+    const QRectF box(middle - QPointF(size.width() / 2, size.height() / 2), size);
+    return slidInto(box, along, picture).topLeft();
 }
 
 // A selected measurement shows a dashed frame in the view; `widget` is null
@@ -63,6 +184,26 @@ void markSelected(QPainter *painter, const QStyleOptionGraphicsItem *option, con
     painter->restore();
 }
 } // namespace
+
+void refreshMeasureLabel(QGraphicsItem *item)
+{
+    if (!item)
+        return;
+    switch (item->type()) {
+    case MeasureLine::Type:
+        static_cast<MeasureLine *>(item)->refreshLabel();
+        break;
+    case MeasureCircle::Type:
+    case MeasureHalfCircle::Type:
+        static_cast<MeasureCircle *>(item)->refreshLabel();
+        break;
+    case MeasureAngle::Type:
+        static_cast<MeasureAngle *>(item)->refreshLabel();
+        break;
+    default:
+        break;
+    }
+}
 
 // MeasureLine
 
@@ -95,6 +236,35 @@ QPainterPath MeasureLine::shape() const
     return QGraphicsLineItem::shape();
 }
 
+void MeasureLine::refreshLabel()
+{
+    prepareGeometryChange();
+    update();
+}
+
+void MeasureLine::keepLabelUnits(double units)
+{
+    if (std::abs(units - m_labelUnits) <= 1e-9 * units)
+        return;
+    prepareGeometryChange();
+    m_labelUnits = units;
+}
+
+QString MeasureLine::labelText() const
+{
+    const MeasureAbstract *m = measure();
+    return m ? m->distance2String(m->toUnit(line().length())) : QString();
+}
+
+// Under the middle of the line, turned with it.
+QTransform MeasureLine::labelFrame(double units) const
+{
+    const QLineF l = line();
+    const QPointF middle =
+        turnAbout(l.p1(), l.angle()).map(QPointF(l.p1().x() + int(l.length()) / 2.0, l.p1().y()));
+    return frameAt(middle, l.angle(), units);
+}
+
 QRectF MeasureLine::boundingRect() const
 {
     const QLineF l = line();
@@ -106,11 +276,19 @@ QRectF MeasureLine::boundingRect() const
     const int n = int(l.length());
     const QRectF label = tw < n ? QRectF(l.p1().x(), l.p1().y(), n, h + 4)
                                 : QRectF(l.p1().x() - int((tw - n) * 0.5), l.p1().y(), tw, h + 4);
-    return grown(turn.mapRect(label), (int(QGraphicsLineItem::pen().widthF()) + 20) * 0.5);
+    QRectF bounds = grown(turn.mapRect(label), (int(QGraphicsLineItem::pen().widthF()) + 20) * 0.5);
+    m_label.setText(labelText(), font);
+    const QRectF box = m_label.bounds().translated(-m_label.size().width() / 2, LabelGap);
+    for (const double units : {1.0, m_labelUnits})
+        bounds |= labelFrame(units).mapRect(box);
+    return bounds;
 }
 
 void MeasureLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
+    const double units = labelUnitsFor(painter, widget);
+    if (widget)
+        keepLabelUnits(viewLabelUnits(this));
     const QLineF l = line();
     const double length = l.length();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -127,14 +305,12 @@ void MeasureLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
     painter->drawLine(x1, y, x2, y);
     painter->drawLine(x1, yt, x1, yb);
     painter->drawLine(x2, yt, x2, yb);
+    painter->restore();
 
     m_distance = measure() ? measure()->toUnit(length) : length;
-    const QString label = measure() ? measure()->distance2String(m_distance) : QString();
-    const qreal h = QFontMetricsF(currentFont(measure())).height();
-    painter->setPen(labelPen(pen, textColor));
-    painter->drawText(QRectF(l.p1().x(), l.p1().y(), int(length), h + 4),
-                      Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignBottom | Qt::TextDontClip, label);
-    painter->restore();
+    m_label.setText(measure() ? measure()->distance2String(m_distance) : QString(), font);
+    paintLabel(painter, m_label, labelFrame(units), QPointF(-m_label.size().width() / 2, LabelGap),
+               textColor);
     markSelected(painter, option, widget, boundingRect(), pen.color());
 }
 
@@ -177,17 +353,45 @@ QString MeasureCircle::labelText(double rho) const
         return QString();
     return QStringLiteral("D=") + m->distance2String(2 * rho) + QLatin1Char('\n')
            + QStringLiteral("C=") + m->distance2String(2 * rho * Pi) + QLatin1Char('\n')
-           + QStringLiteral("S=") + m->distance2String(Pi * rho * rho) + QStringLiteral("^2");
+           + QStringLiteral("S=") + m->distance2String(Pi * rho * rho) + QChar(0x00b2);
+}
+
+void MeasureCircle::refreshLabel()
+{
+    prepareGeometryChange();
+    update();
+}
+
+void MeasureCircle::keepLabelUnits(double units)
+{
+    if (std::abs(units - m_labelUnits) <= 1e-9 * units)
+        return;
+    prepareGeometryChange();
+    m_labelUnits = units;
+}
+
+QPointF MeasureCircle::labelAt(double units) const
+{
+    const QRectF square = CaclCircle(line());
+    const double r = square.width() * 0.5;
+    m_label.setText(labelText(measure() ? measure()->toUnit(r) : r), font);
+    return circleLabelAt(square, line(), m_label.size() * units, pictureRect(this), LabelGap * units);
+}
+
+QRectF MeasureCircle::labelRect(double units) const
+{
+    return frameAt(labelAt(units), 0, units).mapRect(m_label.bounds());
 }
 
 QRectF MeasureCircle::boundingRect() const
 {
     const QRectF square = CaclCircle(line());
-    const QSizeF text = QFontMetricsF(currentFont(measure()))
-                            .size(0, QStringLiteral("R= 0.000000 MM\nC= 0.000000 MM\nS= 0.000000 MM^2"));
-    const QRectF label(square.center().x() - text.width() / 2, square.center().y() - text.height() / 2,
-                       text.width(), text.height());
-    return grown(square.united(label), (int(QGraphicsLineItem::pen().widthF()) + 20) * 0.5);
+    QRectF bounds = grown(square, (int(QGraphicsLineItem::pen().widthF()) + 20) * 0.5);
+    if (square.width() > 0) {
+        for (const double units : {1.0, m_labelUnits})
+            bounds |= labelRect(units);
+    }
+    return bounds;
 }
 
 QPainterPath MeasureCircle::shape() const
@@ -197,6 +401,9 @@ QPainterPath MeasureCircle::shape() const
 
 void MeasureCircle::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
+    const double units = labelUnitsFor(painter, widget);
+    if (widget)
+        keepLabelUnits(viewLabelUnits(this));
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(pen);
     painter->setFont(font);
@@ -208,14 +415,7 @@ void MeasureCircle::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     painter->drawLine(line());
     painter->drawEllipse(square.center(), r, r);
 
-    const double rho = measure() ? measure()->toUnit(r) : r;
-    const QString label = labelText(rho);
-    const QSizeF text = QFontMetricsF(currentFont(measure())).size(0, label);
-    const QRectF labelRect(square.center().x() - text.width() / 2,
-                           square.center().y() - text.height() / 2, text.width(), text.height());
-    painter->setPen(labelPen(pen, textColor));
-    painter->drawText(square.united(labelRect), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip,
-                      label);
+    paintLabel(painter, m_label, frameAt(labelAt(units), 0, units), QPointF(0, 0), textColor);
     markSelected(painter, option, widget, boundingRect(), pen.color());
 }
 
@@ -241,7 +441,7 @@ QString MeasureHalfCircle::labelText(double rho) const
         return QString();
     return QStringLiteral("R=") + m->distance2String(rho) + QLatin1Char('\n')
            + QStringLiteral("C=") + m->distance2String(2 * rho * Pi) + QLatin1Char('\n')
-           + QStringLiteral("S=") + m->distance2String(Pi * rho * rho) + QStringLiteral("^2");
+           + QStringLiteral("S=") + m->distance2String(Pi * rho * rho) + QChar(0x00b2);
 }
 
 // MeasureAngle
@@ -282,6 +482,31 @@ double MeasureAngle::angle() const
     return firstArm.angleTo(secondArm);
 }
 
+QString MeasureAngle::labelText() const
+{
+    return QString::number(angle(), 'f', 3) + QChar(0x00b0);
+}
+
+void MeasureAngle::refreshLabel()
+{
+    prepareGeometryChange();
+    update();
+}
+
+void MeasureAngle::keepLabelUnits(double units)
+{
+    if (std::abs(units - m_labelUnits) <= 1e-9 * units)
+        return;
+    prepareGeometryChange();
+    m_labelUnits = units;
+}
+
+// From the vertex along the first arm, just below it.
+QTransform MeasureAngle::labelFrame(double units) const
+{
+    return frameAt(firstArm.p1(), firstArm.angle(), units);
+}
+
 QRectF MeasureAngle::boundingRect() const
 {
     const MeasureAbstract *m = measure();
@@ -292,11 +517,18 @@ QRectF MeasureAngle::boundingRect() const
     const QRectF turned = turnAbout(vertex, firstArm.angle()).mapRect(label);
     const QRectF first(firstArm.p1(), QSizeF(firstArm.dx(), firstArm.dy()));
     const QRectF second(secondArm.p1(), QSizeF(secondArm.dx(), secondArm.dy()));
-    return grown(turned.united(first.normalized()).united(second.normalized()), (w + 20) * 0.5);
+    QRectF bounds = grown(turned.united(first.normalized()).united(second.normalized()), (w + 20) * 0.5);
+    m_label.setText(labelText(), font);
+    for (const double units : {1.0, m_labelUnits})
+        bounds |= labelFrame(units).mapRect(m_label.bounds());
+    return bounds;
 }
 
 void MeasureAngle::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
+    const double units = labelUnitsFor(painter, widget);
+    if (widget)
+        keepLabelUnits(viewLabelUnits(this));
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(pen);
     painter->setFont(font);
@@ -313,13 +545,7 @@ void MeasureAngle::paint(QPainter *painter, const QStyleOptionGraphicsItem *opti
     painter->drawArc(QRectF(vertex.x() - radius, vertex.y() - radius, 2 * radius, 2 * radius),
                      int(phi * 16), int(alpha * 16));
 
-    const QString label = QString::number(alpha, 'f', 3);
-    const qreal h = QFontMetricsF(currentFont(measure())).height();
-    painter->save();
-    painter->setTransform(turnAbout(vertex, phi), true);
-    painter->setPen(labelPen(pen, textColor));
-    painter->drawText(QRectF(vertex.x(), vertex.y(), firstArm.length(), h + 4),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, label);
-    painter->restore();
+    m_label.setText(labelText(), font);
+    paintLabel(painter, m_label, labelFrame(units), QPointF(0, 0), textColor);
     markSelected(painter, option, widget, boundingRect(), pen.color());
 }

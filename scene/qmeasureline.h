@@ -1,6 +1,8 @@
 #ifndef QMEASURELINE_H
 #define QMEASURELINE_H
 
+#include "measurelabel.h"
+
 #include <QFont>
 #include <QGraphicsLineItem>
 #include <QPen>
@@ -12,6 +14,16 @@ class MeasureAbstract;
 // font when it is made, and converts its length into the current unit every
 // time it paints. They can be selected (the results table selects them too);
 // the selection is marked on screen only, never in an export.
+//
+// A label is part of the picture in an export, at the size its font gives
+// in the picture's pixels; on screen it keeps that size in the screen's
+// pixels at every zoom, so that it neither shrinks to dots nor covers the
+// structure when zoomed in. Its room on screen is known only once the item
+// has been painted in the view, and is kept for the bounds from then on.
+
+// Lays the label of a measurement item out again and asks for its room,
+// after the unit or the magnification changed; anything else is left alone.
+void refreshMeasureLabel(QGraphicsItem *item);
 
 // How a measurement is drawn: the pen, the colour and font of its label.
 struct MeasureLook
@@ -40,15 +52,22 @@ public:
 
     MeasureLook look() const { return {pen, textColor, font}; }
     void setLook(const MeasureLook &look);
+    void refreshLabel();
 
 private:
     const MeasureAbstract *measure() const;
+    QString labelText() const;
+    QTransform labelFrame(double units) const;
+    void keepLabelUnits(double units);
 
     DiagramScene *m_scene;
     double m_distance = 0;
     QFont font;
     QColor textColor;
     QPen pen;
+    mutable MeasureLabel m_label{Qt::AlignHCenter};
+    // Picture pixels per label pixel in the view, as last painted there.
+    double m_labelUnits = 1;
 };
 
 // A circle measured by its diameter (the base line), labelled with its
@@ -73,6 +92,7 @@ public:
 
     MeasureLook look() const { return {pen, textColor, font}; }
     void setLook(const MeasureLook &look);
+    void refreshLabel();
 
 protected:
     const MeasureAbstract *measure() const;
@@ -81,6 +101,16 @@ protected:
     QFont font;
     QColor textColor;
     QPen pen;
+
+private:
+    // The top-left corner of the label and its box, for `units` picture
+    // pixels per label pixel.
+    QPointF labelAt(double units) const;
+    QRectF labelRect(double units) const;
+    void keepLabelUnits(double units);
+
+    mutable MeasureLabel m_label{Qt::AlignHCenter};
+    double m_labelUnits = 1;
 };
 
 // A circle measured from its centre (the base line's first point) to its rim.
@@ -114,20 +144,27 @@ public:
     void setArms(const QLineF &first, const QLineF &second);
     // The angle from the first arm to the second, counter-clockwise, in degrees.
     double angle() const;
+    // The angle as its label reads.
+    QString labelText() const;
 
     MeasureLook look() const { return {pen, textColor, font}; }
     void setLook(const MeasureLook &look);
+    void refreshLabel();
 
     QLineF firstArm;
     QLineF secondArm;
 
 private:
     const MeasureAbstract *measure() const;
+    QTransform labelFrame(double units) const;
+    void keepLabelUnits(double units);
 
     DiagramScene *m_scene;
     QFont font;
     QColor textColor;
     QPen pen;
+    mutable MeasureLabel m_label{Qt::AlignLeft};
+    double m_labelUnits = 1;
 };
 
 #endif // QMEASURELINE_H

@@ -143,9 +143,9 @@ void TestDrawingItems::circleLabels_data()
     QTest::addColumn<bool>("radius");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QRectF>("square");
-    QTest::newRow("diameter circle") << false << "D=10.000 pixel\nC=31.416 pixel\nS=78.540 pixel^2"
+    QTest::newRow("diameter circle") << false << QString::fromUtf8("D=10.000 pixel\nC=31.416 pixel\nS=78.540 pixel\u00b2")
                                      << QRectF(0, -5, 10, 10);
-    QTest::newRow("radius circle") << true << "R=10.000 pixel\nC=62.832 pixel\nS=314.159 pixel^2"
+    QTest::newRow("radius circle") << true << QString::fromUtf8("R=10.000 pixel\nC=62.832 pixel\nS=314.159 pixel\u00b2")
                                    << QRectF(-10, -10, 20, 20);
 }
 
@@ -164,12 +164,13 @@ void TestDrawingItems::circleLabels()
     QCOMPARE(s, square);
     QCOMPARE(circle->labelText(f.scene->measure->toUnit(s.width() * 0.5)), label);
 
-    // Painted: the label sits on the circle's centre.
+    // Painted: the label sits under the circle, clear of its line.
     circle->setLine(radius ? QLineF(400, 300, 550, 300) : QLineF(250, 300, 550, 300));
     f.scene->addItem(circle.get());
     const QImage image = render(f.scene);
     f.scene->removeItem(circle.get());
-    QVERIFY(pixelsOf(image, QRect(340, 270, 120, 60), Qt::blue) > 60);
+    QVERIFY(pixelsOf(image, QRect(300, 452, 200, 60), Qt::blue) > 60);
+    QCOMPARE(pixelsOf(image, QRect(250, 150, 300, 300), Qt::blue), 0);
     QCOMPARE(pixelsOf(image, QRect(0, 0, 800, 120), Qt::blue), 0);
     QVERIFY(pixelsOf(image, QRect(396, 145, 8, 10), Qt::red) > 0); // top of the circle
 }
