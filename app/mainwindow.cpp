@@ -2,7 +2,7 @@
 
 #include "app/cameracontrolswindow.h"
 #include "app/globelsettings.h"
-#include "app/logcategories.h"
+#include "platform/logcategories.h"
 #include "app/maglineedit.h"
 #include "app/splashprogress.h"
 #include "app/startup.h"

@@ -1,6 +1,6 @@
 #include "terminationsignals.h"
 
-#include "app/logcategories.h"
+#include "platform/logcategories.h"
 
 #include <QSocketNotifier>
 

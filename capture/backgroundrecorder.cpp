@@ -1,6 +1,6 @@
 #include "backgroundrecorder.h"
 
-#include "app/logcategories.h"
+#include "platform/logcategories.h"
 #include "videorecorder.h"
 
 #include <QMutex>

@@ -2,7 +2,7 @@
 
 #include "cameracontrols.h"
 #include "camerachoice.h"
-#include "app/logcategories.h"
+#include "platform/logcategories.h"
 #include "capturethread.h"
 #include "controller.h"
 #include "devicelookup.h"

@@ -1,6 +1,6 @@
 #include "capturethread.h"
 
-#include "app/logcategories.h"
+#include "platform/logcategories.h"
 #include "imagebuffer.h"
 #include "platform/platform.h"
 

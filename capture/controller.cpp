@@ -1,6 +1,6 @@
 #include "controller.h"
 
-#include "app/logcategories.h"
+#include "platform/logcategories.h"
 #include "capturethread.h"
 #include "imagebuffer.h"
 #include "processingthread.h"

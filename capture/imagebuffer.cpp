@@ -1,6 +1,6 @@
 #include "imagebuffer.h"
 
-#include "app/logcategories.h"
+#include "platform/logcategories.h"
 
 
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "matconversion.h"
 
-#include "app/logcategories.h"
+#include "platform/logcategories.h"
 
 #include <QVector>
 

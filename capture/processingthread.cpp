@@ -1,6 +1,6 @@
 #include "processingthread.h"
 
-#include "app/logcategories.h"
+#include "platform/logcategories.h"
 #include "backgroundrecorder.h"
 #include "imagebuffer.h"
 #include "matconversion.h"

@@ -1,6 +1,6 @@
 #include "syntheticcamera.h"
 
-#include "app/logcategories.h"
+#include "platform/logcategories.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -1,6 +1,6 @@
 #include "videorecorder.h"
 
-#include "app/logcategories.h"
+#include "platform/logcategories.h"
 
 #include <QFile>
 

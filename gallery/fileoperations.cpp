@@ -1,6 +1,6 @@
 #include "fileoperations.h"
 
-#include "app/logcategories.h"
+#include "platform/logcategories.h"
 #include "galleryfiles.h"
 
 #include <QDesktopServices>

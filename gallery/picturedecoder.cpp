@@ -1,6 +1,6 @@
 #include "picturedecoder.h"
 
-#include "app/logcategories.h"
+#include "platform/logcategories.h"
 
 #include <QFileInfo>
 #include <QImageReader>

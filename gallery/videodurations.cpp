@@ -1,6 +1,6 @@
 #include "videodurations.h"
 
-#include "app/logcategories.h"
+#include "platform/logcategories.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -3,9 +3,10 @@
 
 #include <QLoggingCategory>
 
-// One category per subsystem. Only warnings are shown unless the user asks
-// for more, e.g. QT_LOGGING_RULES="orvelle.capture.debug=true" or
-// "orvelle.*.debug=true": a working day prints nothing.
+// One category per subsystem, declared at the lowest layer so that every
+// layer may log without reaching upwards. Only warnings are shown unless
+// the user asks for more, e.g. QT_LOGGING_RULES="orvelle.capture.debug=true"
+// or "orvelle.*.debug=true": a working day prints nothing.
 Q_DECLARE_LOGGING_CATEGORY(lcApp)
 Q_DECLARE_LOGGING_CATEGORY(lcCapture)
 Q_DECLARE_LOGGING_CATEGORY(lcGallery)
