@@ -241,10 +241,10 @@ struct ExifResolution
     qint64 unit = -1;      // absolute offset of the unit's value; -1: absent (inch)
 };
 
-bool findExifResolution(const QByteArray &data, const Segment &s, ExifResolution &found)
+// The resolution tags of the first picture of a TIFF structure that starts
+// at tiff and holds size bytes.
+bool findTiffResolution(const QByteArray &data, qint64 tiff, qint64 size, ExifResolution &found)
 {
-    const qint64 tiff = s.payload + ExifId.size();
-    const qint64 size = s.end - tiff;
     if (size < 8)
         return false;
     const QByteArray order = data.mid(int(tiff), 2);
@@ -275,6 +275,12 @@ bool findExifResolution(const QByteArray &data, const Segment &s, ExifResolution
         }
     }
     return found.x >= 0 && found.y >= 0;
+}
+
+bool findExifResolution(const QByteArray &data, const Segment &s, ExifResolution &found)
+{
+    const qint64 tiff = s.payload + ExifId.size();
+    return findTiffResolution(data, tiff, s.end - tiff, found);
 }
 
 void putExifResolution(QByteArray &data, const ExifResolution &r, int dotsPerMetre)
@@ -476,6 +482,30 @@ bool writeWhole(const QString &path, const QByteArray &data, QString *error)
     return true;
 }
 
+// BMP: the header of 40 bytes or more holds the pixels per metre as two
+// little-endian integers; the oldest, 12-byte header has no room for them.
+bool putBmpResolution(QByteArray &data, int dotsPerMetre)
+{
+    constexpr qint64 InfoHeader = 14, XPerMetre = 38, YPerMetre = 42;
+    const Endian little{false};
+    if (data.size() < YPerMetre + 4 || !data.startsWith("BM") || little.u32(data, InfoHeader) < 40)
+        return false;
+    little.put32(data, XPerMetre, quint32(dotsPerMetre));
+    little.put32(data, YPerMetre, quint32(dotsPerMetre));
+    return true;
+}
+
+// TIFF: only where the first picture already has both resolution tags and
+// a unit; anything else would mean moving the file's other data.
+bool putTiffResolution(QByteArray &data, int dotsPerMetre)
+{
+    ExifResolution r;
+    if (!findTiffResolution(data, 0, data.size(), r) || r.unit < 0)
+        return false;
+    putExifResolution(data, r, dotsPerMetre);
+    return true;
+}
+
 bool isJpeg(const QByteArray &data)
 {
     return data.size() >= 2 && byteAt(data, 0) == 0xff && byteAt(data, 1) == 0xd8;
@@ -575,29 +605,23 @@ bool rewrite(const QString &path, int dotsPerMetre, QString *error)
         return changed == data || writeWhole(path, changed, error);
     }
 
-    // Formats that hold the resolution in a header of their own and keep
-    // their pixels exactly when written again.
+    // BMP and TIFF keep the resolution in fields of fixed size, changed in
+    // place: written again through a decoder, an alpha channel, a bit
+    // depth or a tag another program keeps its metadata in could be lost.
     QBuffer buffer(&data);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
-    if (format != "bmp" && format != "tiff") {
-        setError(error, Text::lossy());
-        return false;
-    }
-    if (reader.imageCount() > 1) {
+    if (format == "tiff" && reader.imageCount() > 1) {
         setError(error, Text::manyPictures());
         return false;
     }
-    QImage image = reader.read();
-    if (image.isNull()) {
-        setError(error, reader.errorString());
+    QByteArray changed = data;
+    if (!(format == "bmp" && putBmpResolution(changed, dotsPerMetre))
+        && !(format == "tiff" && putTiffResolution(changed, dotsPerMetre))) {
+        setError(error, Text::lossy());
         return false;
     }
-    if (image.dotsPerMeterX() == dotsPerMetre && image.dotsPerMeterY() == dotsPerMetre)
-        return true;
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    return save(image, path, format.constData(), -1, error);
+    return changed == data || writeWhole(path, changed, error);
 }
 
 } // namespace PhotoResolution

@@ -1,5 +1,6 @@
 #include "measurementpanel.h"
 
+#include "scene/annotationsidecar.h"
 #include "scene/commands.h"
 #include "scene/diagramscene.h"
 #include "scene/measureabstract.h"
@@ -181,6 +182,21 @@ bool MeasurementPanel::writeCsv(const QString &path, QString *error) const
     return true;
 }
 
+bool MeasurementPanel::belongsToPicture(const QString &name) const
+{
+    // The table is text: written over the photo or its drawings' file, it
+    // would destroy them.
+    if (picturePath.isEmpty())
+        return false;
+    const QString target = QFileInfo(name).canonicalFilePath();
+    if (target.isEmpty())
+        return false;
+    for (const QString &own : {picturePath, AnnotationSidecar::pathFor(picturePath)})
+        if (QFileInfo(own).canonicalFilePath() == target)
+            return true;
+    return false;
+}
+
 void MeasurementPanel::exportCsv()
 {
     const QFileInfo picture(picturePath);
@@ -201,7 +217,12 @@ void MeasurementPanel::exportCsv()
                != QMessageBox::Yes)
         return;
     QString error;
-    if (!writeCsv(name, &error))
+    bool written = false;
+    if (belongsToPicture(name))
+        error = tr("It is the photo shown or the file that keeps its drawings.");
+    else
+        written = writeCsv(name, &error);
+    if (!written)
         QMessageBox::warning(this, tr("Measurements"),
                              tr("The measurements could not be saved to %1:\n%2").arg(name, error));
 }

@@ -42,6 +42,7 @@ public slots:
     void removeSelected();
 
 private:
+    bool belongsToPicture(const QString &name) const;
     void scheduleRefresh();
     void tableSelectionChanged();
     void sceneSelectionChanged();

@@ -175,6 +175,10 @@ void PreviewWindow::saveAnnotations()
 {
     if (!keepAnnotations || pictureSize().isEmpty())
         return;
+    // A photo deleted while its window was open leaves no drawings behind:
+    // a later photo of the same name would take them for its own.
+    if (!QFileInfo(path).isFile())
+        return;
     QString error;
     if (!AnnotationSidecar::save(path, *scene, pictureSize(), measureProperty.unit, &error))
         QMessageBox::warning(

@@ -203,6 +203,15 @@ class Reader
 public:
     QString error;
     int points = 0;
+    int characters = 0;
+
+    bool countText(const QString &text)
+    {
+        characters += text.size();
+        if (characters <= AnnotationSidecar::MaxCharacters)
+            return true;
+        return fail(tr("It holds more than %1 characters of text.").arg(AnnotationSidecar::MaxCharacters));
+    }
 
     bool fail(const QString &why)
     {
@@ -329,6 +338,8 @@ public:
             if (!label.isString() || label.toString().size() > AnnotationSidecar::MaxLabelLength)
                 return false;
             record.label = label.toString();
+            if (!countText(record.label))
+                return false;
         }
         return true;
     }
@@ -383,6 +394,8 @@ public:
                 || text.toString().size() > AnnotationSidecar::MaxTextLength || !f || !c)
                 return false;
             record.text = text.toString();
+            if (!countText(record.text))
+                return false;
             record.font = *f;
             record.textColor = *c;
             return true;

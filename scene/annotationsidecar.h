@@ -23,12 +23,17 @@ class AnnotationSidecar
 public:
     static constexpr int Version = 1;
     static constexpr qint64 MaxBytes = 16 * 1024 * 1024;
-    static constexpr int MaxItems = 20000;
+    // Far above what a person draws on one photo, low enough that a scene
+    // at the limits still paints in about a second.
+    static constexpr int MaxItems = 2000;
     // Points of all lines, strokes and measurements together.
     static constexpr int MaxPoints = 500000;
     static constexpr int MaxDepth = 8;
     static constexpr int MaxTextLength = 100000;
     static constexpr int MaxLabelLength = 1000;
+    // The text of all labels and notes together: laying it out is what
+    // makes a crowded scene slow to paint.
+    static constexpr int MaxCharacters = 200000;
     // Coordinates and stacking values beyond this are taken for damage.
     static constexpr double MaxCoordinate = 1e6;
 

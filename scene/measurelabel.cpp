@@ -3,6 +3,7 @@
 #include "capture/outlinedtext.h"
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 
 MeasureLabel::MeasureLabel(Qt::Alignment alignment)
@@ -20,6 +21,7 @@ void MeasureLabel::setText(const QString &text, const QFont &font)
     const QFontMetricsF metrics(font);
     m_size = text.isEmpty() ? QSizeF() : metrics.size(0, text);
     m_glyphs = QPainterPath();
+    m_pixels = QImage();
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const qreal advance = metrics.horizontalAdvance(lines.at(i));
@@ -38,8 +40,29 @@ void MeasureLabel::paint(QPainter *painter, const QPointF &topLeft, const QColor
 {
     if (m_glyphs.isEmpty())
         return;
+    if (painter->deviceTransform().type() <= QTransform::TxTranslate) {
+        paintCached(painter, topLeft, color);
+        return;
+    }
     painter->save();
     painter->translate(topLeft);
     OutlinedText::paint(painter, m_glyphs, color, OutlinedText::outlineFor(color), OutlineWidth);
     painter->restore();
+}
+
+void MeasureLabel::paintCached(QPainter *painter, const QPointF &topLeft, const QColor &color) const
+{
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QRectF box = bounds();
+    if (m_pixels.isNull() || m_pixelsColor != color || !qFuzzyCompare(m_pixels.devicePixelRatioF(), ratio)) {
+        m_pixels = QImage((box.size() * ratio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+        m_pixels.setDevicePixelRatio(ratio);
+        m_pixels.fill(Qt::transparent);
+        QPainter cache(&m_pixels);
+        cache.setRenderHint(QPainter::Antialiasing);
+        cache.translate(-box.topLeft());
+        OutlinedText::paint(&cache, m_glyphs, color, OutlinedText::outlineFor(color), OutlineWidth);
+        m_pixelsColor = color;
+    }
+    painter->drawImage(topLeft + box.topLeft(), m_pixels);
 }

@@ -1,7 +1,9 @@
 #ifndef MEASURELABEL_H
 #define MEASURELABEL_H
 
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainterPath>
 #include <QSizeF>
 #include <QString>
@@ -35,12 +37,19 @@ public:
     static constexpr double OutlineWidth = 4.0;
 
 private:
+    void paintCached(QPainter *painter, const QPointF &topLeft, const QColor &color) const;
+
     Qt::Alignment m_alignment;
     QString m_text;
     QFont m_font;
     bool m_laidOut = false;
     QSizeF m_size;
     QPainterPath m_glyphs;
+    // The outlined glyphs as pixels, for painting without scaling: a view
+    // repaints every label it shows, and stroking the outline each time
+    // would cost more than the rest of the scene.
+    mutable QImage m_pixels;
+    mutable QColor m_pixelsColor;
 };
 
 #endif // MEASURELABEL_H

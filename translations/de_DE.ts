@@ -59,6 +59,10 @@
         <source>The drawings cannot be kept: %1</source>
         <translation>Die Zeichnungen können nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>It holds more than %1 characters of text.</source>
+        <translation>Die Datei enthält mehr als %1 Zeichen Text.</translation>
+    </message>
 </context>
 <context>
     <name>CameraChoice</name>
@@ -745,6 +749,10 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</source>
         <translation>Die Messungen konnten nicht in %1 gespeichert werden:
 %2</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>Es ist das angezeigte Foto oder die Datei, die seine Zeichnungen enthält.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>The drawings cannot be kept: %1</source>
         <translation>The drawings cannot be kept: %1</translation>
     </message>
+    <message>
+        <source>It holds more than %1 characters of text.</source>
+        <translation>It holds more than %1 characters of text.</translation>
+    </message>
 </context>
 <context>
     <name>CameraChoice</name>
@@ -745,6 +749,10 @@ Do you want to replace it?</translation>
 %2</source>
         <translation>The measurements could not be saved to %1:
 %2</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>It is the photo shown or the file that keeps its drawings.</translation>
     </message>
 </context>
 <context>

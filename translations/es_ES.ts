@@ -59,6 +59,10 @@
         <source>The drawings cannot be kept: %1</source>
         <translation>No se pueden guardar los dibujos: %1</translation>
     </message>
+    <message>
+        <source>It holds more than %1 characters of text.</source>
+        <translation>El archivo contiene más de %1 caracteres de texto.</translation>
+    </message>
 </context>
 <context>
     <name>CameraChoice</name>
@@ -745,6 +749,10 @@ Do you want to replace it?</source>
 %2</source>
         <translation>No se pudieron guardar las mediciones en %1:
 %2</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>Es la foto mostrada o el archivo que guarda sus dibujos.</translation>
     </message>
 </context>
 <context>

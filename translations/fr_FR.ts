@@ -59,6 +59,10 @@
         <source>The drawings cannot be kept: %1</source>
         <translation>Les dessins ne peuvent pas être conservés : %1</translation>
     </message>
+    <message>
+        <source>It holds more than %1 characters of text.</source>
+        <translation>Le fichier contient plus de %1 caractères de texte.</translation>
+    </message>
 </context>
 <context>
     <name>CameraChoice</name>
@@ -745,6 +749,10 @@ Voulez-vous le remplacer ?</translation>
 %2</source>
         <translation>Les mesures n’ont pas pu être enregistrées dans %1 :
 %2</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>C&apos;est la photo affichée ou le fichier qui conserve ses dessins.</translation>
     </message>
 </context>
 <context>

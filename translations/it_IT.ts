@@ -59,6 +59,10 @@
         <source>The drawings cannot be kept: %1</source>
         <translation>Impossibile conservare i disegni: %1</translation>
     </message>
+    <message>
+        <source>It holds more than %1 characters of text.</source>
+        <translation>Il file contiene più di %1 caratteri di testo.</translation>
+    </message>
 </context>
 <context>
     <name>CameraChoice</name>
@@ -745,6 +749,10 @@ Sostituirlo?</translation>
 %2</source>
         <translation>Non è stato possibile salvare le misure in %1:
 %2</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>È la foto mostrata o il file che ne conserva i disegni.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>The drawings cannot be kept: %1</source>
         <translation>描画を保存できません: %1</translation>
     </message>
+    <message>
+        <source>It holds more than %1 characters of text.</source>
+        <translation>ファイルに %1 文字を超えるテキストが含まれています。</translation>
+    </message>
 </context>
 <context>
     <name>CameraChoice</name>
@@ -745,6 +749,10 @@ Do you want to replace it?</source>
 %2</source>
         <translation>測定値を %1 に保存できませんでした:
 %2</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>表示中の写真、またはその描画を保存しているファイルです。</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>The drawings cannot be kept: %1</source>
         <translation>그리기를 저장할 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>It holds more than %1 characters of text.</source>
+        <translation>파일에 %1자를 넘는 텍스트가 들어 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CameraChoice</name>
@@ -745,6 +749,10 @@ Do you want to replace it?</source>
 %2</source>
         <translation>측정값을 %1에 저장할 수 없습니다:
 %2</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>표시 중인 사진 또는 그 그림을 보관하는 파일입니다.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>The drawings cannot be kept: %1</source>
         <translation>De tekeningen kunnen niet worden bewaard: %1</translation>
     </message>
+    <message>
+        <source>It holds more than %1 characters of text.</source>
+        <translation>Het bestand bevat meer dan %1 tekens tekst.</translation>
+    </message>
 </context>
 <context>
     <name>CameraChoice</name>
@@ -745,6 +749,10 @@ Wilt u het vervangen?</translation>
 %2</source>
         <translation>De metingen konden niet in %1 worden opgeslagen:
 %2</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>Het is de getoonde foto of het bestand dat de tekeningen ervan bewaart.</translation>
     </message>
 </context>
 <context>

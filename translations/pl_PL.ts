@@ -59,6 +59,10 @@
         <source>The drawings cannot be kept: %1</source>
         <translation>Nie można zachować rysunków: %1</translation>
     </message>
+    <message>
+        <source>It holds more than %1 characters of text.</source>
+        <translation>Plik zawiera ponad %1 znaków tekstu.</translation>
+    </message>
 </context>
 <context>
     <name>CameraChoice</name>
@@ -745,6 +749,10 @@ Czy chcesz go zastąpić?</translation>
 %2</source>
         <translation>Nie udało się zapisać pomiarów w %1:
 %2</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>To wyświetlane zdjęcie lub plik przechowujący jego rysunki.</translation>
     </message>
 </context>
 <context>

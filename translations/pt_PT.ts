@@ -59,6 +59,10 @@
         <source>The drawings cannot be kept: %1</source>
         <translation>Não é possível guardar os desenhos: %1</translation>
     </message>
+    <message>
+        <source>It holds more than %1 characters of text.</source>
+        <translation>O ficheiro contém mais de %1 caracteres de texto.</translation>
+    </message>
 </context>
 <context>
     <name>CameraChoice</name>
@@ -745,6 +749,10 @@ Pretende substituí-lo?</translation>
 %2</source>
         <translation>Não foi possível guardar as medições em %1:
 %2</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>É a fotografia apresentada ou o ficheiro que guarda os seus desenhos.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>The drawings cannot be kept: %1</source>
         <translation>Рисунки невозможно сохранить: %1</translation>
     </message>
+    <message>
+        <source>It holds more than %1 characters of text.</source>
+        <translation>Файл содержит больше %1 символов текста.</translation>
+    </message>
 </context>
 <context>
     <name>CameraChoice</name>
@@ -745,6 +749,10 @@ Do you want to replace it?</source>
 %2</source>
         <translation>Не удалось сохранить измерения в %1:
 %2</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>Это показанная фотография или файл, в котором хранятся её рисунки.</translation>
     </message>
 </context>
 <context>

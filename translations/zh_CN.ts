@@ -59,6 +59,10 @@
         <source>The drawings cannot be kept: %1</source>
         <translation>无法保存绘图:%1</translation>
     </message>
+    <message>
+        <source>It holds more than %1 characters of text.</source>
+        <translation>文件包含超过 %1 个字符的文本。</translation>
+    </message>
 </context>
 <context>
     <name>CameraChoice</name>
@@ -745,6 +749,10 @@ Do you want to replace it?</source>
 %2</source>
         <translation>无法将测量结果保存到 %1:
 %2</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>这是当前显示的照片或保存其绘图的文件。</translation>
     </message>
 </context>
 <context>

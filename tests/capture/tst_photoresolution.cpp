@@ -2,6 +2,7 @@
 #include "testharness.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -148,6 +149,8 @@ private slots:
     void mutatedFilesNeverCrash();
     void rewriteFile_data();
     void rewriteFile();
+    void rewriteKeepsAllButTheResolution_data();
+    void rewriteKeepsAllButTheResolution();
     void rewriteRefusesWhatItCannotKeep_data();
     void rewriteRefusesWhatItCannotKeep();
     void saveWritesExactJpeg();
@@ -376,7 +379,7 @@ void TestPhotoResolution::rewriteFile_data()
     QTest::newRow("JPEG") << "p.jpg" << QByteArray("JPG") << 2581417;
     QTest::newRow("PNG") << "p.png" << QByteArray("PNG") << 2581417;
     QTest::newRow("BMP") << "p.bmp" << QByteArray("BMP") << 2581417;
-    QTest::newRow("TIFF, in hundreds") << "p.tif" << QByteArray("TIFF") << 2581400;
+    QTest::newRow("TIFF") << "p.tif" << QByteArray("TIFF") << 2581417;
 }
 
 void TestPhotoResolution::rewriteFile()
@@ -400,6 +403,93 @@ void TestPhotoResolution::rewriteFile()
     QCOMPARE(readFile(path), written);
     QCOMPARE(QDir(dir.path()).entryList({name + QStringLiteral("*")}, QDir::Files),
              QStringList{name}); // nothing left beside it
+}
+
+// A 4 x 2 BMP with a version-5 header and an alpha channel, as other
+// programs write it; the toolkit's own encoder would write 24 bits.
+QByteArray translucentBmp()
+{
+    const int headerSize = 124, pixels = 4 * 2 * 4;
+    QByteArray bmp(14 + headerSize + pixels, '\0');
+    QDataStream out(&bmp, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(bmp.size()) << quint32(0) << quint32(14 + headerSize);
+    out << quint32(headerSize) << qint32(4) << qint32(2) << quint16(1) << quint16(32)
+        << quint32(3) /* bit fields */ << quint32(pixels) << qint32(3780) << qint32(3780)
+        << quint32(0) << quint32(0);
+    out << quint32(0x00ff0000) << quint32(0x0000ff00) << quint32(0x000000ff) << quint32(0xff000000);
+    out.device()->seek(14 + headerSize);
+    for (int i = 0; i < 8; ++i)
+        out << quint32(qRgba(10 * i, 20, 30, 30 * i));
+    return bmp;
+}
+
+// An 8-bit grey TIFF of 4 x 2 pixels carrying a Software tag the toolkit's
+// encoder does not write.
+QByteArray taggedTiff()
+{
+    const QByteArray software("Fiji\0", 5);
+    const int entries = 13, ifd = 8, extra = ifd + 2 + entries * 12 + 4;
+    QByteArray tiff(extra + 16 + software.size() + 8, '\0');
+    QDataStream out(&tiff, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("II", 2);
+    out << quint16(42) << quint32(ifd) << quint16(entries);
+    const quint32 resolution = extra, text = extra + 16, pixels = text + software.size();
+    auto entry = [&out](quint16 tag, quint16 type, quint32 count, quint32 value) {
+        out << tag << type << count << value;
+    };
+    entry(256, 3, 1, 4);       // width
+    entry(257, 3, 1, 2);       // height
+    entry(258, 3, 1, 8);       // bits per sample
+    entry(259, 3, 1, 1);       // no compression
+    entry(262, 3, 1, 1);       // black is zero
+    entry(273, 4, 1, pixels);  // strip offsets
+    entry(277, 3, 1, 1);       // samples per pixel
+    entry(278, 3, 1, 2);       // rows per strip
+    entry(279, 4, 1, 8);       // strip byte counts
+    entry(282, 5, 1, resolution);
+    entry(283, 5, 1, resolution + 8);
+    entry(296, 3, 1, 2);       // per inch
+    entry(305, 2, quint32(software.size()), text);
+    out << quint32(0);
+    out << quint32(96) << quint32(1) << quint32(96) << quint32(1);
+    out.writeRawData(software.constData(), software.size());
+    out.writeRawData("\x00\x20\x40\x60\x80\xa0\xc0\xe0", 8);
+    return tiff;
+}
+
+void TestPhotoResolution::rewriteKeepsAllButTheResolution_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("BMP with alpha") << "a.bmp" << translucentBmp() << QByteArray();
+    QTest::newRow("TIFF with a tag of its own") << "t.tif" << taggedTiff() << QByteArray("Fiji");
+}
+
+void TestPhotoResolution::rewriteKeepsAllButTheResolution()
+{
+    // Only the resolution fields may change: the same size, the same
+    // picture in the same format, the rest of the file as it was.
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, kept);
+    const QString path = dir.filePath(name);
+    writeFile(path, file);
+    const QImage original(path);
+    QVERIFY(!original.isNull());
+    QString error;
+    QVERIFY2(PhotoResolution::rewrite(path, 787402, &error), qPrintable(error));
+    const QByteArray after = readFile(path);
+    QCOMPARE(after.size(), file.size());
+    const QImage image(path);
+    QCOMPARE(image.dotsPerMeterX(), 787402);
+    QCOMPARE(image.format(), original.format());
+    QCOMPARE(image, original);
+    if (!kept.isEmpty())
+        QVERIFY(after.contains(kept));
 }
 
 void TestPhotoResolution::rewriteRefusesWhatItCannotKeep_data()

@@ -146,6 +146,9 @@ private slots:
     void steppingKeepsEachPhotosAnnotations();
     void tableFollowsTheScene();
     void csvCellByCell();
+    void deletedPhotoLeavesNoDrawings();
+    void csvNeverReplacesThePhotosFiles_data();
+    void csvNeverReplacesThePhotosFiles();
     void clipboardIsTabSeparated();
     void exportCarriesCalibration_data();
     void exportCarriesCalibration();
@@ -434,6 +437,57 @@ void TestMeasurementPanel::csvCellByCell()
         QCOMPARE(cellNumber(row.at(16)), 20.0);
         QCOMPARE(cellNumber(row.at(17)), 1e6 / k); // exactly: written to round-trip
     }
+}
+
+void TestMeasurementPanel::deletedPhotoLeavesNoDrawings()
+{
+    const QString photo = makePhoto(dir.filePath(QStringLiteral("gone.jpg")), QSize(640, 480), 20);
+    const QString drawings = AnnotationSidecar::pathFor(photo);
+    Window w(photo);
+    auto *line = new MeasureLine(nullptr, w.scene());
+    line->setLine(10, 10, 200, 100);
+    w.scene()->addItem(line);
+    QVERIFY(QFile::remove(photo)); // trashed from the gallery meanwhile
+    w.close();
+    QVERIFY(!QFileInfo::exists(drawings));
+}
+
+void TestMeasurementPanel::csvNeverReplacesThePhotosFiles_data()
+{
+    QTest::addColumn<bool>("sidecar");
+    QTest::newRow("the photo") << false;
+    QTest::newRow("its drawings' file") << true;
+}
+
+void TestMeasurementPanel::csvNeverReplacesThePhotosFiles()
+{
+    QFETCH(bool, sidecar);
+    const QString photo = makePhoto(dir.filePath(QStringLiteral("own.jpg")), QSize(640, 480), 20);
+    const QString drawings = AnnotationSidecar::pathFor(photo);
+    const QByteArray photoBefore = fileBytes(photo);
+    const QByteArray drawingsBefore("{\"kept\": true}");
+    {
+        Window w(photo);
+        QFile earlier(drawings); // as another window may have kept it
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write(drawingsBefore);
+        earlier.close();
+        auto *line = new MeasureLine(nullptr, w.scene());
+        line->setLine(10, 10, 200, 100);
+        w.scene()->addItem(line);
+        std::unique_ptr<DialogAnswerer<QFileDialog>> answer;
+        answerFileDialog(answer, sidecar ? drawings : photo);
+        // Yes to the dialog's own "replace?", then our refusal.
+        MessageBoxAnswerer boxes(QMessageBox::Yes);
+        w.button("exportCsvButton")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(answer->answered, 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty()
+                                     && boxes.texts.last().contains(QFileInfo(sidecar ? drawings : photo).fileName()),
+                                 20000);
+        QCOMPARE(fileBytes(photo), photoBefore);
+        QCOMPARE(fileBytes(drawings), drawingsBefore);
+    }
+    QFile::remove(drawings);
 }
 
 void TestMeasurementPanel::clipboardIsTabSeparated()

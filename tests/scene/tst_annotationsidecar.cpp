@@ -170,7 +170,7 @@ void TestAnnotationSidecar::refused_data()
     QJsonArray many;
     for (int i = 0; i <= AnnotationSidecar::MaxItems; ++i)
         many.append(QJsonObject());
-    QTest::newRow("millions of items") << withItems(many) << "more than 20000 items";
+    QTest::newRow("millions of items") << withItems(many) << "more than 2000 items";
     QTest::newRow("huge number") << withItems({measuredLine(1e300, 2, 3, 4)}) << "item 1";
     QTest::newRow("coordinate beyond the limit") << withItems({measuredLine(2e6, 2, 3, 4)}) << "item 1";
     QJsonObject threeCoordinates = measuredLine(1, 2, 3, 4);
@@ -194,6 +194,14 @@ void TestAnnotationSidecar::refused_data()
     QJsonObject label = measuredLine(1, 2, 3, 4);
     label[QStringLiteral("label")] = QString(AnnotationSidecar::MaxLabelLength + 1, QLatin1Char('x'));
     QTest::newRow("label too long") << withItems({label}) << "item 1";
+    QJsonArray wordy;
+    const int perLabel = AnnotationSidecar::MaxLabelLength;
+    for (int i = 0; i <= AnnotationSidecar::MaxCharacters / perLabel; ++i) {
+        QJsonObject labelled = measuredLine(1, 2, 3, 4);
+        labelled[QStringLiteral("label")] = QString(perLabel, QLatin1Char('x'));
+        wordy.append(labelled);
+    }
+    QTest::newRow("too much text in all") << withItems(wordy) << "characters of text";
     const QJsonObject rectangle{
         {QStringLiteral("type"), QStringLiteral("rectangle")},
         {QStringLiteral("rect"), QJsonArray{10, 10, -5, 20}},
