@@ -34,6 +34,8 @@ bool GalleryStore::load(const ListFile::Accept &accept)
     const bool sound = list.read(accept);
     m_loading = false;
     m_error = list.errorString();
+    m_keepList = !list.mayBeReplaced();
+    m_unreadReason = m_error;
     // Reading is no change: the file is written again with the next one
     // (a damaged file too, which then stays beside it as it was).
     m_timer.stop();
@@ -44,6 +46,12 @@ bool GalleryStore::save()
 {
     m_timer.stop();
     ListFile list(m_folder, m_name);
+    if (m_keepList) {
+        // The user's only copy of the list: it stays until a start reads it.
+        m_error = QStringLiteral("%1 could not be read nor copied, and is left as it is (%2)")
+                      .arg(list.path(), m_unreadReason);
+        return false;
+    }
     if (!list.write(m_model->entries())) {
         m_error = list.errorString();
         return false;

@@ -28,6 +28,7 @@ public:
     {
         m_folder = folder;
         m_name = name;
+        m_keepList = false;
     }
     QString listPath() const { return ListFile(m_folder, m_name).path(); }
     QString errorString() const { return m_error; }
@@ -54,6 +55,8 @@ private:
     QTimer m_timer;
     bool m_failureReported = false;
     bool m_loading = false;
+    bool m_keepList = false;
+    QString m_unreadReason;
 };
 
 #endif // GALLERYSTORE_H

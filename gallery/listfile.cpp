@@ -41,6 +41,7 @@ bool ListFile::write(const PhotoList &entries)
 bool ListFile::read(const Accept &accept)
 {
     m_error.clear();
+    m_unkept = false;
     const QFileInfo info(m_path);
     if (!info.exists())
         return true;
@@ -85,9 +86,12 @@ void ListFile::keepDamaged(const QString &why)
     // file stays beside it for the user.
     m_error = why;
     QString copyError;
-    if (!GalleryFiles::copyFile(m_path, damagedCopyPath(), &copyError))
+    if (!GalleryFiles::copyFile(m_path, damagedCopyPath(), &copyError)) {
+        m_unkept = true;
         qCWarning(lcGallery).noquote()
             << QStringLiteral("WARNING: %1 could not be kept: %2").arg(m_path, copyError);
+        return;
+    }
     qCWarning(lcGallery).noquote()
         << QStringLiteral("WARNING: %1: %2; kept as %3").arg(m_path, why, damagedCopyPath());
 }

@@ -40,6 +40,9 @@ public:
     // returns false.
     bool read(const Accept &accept);
     QString damagedCopyPath() const { return m_path + QStringLiteral(".damaged"); }
+    // False after a read that found the file damaged or unreadable and
+    // could not keep a copy of it: writing the list then would lose it.
+    bool mayBeReplaced() const { return !m_unkept; }
 
 private:
     void keepDamaged(const QString &why);
@@ -47,6 +50,7 @@ private:
     QString m_folder;
     QString m_path;
     QString m_error;
+    bool m_unkept = false;
 };
 
 #endif // LISTFILE_H

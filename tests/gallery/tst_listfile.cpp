@@ -1,8 +1,11 @@
 // The gallery list file, byte for byte, without a view.
+#include "gallery/gallerymodel.h"
+#include "gallery/gallerystore.h"
 #include "gallery/listfile.h"
 #include "gallery/photo.h"
 #include "testharness.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -41,6 +44,7 @@ private slots:
     void readsBackWithProgress_data();
     void readsBackWithProgress();
     void missingFileIsAnEmptyList();
+    void damagedFileThatCannotBeKeptIsNotReplaced();
     void damagedFileIsKeptAndReadAsFarAsSound_data();
     void damagedFileIsKeptAndReadAsFarAsSound();
     void fifoInPlaceOfTheListDoesNotBlock();
@@ -149,6 +153,28 @@ void TestListFile::missingFileIsAnEmptyList()
     QVERIFY(list.read([&](std::unique_ptr<Photo>, const QString &) { ++accepted; }));
     QCOMPARE(accepted, 0);
     QVERIFY(!QFileInfo::exists(list.damagedCopyPath()));
+}
+
+void TestListFile::damagedFileThatCannotBeKeptIsNotReplaced()
+{
+    // No room for the copy (here: a folder in its place, as a full disk
+    // would refuse it): the damaged list is the user's only copy.
+    const QByteArray bytes = QByteArray::fromHex("00000002") + QByteArray::fromHex("fffffff0");
+    writeFile(file(QStringLiteral("only.db")), bytes);
+    ListFile list(dir.path(), QStringLiteral("only.db"));
+    QVERIFY(QDir().mkpath(list.damagedCopyPath()));
+    GalleryModel model;
+    GalleryStore store(&model);
+    store.setListFile(dir.path(), QStringLiteral("only.db"));
+    QVERIFY(!store.load([](std::unique_ptr<Photo>, const QString &) {}));
+    QVERIFY(!store.save());
+    QVERIFY(store.errorString().contains(list.path()));
+    QCOMPARE(contentOf(list.path()), bytes);
+    // With its copy kept, the list is written anew.
+    QVERIFY(QDir(list.damagedCopyPath()).removeRecursively());
+    QVERIFY(!store.load([](std::unique_ptr<Photo>, const QString &) {}));
+    QCOMPARE(contentOf(list.damagedCopyPath()), bytes);
+    QVERIFY(store.save());
 }
 
 void TestListFile::damagedFileIsKeptAndReadAsFarAsSound_data()
