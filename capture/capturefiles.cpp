@@ -76,8 +76,11 @@ QString captureName(const QDateTime &when)
 QString uniqueStem(const QString &folder, const QString &base, const QStringList &suffixes)
 {
     auto used = [&](const QString &stem) {
+        // Drawings left beside a photo deleted elsewhere would be restored
+        // onto a new photo of the same name.
         for (const QString &suffix : suffixes) {
-            if (taken(filePath(folder, stem, suffix)))
+            const QString path = filePath(folder, stem, suffix);
+            if (taken(path) || taken(annotationsPathFor(path)))
                 return true;
         }
         return false;
@@ -86,6 +89,11 @@ QString uniqueStem(const QString &folder, const QString &base, const QStringList
     for (int n = 1; used(stem); ++n)
         stem = base + QLatin1Char('_') + QString::number(n);
     return stem;
+}
+
+QString annotationsPathFor(const QString &picture)
+{
+    return picture + QStringLiteral(".annotations.json");
 }
 
 QString filePath(const QString &folder, const QString &stem, const QString &suffix)

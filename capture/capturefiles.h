@@ -22,8 +22,12 @@ namespace CaptureFiles {
 QString captureName(const QDateTime &when);
 
 // `base`, or when a file named `base` with one of `suffixes` exists in
-// `folder`, `base` with the first free "_1", "_2", ... appended.
+// `folder` (or the drawings kept beside such a file), `base` with the first
+// free "_1", "_2", ... appended.
 QString uniqueStem(const QString &folder, const QString &base, const QStringList &suffixes);
+
+// Where the drawings and measurements of `picture` are kept beside it.
+QString annotationsPathFor(const QString &picture);
 
 // folder + '/' + stem + suffix, the folder as given.
 QString filePath(const QString &folder, const QString &stem, const QString &suffix);

@@ -7,6 +7,7 @@
 #include "measurements.h"
 #include "qmeasureline.h"
 #include "scalebaritem.h"
+#include "capture/capturefiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -486,7 +487,7 @@ std::unique_ptr<QGraphicsItem> makeItem(const Record &record, DiagramScene &scen
 
 QString AnnotationSidecar::pathFor(const QString &picture)
 {
-    return picture + QStringLiteral(".annotations.json");
+    return CaptureFiles::annotationsPathFor(picture);
 }
 
 bool AnnotationSidecar::hasAnnotations(const DiagramScene &scene)

@@ -158,6 +158,8 @@ void TestCaptureFiles::importPath_data()
                                  << "/elsewhere/slide.jpg" << "slide_2.jpg";
     QTest::newRow("dots inside the name") << QStringList{"a.b.png"} << "/x/a.b.png" << "a.b_1.png";
     QTest::newRow("no extension") << QStringList{"slide"} << "/x/slide" << "slide_1";
+    QTest::newRow("drawings left by a deleted photo") << QStringList{"slide.jpg.annotations.json"}
+                                                      << "/elsewhere/slide.jpg" << "slide_1.jpg";
 }
 
 void TestCaptureFiles::importPath()
