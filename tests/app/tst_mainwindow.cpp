@@ -482,7 +482,9 @@ void TestMainWindow::splashRepaintsSeldomButShowsTheLastEntry()
     splash = new QSplashScreen(QPixmap(400, 300));
     splash->show();
     QStringList shown;
-    connect(splash, &QSplashScreen::messageChanged, this,
+    // Disconnected when this case returns, even early on a failure.
+    QObject listener;
+    connect(splash, &QSplashScreen::messageChanged, &listener,
             [&shown](const QString &message) { shown << message; });
     QElapsedTimer loading;
     loading.start();
