@@ -4,19 +4,18 @@
 #include "app/cameraoptions.h"
 #include "app/captureactions.h"
 #include "app/globelsettings.h"
+#include "app/hoverpreview.h"
 #include "app/languagemenu.h"
 #include "app/maglineedit.h"
 #include "app/splashprogress.h"
+#include "app/viewoptions.h"
 #include "capture/camerachoice.h"
 #include "capture/camerasession.h"
 #include "capture/framelabel.h"
-#include "capture/magnification.h"
 #include "gallery/photoview.h"
-#include "gallery/picturedecoder.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -34,7 +33,6 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::MainWindow>())
 {
-    crossingShown = GlobelSettings::instance()->showCrossing;
     ui->setupUi(this);
     initGui();
     createActions();
@@ -72,18 +70,8 @@ void MainWindow::initGui()
     session = new CameraSession(this);
     session->setObjectName(QStringLiteral("cameraSession"));
 
-    dateTimeGroup = new QActionGroup(this);
-    dateTimeGroup->addAction(ui->actionON);
-    dateTimeGroup->addAction(ui->actionOff);
-
     ui->mainToolBar->addSeparator();
-    auto *crossingGroup = new QActionGroup(this);
-    crossingGroup->addAction(ui->actionDisplay_crossing);
-    crossingGroup->addAction(ui->actionOff_2);
     ui->mainToolBar->setIconSize(QSize(32, 32));
-    ui->actionDisplay_crossing->setChecked(crossingShown);
-    ui->actionOff_2->setChecked(!crossingShown);
-    ui->frameLabel->drawCrossing = crossingShown;
 
     magLabel = new QLabel(tr("Magnification:"));
     magLabel->setObjectName(QStringLiteral("magLabel"));
@@ -103,11 +91,6 @@ void MainWindow::initGui()
     ui->mainToolBar->addWidget(magLabel);
     ui->mainToolBar->addWidget(magEdit);
     ui->mainToolBar->addWidget(calibrationCombo);
-
-    hoverLabel = new QLabel(this);
-    hoverLabel->setObjectName(QStringLiteral("hoverLabel"));
-    hoverLabel->setScaledContents(true);
-    hoverLabel->hide();
 }
 
 void MainWindow::createActions()
@@ -120,8 +103,6 @@ void MainWindow::createActions()
 
     scaleBarAction = new QAction(this);
     scaleBarAction->setObjectName(QStringLiteral("actionScaleBar"));
-    scaleBarAction->setCheckable(true);
-    scaleBarAction->setChecked(GlobelSettings::instance()->showScaleBar);
     // Beside the cross-hair, the other drawing over the live view.
     const QList<QAction *> options = ui->menuOptions->actions();
     ui->menuOptions->insertAction(options.value(options.indexOf(ui->menuCrossing->menuAction()) + 1),
@@ -138,9 +119,6 @@ void MainWindow::createActions()
     // The frame keeps its proportions unless the user wants the whole area.
     stretchAction = new QAction(this);
     stretchAction->setObjectName(QStringLiteral("actionStretch_to_fit"));
-    stretchAction->setCheckable(true);
-    stretchAction->setChecked(GlobelSettings::instance()->stretchToFit);
-    ui->frameLabel->setStretchToFit(stretchAction->isChecked());
     ui->menuOptions->insertAction(ui->actionFullscreen_mode, stretchAction);
 }
 
@@ -184,6 +162,19 @@ void MainWindow::createParts()
     cameraOptions = new CameraOptions(this, session, camera);
 
     languageMenu = new LanguageMenu(ui->menuLanguage, ui->actionEnglish, this);
+
+    ViewOptions::Widgets view;
+    view.liveView = ui->frameLabel;
+    view.fullScreen = ui->actionFullscreen_mode;
+    view.crossingOn = ui->actionDisplay_crossing;
+    view.crossingOff = ui->actionOff_2;
+    view.stampOn = ui->actionON;
+    view.stampOff = ui->actionOff;
+    view.stretch = stretchAction;
+    view.scaleBar = scaleBarAction;
+    viewOptions = new ViewOptions(this, view);
+
+    hoverPreview = new HoverPreview(this, ui->frameLabel, statusLabel);
 }
 
 void MainWindow::loadGalleries()
@@ -219,14 +210,14 @@ void MainWindow::connectMySlots()
     connect(ui->actionOff_2, SIGNAL(triggered()), this, SLOT(ShowCrossing()));
     connect(ui->frameLabel, SIGNAL(onExitFullScreen()), this, SLOT(doEscapeEvent()));
     connect(ui->actionManual, SIGNAL(triggered()), this, SLOT(doManual()));
-    connect(scaleBarAction, SIGNAL(toggled(bool)), this, SLOT(doScaleBar(bool)));
-    connect(stretchAction, SIGNAL(toggled(bool)), this, SLOT(doStretchToFit(bool)));
 
     // The parts' requests, and what the session tells them.
     connect(captureActions, SIGNAL(startCapture(QString)), this, SIGNAL(startCapture(QString)));
     connect(captureActions, SIGNAL(stopCapture()), this, SIGNAL(stopCapture()));
     connect(cameraOptions, SIGNAL(cameraChosen()), this, SLOT(connectChosenCamera()));
     connect(languageMenu, SIGNAL(languageChanged()), this, SLOT(retranslate()));
+    connect(viewOptions, SIGNAL(stampChanged(bool)), this, SLOT(setStamp(bool)));
+    connect(hoverPreview, &HoverPreview::ended, this, &MainWindow::updateSizeInfo);
 
     connect(session, &CameraSession::newFrame, this, &MainWindow::updateFrame);
     connect(session, &CameraSession::captureStatus, this, &MainWindow::VideoCaptureStatus);
@@ -345,14 +336,7 @@ void MainWindow::connectChosenCamera()
 
 void MainWindow::attachPipeline()
 {
-    const bool stamp = GlobelSettings::instance()->showDateTimeString;
-    if (ui->actionON->isChecked() != stamp) {
-        (stamp ? ui->actionON : ui->actionOff)->setChecked(true);
-    } else {
-        // No toggle comes when the entry already has that state (a reconnection);
-        // the new processing thread must still hear it.
-        setStamp(stamp);
-    }
+    viewOptions->restoreStamp();
     updateSizeInfo();
 }
 
@@ -393,7 +377,7 @@ void MainWindow::updateSizeInfo()
 void MainWindow::videoSizeChanged(int width, int height)
 {
     cameraOptions->checkSize(QSize(width, height));
-    if (!hoverActive)
+    if (!hoverPreview->isActive())
         statusLabel->setText(QStringLiteral("%1*%2").arg(width).arg(height));
 }
 
@@ -404,7 +388,7 @@ void MainWindow::updateFrame(const QImage &frame)
     ui->frameLabel->setFrame(frame);
     videoSizeChanged(frame.width(), frame.height());
     if (scaleBarAction->isChecked())
-        updateScaleBar();
+        viewOptions->updateScaleBar();
     cameraOptions->countFrame();
 }
 
@@ -497,7 +481,7 @@ void MainWindow::doManual()
 void MainWindow::SysMagnificationChanged(float)
 {
     calibrationBar->magnificationChanged();
-    updateScaleBar();
+    viewOptions->updateScaleBar();
 }
 
 void MainWindow::doChangeSysMagnification(const QString &text)
@@ -525,9 +509,7 @@ void MainWindow::setLanguage(bool translationLoaded, QTranslator *translator)
 
 void MainWindow::doShowDateTime(bool on)
 {
-    GlobelSettings::instance()->showDateTimeString = on;
-    GlobelSettings::instance()->saveSoon();
-    setStamp(on);
+    viewOptions->showStamp(on);
 }
 
 void MainWindow::setStamp(bool on)
@@ -539,94 +521,30 @@ void MainWindow::setStamp(bool on)
 
 void MainWindow::doFullScreen(bool on)
 {
-    if (on) {
-        ui->frameLabel->enterFullScreen();
-        return;
-    }
-    ui->frameLabel->clearFrame();
-    ui->frameLabel->exitFullScreen();
-    update();
-    repaint();
+    viewOptions->setFullScreen(on);
 }
 
 void MainWindow::doFrameDbClik()
 {
-    ui->actionFullscreen_mode->toggle();
+    viewOptions->toggleFullScreen();
 }
 
 void MainWindow::doEscapeEvent()
 {
-    if (ui->frameLabel->isFullScreen())
-        ui->actionFullscreen_mode->toggle();
+    viewOptions->leaveFullScreen();
 }
 
 void MainWindow::ShowCrossing()
 {
-    const bool on = ui->actionDisplay_crossing->isChecked();
-    crossingShown = on;
-    GlobelSettings::instance()->showCrossing = on;
-    GlobelSettings::instance()->saveSoon();
-    ui->frameLabel->drawCrossing = on;
-    ui->frameLabel->update();
+    viewOptions->showCrossing();
 }
-
-void MainWindow::doStretchToFit(bool on)
-{
-    ui->frameLabel->setStretchToFit(on);
-    GlobelSettings::instance()->stretchToFit = on;
-    GlobelSettings::instance()->saveSoon();
-}
-
-void MainWindow::doScaleBar(bool on)
-{
-    GlobelSettings::instance()->showScaleBar = on;
-    GlobelSettings::instance()->saveSoon();
-    updateScaleBar();
-}
-
-void MainWindow::updateScaleBar()
-{
-    const double magnification = double(GlobelSettings::instance()->systemMagnification);
-    const QImage &frame = ui->frameLabel->frame();
-    // As the photo will carry it: the frame's own dots per inch, as the
-    // capture writes them.
-    const double perMetre = Magnification::isValid(magnification) && !frame.isNull()
-                                ? Magnification::toPixelsPerMetre(magnification, frame.logicalDpiX())
-                                : 0;
-    ui->frameLabel->setScaleBar(scaleBarAction->isChecked(), perMetre);
-}
-
-// The gallery's picture over the live view
 
 void MainWindow::doMouseInItem(const QString &path)
 {
-    hoverActive = true;
-    if (!QFileInfo::exists(path))
-        return;
-    hoverLabel->setParent(ui->frameLabel);
-    hoverLabel->setFixedSize(ui->frameLabel->size());
-    hoverLabel->move(0, 0);
-    if (path != hoverPath) {
-        PictureDecoder decoder(path);
-        const QSize size = decoder.size();
-        // Decoding straight to the label's size keeps large photos quick.
-        const QImage picture = decoder.read(ui->frameLabel->size());
-        hoverLabel->setToolTip(QStringLiteral("%1*%2").arg(size.width()).arg(size.height()));
-        hoverLabel->setPixmap(QPixmap::fromImage(picture));
-        hoverPath = path;
-    }
-    statusLabel->setText(hoverLabel->toolTip());
-    hoverLabel->show();
+    hoverPreview->show(path);
 }
 
 void MainWindow::doMouseOutItem()
 {
-    hoverActive = false;
-    if (!hoverLabel->isVisible())
-        return;
-    hoverLabel->clear();
-    hoverPath.clear();
-    hoverLabel->hide();
-    hoverLabel->setFixedSize(0, 0);
-    updateSizeInfo();
+    hoverPreview->hide();
 }

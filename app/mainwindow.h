@@ -13,10 +13,11 @@ class CalibrationBar;
 class CameraOptions;
 class CameraSession;
 class CaptureActions;
+class HoverPreview;
 class LanguageMenu;
 class MagLineEdit;
-class QActionGroup;
 class QComboBox;
+class ViewOptions;
 class QLabel;
 class QMenu;
 class QTranslator;
@@ -27,7 +28,8 @@ class MainWindow;
 // The program's main window: the live picture, the two galleries, and the
 // commands around them. It builds its form and hands each concern to a part
 // of its own: the capture commands, the calibration bar, the camera's
-// options and the language menu. The camera connection is its
+// options, the language menu, the live view's options and the gallery's
+// picture over it. The camera connection is its
 // CameraSession's; the window connects the session to the parts. Its slots
 // are the commands' entry points, kept for the form and for whoever
 // connects to them by name.
@@ -93,8 +95,8 @@ private slots:
     void cameraLost();
     // The camera chosen in Options ▸ Camera replaces the one connected.
     void connectChosenCamera();
-    void doScaleBar(bool on);
-    void doStretchToFit(bool on);
+    // The date and time go into the frames, or no more.
+    void setStamp(bool on);
     void retranslate();
 
 private:
@@ -109,17 +111,13 @@ private:
     void retranslateWindowTexts();
     void hideNoDeviceNotice();
     void attachPipeline();
-    void setStamp(bool on);
-    void updateScaleBar();
 
     std::unique_ptr<Ui::MainWindow> ui;
     QLabel *statusLabel = nullptr;
     QLabel *frameRateLabel = nullptr;
     QLabel *magLabel = nullptr;
-    QLabel *hoverLabel = nullptr;
     MagLineEdit *magEdit = nullptr;
     QComboBox *calibrationCombo = nullptr;
-    QActionGroup *dateTimeGroup = nullptr;
     QAction *importAction = nullptr;
     QAction *scaleBarAction = nullptr;
     QAction *stretchAction = nullptr;
@@ -131,12 +129,11 @@ private:
     CalibrationBar *calibrationBar = nullptr;
     CameraOptions *cameraOptions = nullptr;
     LanguageMenu *languageMenu = nullptr;
+    ViewOptions *viewOptions = nullptr;
+    HoverPreview *hoverPreview = nullptr;
 
     ProcessingFlags processingFlags;
-    bool crossingShown = false;
-    bool hoverActive = false;
     QSize previewSize;
-    QString hoverPath;
 };
 
 #endif // MAINWINDOW_H
