@@ -211,7 +211,7 @@ void MainWindow::connectMySlots()
     connect(ui->frameLabel, SIGNAL(onExitFullScreen()), this, SLOT(doEscapeEvent()));
     connect(ui->actionManual, SIGNAL(triggered()), this, SLOT(doManual()));
 
-    // The parts' requests, and what the session tells them.
+    // What the parts ask of the window.
     connect(captureActions, SIGNAL(startCapture(QString)), this, SIGNAL(startCapture(QString)));
     connect(captureActions, SIGNAL(stopCapture()), this, SIGNAL(stopCapture()));
     connect(cameraOptions, SIGNAL(cameraChosen()), this, SLOT(connectChosenCamera()));
@@ -219,6 +219,7 @@ void MainWindow::connectMySlots()
     connect(viewOptions, SIGNAL(stampChanged(bool)), this, SLOT(setStamp(bool)));
     connect(hoverPreview, &HoverPreview::ended, this, &MainWindow::updateSizeInfo);
 
+    // The camera's news, and the commands it carries to the pipeline.
     connect(session, &CameraSession::newFrame, this, &MainWindow::updateFrame);
     connect(session, &CameraSession::captureStatus, this, &MainWindow::VideoCaptureStatus);
     connect(session, &CameraSession::connectionDue, this, &MainWindow::doCameraTimer);
