@@ -1,5 +1,7 @@
 #include "photoview.h"
 
+#include "platform/failurereport.h"
+
 #include "fileoperations.h"
 #include "gallerydelegate.h"
 #include "gallerymodel.h"
@@ -152,7 +154,7 @@ bool PhotoView::saveData()
 
 void PhotoView::warnUnwritable(const QString &path, const QString &reason)
 {
-    QMessageBox::warning(this, QString(), tr("Cannot write file %1: %2.").arg(path, reason));
+    FailureReport::warn(this, QString(), tr("Cannot write file %1: %2.").arg(path, reason));
 }
 
 // Selection
