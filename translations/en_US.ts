@@ -1253,4 +1253,63 @@ The file %3 is left as it is, and drawings made now are not saved over it.</tran
         <translation>Loading...</translation>
     </message>
 </context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>The file exists already</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>No file name</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>The file is not open</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>The data could not be written</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>A link to nothing</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>A link to something that is not a file</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>The settings cannot be read</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>The settings could not be written in full</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>The settings could not be saved to %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 is running already; its window was brought to the front.</translation>
+    </message>
+</context>
 </TS>

@@ -1253,4 +1253,63 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
         <translation>読み込み中…</translation>
     </message>
 </context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>ファイルは既に存在します</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>ファイル名がありません</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>ファイルが開かれていません</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>データを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>リンク先がありません</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>ファイルではないものへのリンク</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>設定を読み込めません</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>設定をすべて書き込めませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>設定を %1 に保存できませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 は既に実行中です。ウィンドウを前面に表示しました。</translation>
+    </message>
+</context>
 </TS>

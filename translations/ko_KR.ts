@@ -1253,4 +1253,63 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
         <translation>불러오는 중…</translation>
     </message>
 </context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>파일이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>파일 이름이 없습니다</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>파일이 열려 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>데이터를 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>아무것도 가리키지 않는 링크</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>파일이 아닌 대상을 가리키는 링크</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>설정을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>설정을 모두 쓸 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>설정을 %1에 저장할 수 없습니다:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1이(가) 이미 실행 중입니다. 해당 창을 앞으로 가져왔습니다.</translation>
+    </message>
+</context>
 </TS>

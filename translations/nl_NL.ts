@@ -1253,4 +1253,63 @@ Het bestand %3 blijft zoals het is; wat nu getekend wordt, wordt er niet overhee
         <translation>Laden…</translation>
     </message>
 </context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Het bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Geen bestandsnaam</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Het bestand is niet geopend</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>De gegevens konden niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Een koppeling naar niets</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Een koppeling naar iets dat geen bestand is</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>De instellingen kunnen niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>De instellingen konden niet volledig worden geschreven</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 is al gestart; het venster is naar voren gehaald.</translation>
+    </message>
+</context>
 </TS>

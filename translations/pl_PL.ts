@@ -1253,4 +1253,63 @@ Plik %3 pozostaje bez zmian, a to, co narysujesz teraz, nie zostanie w nim zapis
         <translation>Wczytywanie…</translation>
     </message>
 </context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Plik już istnieje</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Brak nazwy pliku</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Plik nie jest otwarty</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Nie udało się zapisać danych</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Dowiązanie donikąd</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Dowiązanie do czegoś, co nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Nie można odczytać ustawień</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Nie udało się zapisać wszystkich ustawień</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Nie udało się zapisać ustawień w %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 już działa; jego okno zostało przeniesione na wierzch.</translation>
+    </message>
+</context>
 </TS>

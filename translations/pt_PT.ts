@@ -1253,4 +1253,63 @@ O ficheiro %3 fica como está, e o que for desenhado agora não é guardado por 
         <translation>A carregar…</translation>
     </message>
 </context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>O ficheiro já existe</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Sem nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>O ficheiro não está aberto</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Não foi possível escrever os dados</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Uma ligação para nada</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Uma ligação para algo que não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um ficheiro normal</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Não é possível ler as definições</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Não foi possível escrever as definições por completo</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Não foi possível guardar as definições em %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>O %1 já está em execução; a sua janela foi trazida para a frente.</translation>
+    </message>
+</context>
 </TS>

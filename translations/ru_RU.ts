@@ -1253,4 +1253,63 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
         <translation>Загрузка…</translation>
     </message>
 </context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Нет имени файла</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Файл не открыт</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Не удалось записать данные</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Ссылка в никуда</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Ссылка на объект, который не является файлом</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Не удаётся прочитать настройки</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Не удалось полностью записать настройки</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Не удалось сохранить настройки в %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 уже запущена; её окно выведено на передний план.</translation>
+    </message>
+</context>
 </TS>

@@ -1253,4 +1253,63 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
         <translation>正在加载…</translation>
     </message>
 </context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>没有文件名</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>文件未打开</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>无法写入数据</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>指向不存在目标的链接</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>指向非文件对象的链接</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>无法读取设置</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>无法完整写入设置</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>无法将设置保存到 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 已在运行；已将其窗口置于最前。</translation>
+    </message>
+</context>
 </TS>
