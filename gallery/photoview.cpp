@@ -198,7 +198,15 @@ void PhotoView::OpenItem(const QModelIndex &index)
     }
     QString path = index.data(Qt::ToolTipRole).toString();
     path = path.left(path.size() - 4) + GalleryFiles::videoSuffix();
+    if (Player *open = players.value(path)) {
+        if (open->isMinimized())
+            open->showNormal();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     auto *player = new Player(this, path);
+    players.insert(path, player);
     player->show();
 }
 
