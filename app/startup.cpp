@@ -6,6 +6,7 @@
 #include "app/terminationsignals.h"
 #include "capture/videorecorder.h"
 #include "platform/failurereport.h"
+#include "platform/terminallog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -156,6 +157,7 @@ int runMainWindow(QApplication &app)
 
 int runApplication(int argc, char *argv[])
 {
+    TerminalLog::install();
     QApplication app(argc, argv);
     prepareApplication(app);
     return runMainWindow(app);

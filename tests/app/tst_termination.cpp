@@ -69,6 +69,7 @@ private slots:
     void quitsCleanlyOnSignal();
     void secondStartLeavesTheFirstAlone();
     void unwritableListNeverHoldsUpTheEnd();
+    void terminalShowsOnlyTheProgramsOwnLines();
 };
 
 void TestTermination::initTestCase()
@@ -166,6 +167,29 @@ void TestTermination::unwritableListNeverHoldsUpTheEnd()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QVERIFY(QFileInfo(PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db")).isDir());
     QDir(PhotoView::dataFolder()).removeRecursively();
+}
+
+void TestTermination::terminalShowsOnlyTheProgramsOwnLines()
+{
+    clearAccount();
+    QProcess child;
+    child.setProgram(QStringLiteral(TERMINATION_CHILD));
+    child.setArguments({QStringLiteral("--play")});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    child.setProcessEnvironment(environment);
+    child.start();
+    QVERIFY(child.waitForStarted(30000));
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += child.readAllStandardOutput()).contains("played\n"), 90000);
+    QCOMPARE(::kill(pid_t(child.processId()), SIGTERM), 0);
+    QVERIFY(child.waitForFinished(60000));
+    const QString terminal = QString::fromLocal8Bit(child.readAllStandardError());
+    for (const QString &line : terminal.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QVERIFY2(line.startsWith(QLatin1String("WARNING: ")) || line.startsWith(QLatin1String("ERROR: ")),
+                 qPrintable(line));
+    }
 }
 
 ORVELLE_TEST_MAIN(TestTermination)
