@@ -849,6 +849,30 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The video time must be at least one second!</source>
         <translation>Die Videodauer muss mindestens eine Sekunde betragen!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Sofort starten</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>Die Serie beginnt, sobald Start gedrückt wird. Wird eine Startzeit eingestellt, wird dies ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Video %1 wird aufgenommen</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Erste Aufnahme in %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 von %2 aufgenommen, nächste in %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 aufgenommen, nächste in %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1268,6 +1292,65 @@ Die Datei %3 bleibt unverändert; jetzt Gezeichnetes wird nicht darüber gespeic
     <message>
         <source>Loading...</source>
         <translation>Wird geladen …</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Die Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Kein Dateiname</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Die Datei ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Die Daten konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Eine Verknüpfung ins Leere</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Eine Verknüpfung zu etwas, das keine Datei ist</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine normale Datei</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Die Einstellungen können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Die Einstellungen konnten nicht vollständig geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 läuft bereits; sein Fenster wurde in den Vordergrund geholt.</translation>
     </message>
 </context>
 </TS>

@@ -849,6 +849,30 @@ Do you want to replace it?</translation>
         <source>The video time must be at least one second!</source>
         <translation>The video time must be at least one second!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Start now</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>Start the series as soon as Start is pressed. Setting a start time turns this off.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Recording video %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>First capture in %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 of %2 taken, next in %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 taken, next in %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1268,6 +1292,65 @@ The file %3 is left as it is, and drawings made now are not saved over it.</tran
     <message>
         <source>Loading...</source>
         <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>The file exists already</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>No file name</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>The file is not open</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>The data could not be written</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>A link to nothing</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>A link to something that is not a file</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>The settings cannot be read</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>The settings could not be written in full</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>The settings could not be saved to %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 is running already; its window was brought to the front.</translation>
     </message>
 </context>
 </TS>

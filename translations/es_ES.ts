@@ -849,6 +849,30 @@ Do you want to replace it?</source>
         <source>The video time must be at least one second!</source>
         <translation>La duración del vídeo debe ser de al menos un segundo.</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Empezar ahora</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>La serie empieza en cuanto se pulsa Iniciar. Al fijar una hora de inicio, esta opción se desactiva.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Grabando el vídeo %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Primera captura en %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 de %2 tomadas, la siguiente en %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 tomadas, la siguiente en %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1268,6 +1292,65 @@ El archivo %3 se deja como está, y lo que se dibuje ahora no se guardará encim
     <message>
         <source>Loading...</source>
         <translation>Cargando…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Sin nombre de archivo</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>El archivo no está abierto</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>No se pudieron escribir los datos</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Un enlace que no apunta a nada</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Un enlace a algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>No se pueden leer los ajustes</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>No se pudieron escribir todos los ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>No se pudieron guardar los ajustes en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 ya se está ejecutando; su ventana se ha traído al frente.</translation>
     </message>
 </context>
 </TS>

@@ -849,6 +849,30 @@ Voulez-vous le remplacer ?</translation>
         <source>The video time must be at least one second!</source>
         <translation>La durée de la vidéo doit être d&apos;au moins une seconde !</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Démarrer maintenant</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>La série commence dès que l’on appuie sur Démarrer. Régler une heure de début désactive cette option.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Enregistrement de la vidéo %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Première capture dans %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 sur %2 prises, suivante dans %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 prises, suivante dans %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1268,6 +1292,65 @@ Le fichier %3 reste tel quel, et les dessins faits maintenant ne seront pas enre
     <message>
         <source>Loading...</source>
         <translation>Chargement…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Aucun nom de fichier</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Le fichier n’est pas ouvert</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Les données n’ont pas pu être écrites</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Un lien vers rien</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Un lien vers autre chose qu’un fichier</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Les réglages ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Les réglages n’ont pas pu être écrits en entier</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 est déjà en cours d’exécution ; sa fenêtre a été mise au premier plan.</translation>
     </message>
 </context>
 </TS>

@@ -849,6 +849,30 @@ Sostituirlo?</translation>
         <source>The video time must be at least one second!</source>
         <translation>La durata del video deve essere di almeno un secondo!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Avvia subito</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>La serie inizia appena si preme Avvia. Impostare un’ora di inizio disattiva questa opzione.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Registrazione del video %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Prima acquisizione tra %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 di %2 acquisite, la prossima tra %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 acquisite, la prossima tra %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1268,6 +1292,65 @@ Il file %3 resta com’è e i disegni fatti ora non vi verranno salvati sopra.</
     <message>
         <source>Loading...</source>
         <translation>Caricamento…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Il file esiste già</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Nessun nome file</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Il file non è aperto</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Impossibile scrivere i dati</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Un collegamento a nulla</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Un collegamento a qualcosa che non è un file</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Impossibile leggere le impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Impossibile scrivere tutte le impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Impossibile salvare le impostazioni in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 è già in esecuzione; la sua finestra è stata portata in primo piano.</translation>
     </message>
 </context>
 </TS>

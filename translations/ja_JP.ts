@@ -849,6 +849,30 @@ Do you want to replace it?</source>
         <source>The video time must be at least one second!</source>
         <translation>録画時間は 1 秒以上にしてください。</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>今すぐ開始</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>開始を押すとすぐに撮影を始めます。開始時刻を設定するとオフになります。</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>ビデオ %1 を録画中</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>最初の撮影まで %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%2 件中 %1 件撮影済み、次まで %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 件撮影済み、次まで %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1268,6 +1292,65 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
     <message>
         <source>Loading...</source>
         <translation>読み込み中…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>ファイルは既に存在します</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>ファイル名がありません</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>ファイルが開かれていません</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>データを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>リンク先がありません</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>ファイルではないものへのリンク</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>設定を読み込めません</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>設定をすべて書き込めませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>設定を %1 に保存できませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 は既に実行中です。ウィンドウを前面に表示しました。</translation>
     </message>
 </context>
 </TS>

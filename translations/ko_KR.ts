@@ -849,6 +849,30 @@ Do you want to replace it?</source>
         <source>The video time must be at least one second!</source>
         <translation>동영상 시간은 1초 이상이어야 합니다!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>지금 시작</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>시작을 누르는 즉시 촬영을 시작합니다. 시작 시간을 설정하면 꺼집니다.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>동영상 %1 녹화 중</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>첫 촬영까지 %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%2개 중 %1개 촬영, 다음까지 %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1개 촬영, 다음까지 %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1268,6 +1292,65 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
     <message>
         <source>Loading...</source>
         <translation>불러오는 중…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>파일이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>파일 이름이 없습니다</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>파일이 열려 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>데이터를 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>아무것도 가리키지 않는 링크</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>파일이 아닌 대상을 가리키는 링크</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>설정을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>설정을 모두 쓸 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>설정을 %1에 저장할 수 없습니다:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1이(가) 이미 실행 중입니다. 해당 창을 앞으로 가져왔습니다.</translation>
     </message>
 </context>
 </TS>

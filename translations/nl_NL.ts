@@ -849,6 +849,30 @@ Wilt u het vervangen?</translation>
         <source>The video time must be at least one second!</source>
         <translation>De videoduur moet minstens één seconde zijn!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Nu starten</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>De reeks begint zodra op Start wordt gedrukt. Een begintijd instellen zet dit uit.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Video %1 wordt opgenomen</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Eerste opname over %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 van %2 opgenomen, volgende over %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 opgenomen, volgende over %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1268,6 +1292,65 @@ Het bestand %3 blijft zoals het is; wat nu getekend wordt, wordt er niet overhee
     <message>
         <source>Loading...</source>
         <translation>Laden…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Het bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Geen bestandsnaam</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Het bestand is niet geopend</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>De gegevens konden niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Een koppeling naar niets</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Een koppeling naar iets dat geen bestand is</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>De instellingen kunnen niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>De instellingen konden niet volledig worden geschreven</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 is al gestart; het venster is naar voren gehaald.</translation>
     </message>
 </context>
 </TS>

@@ -849,6 +849,30 @@ Czy chcesz go zastąpić?</translation>
         <source>The video time must be at least one second!</source>
         <translation>Czas nagrania musi wynosić co najmniej jedną sekundę!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Rozpocznij teraz</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>Seria zaczyna się po naciśnięciu Start. Ustawienie godziny rozpoczęcia wyłącza tę opcję.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Nagrywanie filmu %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Pierwsze ujęcie za %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>Wykonano %1 z %2, następne za %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>Wykonano %1, następne za %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1268,6 +1292,65 @@ Plik %3 pozostaje bez zmian, a to, co narysujesz teraz, nie zostanie w nim zapis
     <message>
         <source>Loading...</source>
         <translation>Wczytywanie…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Plik już istnieje</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Brak nazwy pliku</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Plik nie jest otwarty</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Nie udało się zapisać danych</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Dowiązanie donikąd</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Dowiązanie do czegoś, co nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Nie można odczytać ustawień</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Nie udało się zapisać wszystkich ustawień</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Nie udało się zapisać ustawień w %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 już działa; jego okno zostało przeniesione na wierzch.</translation>
     </message>
 </context>
 </TS>

@@ -849,6 +849,30 @@ Pretende substituí-lo?</translation>
         <source>The video time must be at least one second!</source>
         <translation>A duração do vídeo tem de ser de pelo menos um segundo!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Começar agora</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>A série começa assim que se prime Iniciar. Definir uma hora de início desativa esta opção.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>A gravar o vídeo %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Primeira captura dentro de %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 de %2 capturadas, a seguinte dentro de %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 capturadas, a seguinte dentro de %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1268,6 +1292,65 @@ O ficheiro %3 fica como está, e o que for desenhado agora não é guardado por 
     <message>
         <source>Loading...</source>
         <translation>A carregar…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>O ficheiro já existe</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Sem nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>O ficheiro não está aberto</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Não foi possível escrever os dados</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Uma ligação para nada</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Uma ligação para algo que não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um ficheiro normal</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Não é possível ler as definições</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Não foi possível escrever as definições por completo</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Não foi possível guardar as definições em %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>O %1 já está em execução; a sua janela foi trazida para a frente.</translation>
     </message>
 </context>
 </TS>

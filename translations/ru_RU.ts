@@ -849,6 +849,30 @@ Do you want to replace it?</source>
         <source>The video time must be at least one second!</source>
         <translation>Длительность видео должна быть не меньше одной секунды!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Начать сейчас</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>Серия начинается сразу после нажатия «Старт». Если задать время начала, этот флажок снимается.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Запись видео %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Первый снимок через %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>Сделано %1 из %2, следующий через %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>Сделано %1, следующий через %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1268,6 +1292,65 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
     <message>
         <source>Loading...</source>
         <translation>Загрузка…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Нет имени файла</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Файл не открыт</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Не удалось записать данные</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Ссылка в никуда</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Ссылка на объект, который не является файлом</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Не удаётся прочитать настройки</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Не удалось полностью записать настройки</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Не удалось сохранить настройки в %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 уже запущена; её окно выведено на передний план.</translation>
     </message>
 </context>
 </TS>

@@ -849,6 +849,30 @@ Do you want to replace it?</source>
         <source>The video time must be at least one second!</source>
         <translation>视频时长必须至少为一秒！</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>立即开始</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>按下“开始”后立即开始拍摄。设置开始时间会关闭此选项。</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>正在录制视频 %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>距首次拍摄还有 %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>已拍摄 %1/%2，下一次还有 %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>已拍摄 %1，下一次还有 %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1268,6 +1292,65 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
     <message>
         <source>Loading...</source>
         <translation>正在加载…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>没有文件名</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>文件未打开</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>无法写入数据</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>指向不存在目标的链接</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>指向非文件对象的链接</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>无法读取设置</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>无法完整写入设置</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>无法将设置保存到 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 已在运行；已将其窗口置于最前。</translation>
     </message>
 </context>
 </TS>
