@@ -730,30 +730,6 @@ please execute calibration firstly!</translation>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>Export CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 already exists.
-Do you want to replace it?</translation>
-    </message>
-    <message>
-        <source>The measurements could not be saved to %1:
-%2</source>
-        <translation>The measurements could not be saved to %1:
-%2</translation>
-    </message>
-    <message>
-        <source>It is the photo shown or the file that keeps its drawings.</source>
-        <translation>It is the photo shown or the file that keeps its drawings.</translation>
-    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -1245,12 +1221,71 @@ The file %3 is left as it is, and drawings made now are not saved over it.</tran
         <source>Saved %1</source>
         <translation>Saved %1</translation>
     </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>It is the photo shown or the file that keeps its drawings.</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>The measurements could not be saved to %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Loading...</source>
         <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>The file exists already</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>No file name</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>The file is not open</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>The data could not be written</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>A link to nothing</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>A link to something that is not a file</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
     </message>
 </context>
 </TS>

@@ -730,30 +730,6 @@ realice primero una calibración.</translation>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>Exportar CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 ya existe.
-¿Desea reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>The measurements could not be saved to %1:
-%2</source>
-        <translation>No se pudieron guardar las mediciones en %1:
-%2</translation>
-    </message>
-    <message>
-        <source>It is the photo shown or the file that keeps its drawings.</source>
-        <translation>Es la foto mostrada o el archivo que guarda sus dibujos.</translation>
-    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -1245,12 +1221,71 @@ El archivo %3 se deja como está, y lo que se dibuje ahora no se guardará encim
         <source>Saved %1</source>
         <translation>%1 guardado</translation>
     </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>Es la foto mostrada o el archivo que guarda sus dibujos.</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Mediciones</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>No se pudieron guardar las mediciones en %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Loading...</source>
         <translation>Cargando…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Sin nombre de archivo</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>El archivo no está abierto</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>No se pudieron escribir los datos</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Un enlace que no apunta a nada</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Un enlace a algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
     </message>
 </context>
 </TS>

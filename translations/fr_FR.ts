@@ -730,30 +730,6 @@ effectuez d&apos;abord un étalonnage !</translation>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>Exporter en CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
-        <source>The measurements could not be saved to %1:
-%2</source>
-        <translation>Les mesures n’ont pas pu être enregistrées dans %1 :
-%2</translation>
-    </message>
-    <message>
-        <source>It is the photo shown or the file that keeps its drawings.</source>
-        <translation>C&apos;est la photo affichée ou le fichier qui conserve ses dessins.</translation>
-    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -1245,12 +1221,71 @@ Le fichier %3 reste tel quel, et les dessins faits maintenant ne seront pas enre
         <source>Saved %1</source>
         <translation>%1 enregistré</translation>
     </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>C&apos;est la photo affichée ou le fichier qui conserve ses dessins.</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>Les mesures n’ont pas pu être enregistrées dans %1 :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Loading...</source>
         <translation>Chargement…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Aucun nom de fichier</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Le fichier n&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Les données n&apos;ont pas pu être écrites</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Un lien qui ne mène nulle part</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Un lien vers quelque chose qui n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
     </message>
 </context>
 </TS>

@@ -730,30 +730,6 @@ eseguire prima la calibrazione!</translation>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>Esporta CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>File CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 esiste già.
-Sostituirlo?</translation>
-    </message>
-    <message>
-        <source>The measurements could not be saved to %1:
-%2</source>
-        <translation>Non è stato possibile salvare le misure in %1:
-%2</translation>
-    </message>
-    <message>
-        <source>It is the photo shown or the file that keeps its drawings.</source>
-        <translation>È la foto mostrata o il file che ne conserva i disegni.</translation>
-    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -1245,12 +1221,71 @@ Il file %3 resta com’è e i disegni fatti ora non vi verranno salvati sopra.</
         <source>Saved %1</source>
         <translation>%1 salvato</translation>
     </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>È la foto mostrata o il file che ne conserva i disegni.</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Misure</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>Non è stato possibile salvare le misure in %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Loading...</source>
         <translation>Caricamento…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Il file esiste già</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Nessun nome di file</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Il file non è aperto</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Impossibile scrivere i dati</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Un collegamento che non punta a nulla</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Un collegamento a qualcosa che non è un file</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file normale</translation>
     </message>
 </context>
 </TS>

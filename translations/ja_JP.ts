@@ -730,30 +730,6 @@ please execute calibration firstly!</source>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>CSV をエクスポート</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV ファイル (*.csv)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 は既に存在します。
-置き換えますか?</translation>
-    </message>
-    <message>
-        <source>The measurements could not be saved to %1:
-%2</source>
-        <translation>測定値を %1 に保存できませんでした:
-%2</translation>
-    </message>
-    <message>
-        <source>It is the photo shown or the file that keeps its drawings.</source>
-        <translation>表示中の写真、またはその描画を保存しているファイルです。</translation>
-    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -1245,12 +1221,71 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
         <source>Saved %1</source>
         <translation>%1 を保存しました</translation>
     </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV をエクスポート</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>表示中の写真、またはその描画を保存しているファイルです。</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>測定値</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>測定値を %1 に保存できませんでした:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Loading...</source>
         <translation>読み込み中…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>ファイルは既に存在します</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>ファイル名がありません</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>ファイルが開かれていません</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>データを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>リンク先が存在しません</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>ファイルではないものへのリンクです</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 </TS>

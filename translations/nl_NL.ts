@@ -730,30 +730,6 @@ kalibreer eerst!</translation>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>CSV exporteren</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-bestanden (*.csv)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 bestaat al.
-Wilt u het vervangen?</translation>
-    </message>
-    <message>
-        <source>The measurements could not be saved to %1:
-%2</source>
-        <translation>De metingen konden niet in %1 worden opgeslagen:
-%2</translation>
-    </message>
-    <message>
-        <source>It is the photo shown or the file that keeps its drawings.</source>
-        <translation>Het is de getoonde foto of het bestand dat de tekeningen ervan bewaart.</translation>
-    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -1245,12 +1221,71 @@ Het bestand %3 blijft zoals het is; wat nu getekend wordt, wordt er niet overhee
         <source>Saved %1</source>
         <translation>%1 opgeslagen</translation>
     </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exporteren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>Het is de getoonde foto of het bestand dat de tekeningen ervan bewaart.</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Metingen</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>De metingen konden niet in %1 worden opgeslagen:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Loading...</source>
         <translation>Laden…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Het bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Geen bestandsnaam</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Het bestand is niet geopend</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>De gegevens konden niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Een koppeling naar niets</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Een koppeling naar iets dat geen bestand is</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Geen gewoon bestand</translation>
     </message>
 </context>
 </TS>

@@ -730,30 +730,6 @@ najpierw wykonaj kalibrację!</translation>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>Eksportuj CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Pliki CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 już istnieje.
-Czy chcesz go zastąpić?</translation>
-    </message>
-    <message>
-        <source>The measurements could not be saved to %1:
-%2</source>
-        <translation>Nie udało się zapisać pomiarów w %1:
-%2</translation>
-    </message>
-    <message>
-        <source>It is the photo shown or the file that keeps its drawings.</source>
-        <translation>To wyświetlane zdjęcie lub plik przechowujący jego rysunki.</translation>
-    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -1245,12 +1221,71 @@ Plik %3 pozostaje bez zmian, a to, co narysujesz teraz, nie zostanie w nim zapis
         <source>Saved %1</source>
         <translation>Zapisano %1</translation>
     </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Eksportuj CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>To wyświetlane zdjęcie lub plik przechowujący jego rysunki.</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Pomiary</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>Nie udało się zapisać pomiarów w %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Loading...</source>
         <translation>Wczytywanie…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Plik już istnieje</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Brak nazwy pliku</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Plik nie jest otwarty</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Nie udało się zapisać danych</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Dowiązanie prowadzące donikąd</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Dowiązanie do czegoś, co nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
     </message>
 </context>
 </TS>

@@ -730,30 +730,6 @@ faça primeiro a calibração!</translation>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>Exportar CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Ficheiros CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 já existe.
-Pretende substituí-lo?</translation>
-    </message>
-    <message>
-        <source>The measurements could not be saved to %1:
-%2</source>
-        <translation>Não foi possível guardar as medições em %1:
-%2</translation>
-    </message>
-    <message>
-        <source>It is the photo shown or the file that keeps its drawings.</source>
-        <translation>É a fotografia apresentada ou o ficheiro que guarda os seus desenhos.</translation>
-    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -1245,12 +1221,71 @@ O ficheiro %3 fica como está, e o que for desenhado agora não é guardado por 
         <source>Saved %1</source>
         <translation>%1 guardado</translation>
     </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Pretende substituí-lo?</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>É a fotografia apresentada ou o ficheiro que guarda os seus desenhos.</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Medições</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>Não foi possível guardar as medições em %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Loading...</source>
         <translation>A carregar…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>O ficheiro já existe</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Sem nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>O ficheiro não está aberto</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Não foi possível escrever os dados</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Uma ligação que não aponta para nada</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Uma ligação para algo que não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um ficheiro normal</translation>
     </message>
 </context>
 </TS>

@@ -730,30 +730,6 @@ please execute calibration firstly!</source>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>Экспорт в CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Файлы CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 уже существует.
-Заменить его?</translation>
-    </message>
-    <message>
-        <source>The measurements could not be saved to %1:
-%2</source>
-        <translation>Не удалось сохранить измерения в %1:
-%2</translation>
-    </message>
-    <message>
-        <source>It is the photo shown or the file that keeps its drawings.</source>
-        <translation>Это показанная фотография или файл, в котором хранятся её рисунки.</translation>
-    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -1245,12 +1221,71 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
         <source>Saved %1</source>
         <translation>Сохранено: %1</translation>
     </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Экспорт в CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>Это показанная фотография или файл, в котором хранятся её рисунки.</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Измерения</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>Не удалось сохранить измерения в %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Loading...</source>
         <translation>Загрузка…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Не указано имя файла</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Файл не открыт</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Не удалось записать данные</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Ссылка в никуда</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Ссылка на объект, который не является файлом</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Не обычный файл</translation>
     </message>
 </context>
 </TS>
