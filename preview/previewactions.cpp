@@ -158,52 +158,43 @@ void PreviewActions::createMenus(QAction *measurementsToggle)
     m_rulerMenu = createRulerMenu();
 }
 
-QMenu *PreviewActions::createDrawingToolMenu()
+QMenu *PreviewActions::createToolMenu(QActionGroup *group, std::initializer_list<ToolEntry> entries)
 {
     auto *menu = new QMenu(m_window);
-    m_drawToolGroup = new QActionGroup(this);
-    const struct
-    {
-        const char *text;
-        const char *icon;
-        int mode;
-    } entries[] = {{QT_TRANSLATE_NOOP("PreviewWindow", "Line"), ":/images/linepointer.png", DiagramScene::DrawLine},
-                   {QT_TRANSLATE_NOOP("PreviewWindow", "Arrow"), ":/images/arrow.png", DiagramScene::DrawArrow},
-                   {QT_TRANSLATE_NOOP("PreviewWindow", "Freehand"), ":/images/curve.png", DiagramScene::DrawFreehand},
-                   {QT_TRANSLATE_NOOP("PreviewWindow", "Rectangle"), ":/images/rect.png", DiagramScene::DrawRectangle}};
-    for (const auto &entry : entries) {
-        QAction *action =
-            insertActiontoMenu(entry.mode, WindowText::tr(entry.text), m_drawToolGroup, menu, true, nullptr);
+    for (const ToolEntry &entry : entries) {
+        QAction *action = insertActiontoMenu(entry.mode, WindowText::tr(entry.text), group, menu, true, nullptr);
         action->setIcon(QIcon(QLatin1String(entry.icon)));
     }
+    return menu;
+}
+
+QMenu *PreviewActions::createDrawingToolMenu()
+{
+    m_drawToolGroup = new QActionGroup(this);
+    QMenu *menu = createToolMenu(
+        m_drawToolGroup,
+        {{QT_TRANSLATE_NOOP("PreviewWindow", "Line"), ":/images/linepointer.png", DiagramScene::DrawLine},
+         {QT_TRANSLATE_NOOP("PreviewWindow", "Arrow"), ":/images/arrow.png", DiagramScene::DrawArrow},
+         {QT_TRANSLATE_NOOP("PreviewWindow", "Freehand"), ":/images/curve.png", DiagramScene::DrawFreehand},
+         {QT_TRANSLATE_NOOP("PreviewWindow", "Rectangle"), ":/images/rect.png", DiagramScene::DrawRectangle}});
     connect(m_drawToolGroup, SIGNAL(triggered(QAction *)), m_window, SLOT(DrawToolChanged(QAction *)));
     return menu;
 }
 
 QMenu *PreviewActions::createMeasureToolMenu()
 {
-    auto *menu = new QMenu(m_window);
     m_measureToolGroup = new QActionGroup(this);
-    const struct
-    {
-        const char *text;
-        const char *icon;
-        int mode;
-    } entries[] = {
-        {QT_TRANSLATE_NOOP("PreviewWindow", "Any Angle Line"), ":/images/ruler.png", DiagramScene::MeasureAnyLine},
-        {QT_TRANSLATE_NOOP("PreviewWindow", "Continuous Line"), ":/images/lines.png",
-         DiagramScene::MeasureContinuousLine},
-        {QT_TRANSLATE_NOOP("PreviewWindow", "Radius Circle"), ":/images/halfcircle.png",
-         DiagramScene::MeasureRadiusCircle},
-        {QT_TRANSLATE_NOOP("PreviewWindow", "Diameter Circle"), ":/images/circle.png",
-         DiagramScene::MeasureDiameterCircle},
-        {QT_TRANSLATE_NOOP("PreviewWindow", "Three Points Angle"), ":/images/angle.png",
-         DiagramScene::MeasureThreePointAngle}};
-    for (const auto &entry : entries) {
-        QAction *action =
-            insertActiontoMenu(entry.mode, WindowText::tr(entry.text), m_measureToolGroup, menu, true, nullptr);
-        action->setIcon(QIcon(QLatin1String(entry.icon)));
-    }
+    QMenu *menu = createToolMenu(
+        m_measureToolGroup,
+        {{QT_TRANSLATE_NOOP("PreviewWindow", "Any Angle Line"), ":/images/ruler.png", DiagramScene::MeasureAnyLine},
+         {QT_TRANSLATE_NOOP("PreviewWindow", "Continuous Line"), ":/images/lines.png",
+          DiagramScene::MeasureContinuousLine},
+         {QT_TRANSLATE_NOOP("PreviewWindow", "Radius Circle"), ":/images/halfcircle.png",
+          DiagramScene::MeasureRadiusCircle},
+         {QT_TRANSLATE_NOOP("PreviewWindow", "Diameter Circle"), ":/images/circle.png",
+          DiagramScene::MeasureDiameterCircle},
+         {QT_TRANSLATE_NOOP("PreviewWindow", "Three Points Angle"), ":/images/angle.png",
+          DiagramScene::MeasureThreePointAngle}});
     connect(m_measureToolGroup, SIGNAL(triggered(QAction *)), m_window, SLOT(MeasureToolChanged(QAction *)));
     return menu;
 }

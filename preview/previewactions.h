@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+#include <initializer_list>
+
 class QAction;
 class QActionGroup;
 class QButtonGroup;
@@ -67,12 +69,21 @@ public:
     QAction *removeAction() const { return m_removeAction; }
 
 private:
+    // A checkable entry of a tool menu and the scene mode it chooses.
+    struct ToolEntry
+    {
+        const char *text;
+        const char *icon;
+        int mode;
+    };
+
     void createActions(QUndoStack *history);
     void createMenus(QAction *measurementsToggle);
     void createToolbars();
     void createStatusBar();
     void createKeys();
     QAction *createAction(const char *name, const QString &text, const char *icon, const char *slot);
+    QMenu *createToolMenu(QActionGroup *group, std::initializer_list<ToolEntry> entries);
     QMenu *createDrawingToolMenu();
     QMenu *createMeasureToolMenu();
     QMenu *createRulerMenu();

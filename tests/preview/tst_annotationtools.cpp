@@ -7,6 +7,7 @@
 #include "scene/diagramscene.h"
 #include "scene/drawingproperty.h"
 #include "scene/measureabstract.h"
+#include "menuentry.h"
 #include "slotrecorder.h"
 #include "testharness.h"
 
@@ -19,18 +20,6 @@
 #include <QUndoStack>
 
 namespace {
-QAction *entry(QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-        if (action->menu())
-            if (QAction *inner = entry(action->menu(), text))
-                return inner;
-    }
-    return nullptr;
-}
-
 bool isBold(const QAction *action)
 {
     return action->font().weight() == 75;
@@ -55,10 +44,10 @@ private slots:
     void removingTopItem();
 
 private:
-    QAction *drawEntry(const char *text) const { return entry(actions->drawButton()->menu(), QLatin1String(text)); }
+    QAction *drawEntry(const char *text) const { return menuEntry(actions->drawButton()->menu(), QLatin1String(text)); }
     QAction *measureEntry(const char *text) const
     {
-        return entry(actions->measureButton()->menu(), QString::fromUtf8(text));
+        return menuEntry(actions->measureButton()->menu(), QString::fromUtf8(text));
     }
 
     DrawingProperty line, note, measure;
@@ -122,8 +111,8 @@ void TestAnnotationTools::buttonsKeepTheirChosenMode()
     QFETCH(QString, measuring);
     QFETCH(int, drawMode);
     QFETCH(int, measureMode);
-    QAction *drawChoice = entry(actions->drawButton()->menu(), drawing);
-    QAction *measureChoice = entry(actions->measureButton()->menu(), measuring);
+    QAction *drawChoice = menuEntry(actions->drawButton()->menu(), drawing);
+    QAction *measureChoice = menuEntry(actions->measureButton()->menu(), measuring);
     drawChoice->setChecked(true);
     tools->chooseDrawTool(drawChoice);
     QCOMPARE(int(scene->currentMode()), drawMode);
@@ -155,9 +144,9 @@ void TestAnnotationTools::restoredUnitIsShownChosen()
 
 void TestAnnotationTools::propertyEditsReachOnlyTheirRecord()
 {
-    QAction *lineColour = entry(actions->drawButton()->menu(), QStringLiteral("Line Color"));
+    QAction *lineColour = menuEntry(actions->drawButton()->menu(), QStringLiteral("Line Color"));
     QCOMPARE(tools->propertyOf(lineColour), &line);
-    QCOMPARE(tools->propertyOf(entry(actions->noteButton()->menu(), QStringLiteral("Choose Font"))), &note);
+    QCOMPARE(tools->propertyOf(menuEntry(actions->noteButton()->menu(), QStringLiteral("Choose Font"))), &note);
     tools->setPenWidth(lineColour, 7);
     tools->setPenStyle(lineColour, 2);
     QCOMPARE(line.pen.width(), 7);
@@ -177,7 +166,7 @@ void TestAnnotationTools::propertyEditsReachOnlyTheirRecord()
 
 void TestAnnotationTools::cancelledColourChangesNothing()
 {
-    QAction *colour = entry(actions->measureButton()->menu(), QStringLiteral("Text Color"));
+    QAction *colour = menuEntry(actions->measureButton()->menu(), QStringLiteral("Text Color"));
     const QColor before = measure.textColor;
     {
         DialogAnswerer<QColorDialog> cancel([](QColorDialog *dialog) { dialog->reject(); });

@@ -6,6 +6,7 @@
 #include "scene/diagramscene.h"
 #include "scene/drawingproperty.h"
 #include "scene/measureabstract.h"
+#include "menuentry.h"
 #include "slotrecorder.h"
 #include "testharness.h"
 
@@ -23,18 +24,6 @@
 #include <QUndoStack>
 
 namespace {
-QAction *entry(QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-        if (action->menu())
-            if (QAction *inner = entry(action->menu(), text))
-                return inner;
-    }
-    return nullptr;
-}
-
 // By object name, else by text.
 QAction *findAction(QObject *window, const QString &key)
 {
@@ -115,9 +104,9 @@ void TestPreviewActions::buildingCallsNothing()
 {
     QVERIFY(window->calls.isEmpty());
     // The first entries are chosen, their modes in the buttons' default actions.
-    QVERIFY(entry(actions->drawButton()->menu(), QStringLiteral("Line"))->isChecked());
-    QVERIFY(entry(actions->measureButton()->menu(), QStringLiteral("Any Angle Line"))->isChecked());
-    QVERIFY(entry(actions->measureButton()->menu(), QStringLiteral("mm"))->isChecked());
+    QVERIFY(menuEntry(actions->drawButton()->menu(), QStringLiteral("Line"))->isChecked());
+    QVERIFY(menuEntry(actions->measureButton()->menu(), QStringLiteral("Any Angle Line"))->isChecked());
+    QVERIFY(menuEntry(actions->measureButton()->menu(), QStringLiteral("mm"))->isChecked());
     QCOMPARE(actions->drawButton()->defaultAction()->data().toInt(), int(DiagramScene::DrawLine));
     QCOMPARE(actions->measureButton()->defaultAction()->data().toInt(), int(DiagramScene::MeasureAnyLine));
     QVERIFY(actions->measureButton()->menu()->actions().contains(toggle.get()));
@@ -223,7 +212,7 @@ void TestPreviewActions::propertyActionsCarryTheirRecord()
                                                {"measure", actions->measureButton()},
                                                {"note", actions->noteButton()}};
     const QMap<QString, DrawingProperty *> records{{"line", &line}, {"measure", &measure}, {"note", &note}};
-    QAction *found = entry(buttons.value(button)->menu(), action);
+    QAction *found = menuEntry(buttons.value(button)->menu(), action);
     QVERIFY(found);
     found->trigger();
     QCOMPARE(window->calls.size(), 1);
