@@ -1261,7 +1261,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>SafeFile</name>
     <message>
         <source>The file exists already</source>
-        <translation>Die Datei ist bereits vorhanden</translation>
+        <translation>Die Datei existiert bereits</translation>
     </message>
     <message>
         <source>No file name</source>
@@ -1281,11 +1281,39 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>A link to something that is not a file</source>
-        <translation>Eine Verknüpfung auf etwas, das keine Datei ist</translation>
+        <translation>Eine Verknüpfung zu etwas, das keine Datei ist</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation>Keine reguläre Datei</translation>
+        <translation>Keine normale Datei</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Die Einstellungen können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Die Einstellungen konnten nicht vollständig geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 läuft bereits; sein Fenster wurde in den Vordergrund geholt.</translation>
     </message>
 </context>
 </TS>

@@ -1288,4 +1288,32 @@ Do you want to replace it?</source>
         <translation>No es un archivo normal</translation>
     </message>
 </context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>No se pueden leer los ajustes</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>No se pudieron escribir todos los ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>No se pudieron guardar los ajustes en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 ya se está ejecutando; su ventana se ha traído al frente.</translation>
+    </message>
+</context>
 </TS>

@@ -1269,23 +1269,51 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The file is not open</source>
-        <translation>Le fichier n&apos;est pas ouvert</translation>
+        <translation>Le fichier n’est pas ouvert</translation>
     </message>
     <message>
         <source>The data could not be written</source>
-        <translation>Les données n&apos;ont pas pu être écrites</translation>
+        <translation>Les données n’ont pas pu être écrites</translation>
     </message>
     <message>
         <source>A link to nothing</source>
-        <translation>Un lien qui ne mène nulle part</translation>
+        <translation>Un lien vers rien</translation>
     </message>
     <message>
         <source>A link to something that is not a file</source>
-        <translation>Un lien vers quelque chose qui n&apos;est pas un fichier</translation>
+        <translation>Un lien vers autre chose qu’un fichier</translation>
     </message>
     <message>
         <source>Not a regular file</source>
         <translation>Pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Les réglages ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Les réglages n’ont pas pu être écrits en entier</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 est déjà en cours d’exécution ; sa fenêtre a été mise au premier plan.</translation>
     </message>
 </context>
 </TS>

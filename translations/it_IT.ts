@@ -1265,7 +1265,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>No file name</source>
-        <translation>Nessun nome di file</translation>
+        <translation>Nessun nome file</translation>
     </message>
     <message>
         <source>The file is not open</source>
@@ -1277,7 +1277,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>A link to nothing</source>
-        <translation>Un collegamento che non punta a nulla</translation>
+        <translation>Un collegamento a nulla</translation>
     </message>
     <message>
         <source>A link to something that is not a file</source>
@@ -1286,6 +1286,34 @@ Sostituirlo?</translation>
     <message>
         <source>Not a regular file</source>
         <translation>Non è un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Impossibile leggere le impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Impossibile scrivere tutte le impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Impossibile salvare le impostazioni in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 è già in esecuzione; la sua finestra è stata portata in primo piano.</translation>
     </message>
 </context>
 </TS>

@@ -1277,15 +1277,43 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A link to nothing</source>
-        <translation>대상이 없는 링크입니다</translation>
+        <translation>아무것도 가리키지 않는 링크</translation>
     </message>
     <message>
         <source>A link to something that is not a file</source>
-        <translation>파일이 아닌 대상에 대한 링크입니다</translation>
+        <translation>파일이 아닌 대상을 가리키는 링크</translation>
     </message>
     <message>
         <source>Not a regular file</source>
         <translation>일반 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>설정을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>설정을 모두 쓸 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>설정을 %1에 저장할 수 없습니다:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1이(가) 이미 실행 중입니다. 해당 창을 앞으로 가져왔습니다.</translation>
     </message>
 </context>
 </TS>

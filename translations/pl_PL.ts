@@ -1277,7 +1277,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>A link to nothing</source>
-        <translation>Dowiązanie prowadzące donikąd</translation>
+        <translation>Dowiązanie donikąd</translation>
     </message>
     <message>
         <source>A link to something that is not a file</source>
@@ -1286,6 +1286,34 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Not a regular file</source>
         <translation>To nie jest zwykły plik</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Nie można odczytać ustawień</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Nie udało się zapisać wszystkich ustawień</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Nie udało się zapisać ustawień w %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 już działa; jego okno zostało przeniesione na wierzch.</translation>
     </message>
 </context>
 </TS>

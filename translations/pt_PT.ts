@@ -1277,7 +1277,7 @@ Pretende substituí-lo?</translation>
     </message>
     <message>
         <source>A link to nothing</source>
-        <translation>Uma ligação que não aponta para nada</translation>
+        <translation>Uma ligação para nada</translation>
     </message>
     <message>
         <source>A link to something that is not a file</source>
@@ -1286,6 +1286,34 @@ Pretende substituí-lo?</translation>
     <message>
         <source>Not a regular file</source>
         <translation>Não é um ficheiro normal</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Não é possível ler as definições</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Não foi possível escrever as definições por completo</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Não foi possível guardar as definições em %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>O %1 já está em execução; a sua janela foi trazida para a frente.</translation>
     </message>
 </context>
 </TS>

@@ -1265,7 +1265,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>No file name</source>
-        <translation>Не указано имя файла</translation>
+        <translation>Нет имени файла</translation>
     </message>
     <message>
         <source>The file is not open</source>
@@ -1286,6 +1286,34 @@ Do you want to replace it?</source>
     <message>
         <source>Not a regular file</source>
         <translation>Не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Не удаётся прочитать настройки</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Не удалось полностью записать настройки</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Не удалось сохранить настройки в %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 уже запущена; её окно выведено на передний план.</translation>
     </message>
 </context>
 </TS>
