@@ -5,6 +5,7 @@
 #include "capture/photoresolution.h"
 #include "gallery/photo.h"
 #include "gallery/picturedecoder.h"
+#include "platform/failurereport.h"
 #include "scene/annotationsidecar.h"
 #include "scene/diagramscene.h"
 #include "scene/drawingproperty.h"
@@ -51,7 +52,7 @@ bool PictureSession::loadPicture(const QString &file, QPixmap &pixmap, QImage &i
     PictureDecoder decoder(file);
     const QSize size = decoder.size();
     if (decoder.problem() == PictureDecoder::TooLarge) {
-        QMessageBox::warning(m_window, WindowText::tr("Image Preview"),
+        FailureReport::warn(m_window, WindowText::tr("Image Preview"),
                              WindowText::tr("The picture %1 is too large to open (%2 × %3 pixels).")
                                  .arg(file)
                                  .arg(size.width())
@@ -208,7 +209,7 @@ void PictureSession::writeBackResolution()
                                  &error)) {
         m_storedMagnification = magnification;
     } else {
-        QMessageBox::warning(m_window, WindowText::tr("Image Preview"),
+        FailureReport::warn(m_window, WindowText::tr("Image Preview"),
                              WindowText::tr("The magnification could not be written into %1:\n%2").arg(m_path, error));
     }
 }
@@ -236,7 +237,7 @@ void PictureSession::restoreAnnotations()
                 .arg(m_path, error, AnnotationSidecar::pathFor(m_path));
         // Once the window is up, so that the message has something to stand on.
         QTimer::singleShot(0, this, [this, text] {
-            QMessageBox::warning(m_window, WindowText::tr("Image Preview"), text);
+            FailureReport::warn(m_window, WindowText::tr("Image Preview"), text);
         });
         break;
     }
@@ -253,7 +254,7 @@ void PictureSession::saveAnnotations()
         return;
     QString error;
     if (!AnnotationSidecar::save(m_path, *m_scene, pictureSize(), m_measureProperty->unit, &error))
-        QMessageBox::warning(
+        FailureReport::warn(
             m_window, WindowText::tr("Image Preview"),
             WindowText::tr("The drawings and measurements could not be kept beside %1:\n%2").arg(m_path, error));
 }

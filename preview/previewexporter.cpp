@@ -2,6 +2,7 @@
 
 #include "capture/photoresolution.h"
 #include "exportfilename.h"
+#include "platform/failurereport.h"
 #include "platform/safefile.h"
 #include "scene/annotationsidecar.h"
 #include "scene/diagramscene.h"
@@ -114,15 +115,6 @@ QString PreviewExporter::chooseCsvFile()
     return name;
 }
 
-void PreviewExporter::reportFailure(const QString &title, const QString &message, const QString &name,
-                                    const QString &error) const
-{
-    // A file's own error names the file first; the message names it already.
-    const QString prefix = name + QStringLiteral(": ");
-    const QString reason = error.startsWith(prefix) ? error.mid(prefix.size()) : error;
-    QMessageBox::warning(m_window, title, message.arg(name, reason));
-}
-
 // Files
 
 bool PreviewExporter::savePicture()
@@ -157,8 +149,8 @@ bool PreviewExporter::exportPicture(const QString &caption, const QStringList &f
         written = writePicture(name, &error);
     }
     if (!written) {
-        reportFailure(WindowText::tr("Image Preview"), WindowText::tr("The picture could not be saved to %1:\n%2"),
-                      name, error);
+        FailureReport::warn(m_window, WindowText::tr("Image Preview"),
+                            WindowText::tr("The picture could not be saved to %1:\n%2").arg(name, error));
         return false;
     }
     emit saved(name);
@@ -210,8 +202,8 @@ bool PreviewExporter::saveCsv()
     else
         written = writeCsv(name, &error);
     if (!written)
-        reportFailure(WindowText::tr("Measurements"),
-                      WindowText::tr("The measurements could not be saved to %1:\n%2"), name, error);
+        FailureReport::warn(m_window, WindowText::tr("Measurements"),
+                            WindowText::tr("The measurements could not be saved to %1:\n%2").arg(name, error));
     return written;
 }
 

@@ -57,8 +57,6 @@ private:
     bool exportPicture(const QString &caption, const QStringList &filters);
     QString chooseExportFile(const QString &caption, const QStringList &filters);
     QString chooseCsvFile();
-    void reportFailure(const QString &title, const QString &message, const QString &name,
-                       const QString &error) const;
 
     DiagramScene *m_scene;
     QWidget *m_window;
