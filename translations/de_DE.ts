@@ -808,6 +808,30 @@ bitte zuerst kalibrieren!</translation>
         <source>The video time must be at least one second!</source>
         <translation>Die Videodauer muss mindestens eine Sekunde betragen!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Sofort starten</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>Die Serie beginnt, sobald Start gedrückt wird. Wird eine Startzeit eingestellt, wird dies ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Video %1 wird aufgenommen</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Erste Aufnahme in %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 von %2 aufgenommen, nächste in %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 aufgenommen, nächste in %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

@@ -808,6 +808,30 @@ please execute calibration firstly!</translation>
         <source>The video time must be at least one second!</source>
         <translation>The video time must be at least one second!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Start now</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>Start the series as soon as Start is pressed. Setting a start time turns this off.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Recording video %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>First capture in %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 of %2 taken, next in %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 taken, next in %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

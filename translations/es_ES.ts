@@ -808,6 +808,30 @@ realice primero una calibración.</translation>
         <source>The video time must be at least one second!</source>
         <translation>La duración del vídeo debe ser de al menos un segundo.</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Empezar ahora</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>La serie empieza en cuanto se pulsa Iniciar. Al fijar una hora de inicio, esta opción se desactiva.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Grabando el vídeo %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Primera captura en %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 de %2 tomadas, la siguiente en %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 tomadas, la siguiente en %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

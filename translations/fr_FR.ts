@@ -808,6 +808,30 @@ effectuez d&apos;abord un étalonnage !</translation>
         <source>The video time must be at least one second!</source>
         <translation>La durée de la vidéo doit être d&apos;au moins une seconde !</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Démarrer maintenant</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>La série commence dès que l’on appuie sur Démarrer. Régler une heure de début désactive cette option.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Enregistrement de la vidéo %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Première capture dans %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 sur %2 prises, suivante dans %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 prises, suivante dans %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

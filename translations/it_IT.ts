@@ -808,6 +808,30 @@ eseguire prima la calibrazione!</translation>
         <source>The video time must be at least one second!</source>
         <translation>La durata del video deve essere di almeno un secondo!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Avvia subito</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>La serie inizia appena si preme Avvia. Impostare un’ora di inizio disattiva questa opzione.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Registrazione del video %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Prima acquisizione tra %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 di %2 acquisite, la prossima tra %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 acquisite, la prossima tra %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

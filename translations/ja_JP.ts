@@ -808,6 +808,30 @@ please execute calibration firstly!</source>
         <source>The video time must be at least one second!</source>
         <translation>録画時間は 1 秒以上にしてください。</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>今すぐ開始</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>開始を押すとすぐに撮影を始めます。開始時刻を設定するとオフになります。</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>ビデオ %1 を録画中</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>最初の撮影まで %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%2 件中 %1 件撮影済み、次まで %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 件撮影済み、次まで %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

@@ -808,6 +808,30 @@ please execute calibration firstly!</source>
         <source>The video time must be at least one second!</source>
         <translation>동영상 시간은 1초 이상이어야 합니다!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>지금 시작</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>시작을 누르는 즉시 촬영을 시작합니다. 시작 시간을 설정하면 꺼집니다.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>동영상 %1 녹화 중</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>첫 촬영까지 %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%2개 중 %1개 촬영, 다음까지 %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1개 촬영, 다음까지 %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

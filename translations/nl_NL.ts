@@ -808,6 +808,30 @@ kalibreer eerst!</translation>
         <source>The video time must be at least one second!</source>
         <translation>De videoduur moet minstens één seconde zijn!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Nu starten</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>De reeks begint zodra op Start wordt gedrukt. Een begintijd instellen zet dit uit.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Video %1 wordt opgenomen</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Eerste opname over %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 van %2 opgenomen, volgende over %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 opgenomen, volgende over %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

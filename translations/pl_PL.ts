@@ -808,6 +808,30 @@ najpierw wykonaj kalibrację!</translation>
         <source>The video time must be at least one second!</source>
         <translation>Czas nagrania musi wynosić co najmniej jedną sekundę!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Rozpocznij teraz</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>Seria zaczyna się po naciśnięciu Start. Ustawienie godziny rozpoczęcia wyłącza tę opcję.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Nagrywanie filmu %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Pierwsze ujęcie za %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>Wykonano %1 z %2, następne za %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>Wykonano %1, następne za %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

@@ -808,6 +808,30 @@ faça primeiro a calibração!</translation>
         <source>The video time must be at least one second!</source>
         <translation>A duração do vídeo tem de ser de pelo menos um segundo!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Começar agora</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>A série começa assim que se prime Iniciar. Definir uma hora de início desativa esta opção.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>A gravar o vídeo %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Primeira captura dentro de %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 de %2 capturadas, a seguinte dentro de %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 capturadas, a seguinte dentro de %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

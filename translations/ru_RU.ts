@@ -808,6 +808,30 @@ please execute calibration firstly!</source>
         <source>The video time must be at least one second!</source>
         <translation>Длительность видео должна быть не меньше одной секунды!</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>Начать сейчас</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>Серия начинается сразу после нажатия «Старт». Если задать время начала, этот флажок снимается.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Запись видео %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Первый снимок через %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>Сделано %1 из %2, следующий через %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>Сделано %1, следующий через %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>

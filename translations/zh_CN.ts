@@ -808,6 +808,30 @@ please execute calibration firstly!</source>
         <source>The video time must be at least one second!</source>
         <translation>视频时长必须至少为一秒！</translation>
     </message>
+    <message>
+        <source>Start now</source>
+        <translation>立即开始</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>按下“开始”后立即开始拍摄。设置开始时间会关闭此选项。</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>正在录制视频 %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>距首次拍摄还有 %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>已拍摄 %1/%2，下一次还有 %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>已拍摄 %1，下一次还有 %2</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
