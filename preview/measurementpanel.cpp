@@ -1,20 +1,15 @@
 #include "measurementpanel.h"
 
-#include "scene/annotationsidecar.h"
 #include "scene/commands.h"
 #include "scene/diagramscene.h"
 #include "scene/measureabstract.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGraphicsItem>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -62,7 +57,7 @@ MeasurementPanel::MeasurementPanel(DiagramScene *scene, QUndoStack *undoStack, Q
     connect(scene, &QGraphicsScene::selectionChanged, this, &MeasurementPanel::sceneSelectionChanged);
     connect(table, &QTableWidget::itemSelectionChanged, this, &MeasurementPanel::tableSelectionChanged);
     connect(table, &QTableWidget::itemChanged, this, &MeasurementPanel::labelEdited);
-    connect(exportButton, &QPushButton::clicked, this, &MeasurementPanel::exportCsv);
+    connect(exportButton, &QPushButton::clicked, this, &MeasurementPanel::csvRequested);
     connect(copyButton, &QPushButton::clicked, this, &MeasurementPanel::copyToClipboard);
     connect(removeButton, &QPushButton::clicked, this, &MeasurementPanel::removeSelected);
     retranslateUi();
@@ -168,63 +163,6 @@ void MeasurementPanel::labelEdited(QTableWidgetItem *cell)
 void MeasurementPanel::removeSelected()
 {
     scene->removeSelectedItems();
-}
-
-bool MeasurementPanel::writeCsv(const QString &path, QString *error) const
-{
-    const QByteArray data = Measurements::csv(Measurements::of(*scene, *scene->measure), *scene->measure);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool MeasurementPanel::belongsToPicture(const QString &name) const
-{
-    // The table is text: written over the photo or its drawings' file, it
-    // would destroy them.
-    if (picturePath.isEmpty())
-        return false;
-    const QString target = QFileInfo(name).canonicalFilePath();
-    if (target.isEmpty())
-        return false;
-    for (const QString &own : {picturePath, AnnotationSidecar::pathFor(picturePath)})
-        if (QFileInfo(own).canonicalFilePath() == target)
-            return true;
-    return false;
-}
-
-void MeasurementPanel::exportCsv()
-{
-    const QFileInfo picture(picturePath);
-    const QString proposed =
-        picturePath.isEmpty()
-            ? QString()
-            : picture.absolutePath() + QLatin1Char('/') + picture.completeBaseName() + QStringLiteral(".csv");
-    const QString typed =
-        QFileDialog::getSaveFileName(this, tr("Export CSV"), proposed, tr("CSV files (*.csv)"));
-    if (typed.isEmpty())
-        return;
-    const QString name = QFileInfo(typed).suffix().isEmpty() ? typed + QStringLiteral(".csv") : typed;
-    // The dialog asked about the name as typed, not about the one completed.
-    if (name != typed && QFileInfo::exists(name)
-        && QMessageBox::question(this, tr("Export CSV"),
-                                 tr("%1 already exists.\nDo you want to replace it?").arg(name),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-               != QMessageBox::Yes)
-        return;
-    QString error;
-    bool written = false;
-    if (belongsToPicture(name))
-        error = tr("It is the photo shown or the file that keeps its drawings.");
-    else
-        written = writeCsv(name, &error);
-    if (!written)
-        QMessageBox::warning(this, tr("Measurements"),
-                             tr("The measurements could not be saved to %1:\n%2").arg(name, error));
 }
 
 void MeasurementPanel::copyToClipboard()

@@ -16,8 +16,8 @@ class QUndoStack;
 // The results table of a preview window: one row per measurement with its
 // kind, value(s) in the current unit, label and position. Selecting a row
 // selects the item on the picture and the other way round; a label typed
-// into the table is an undo step. The table can be written to a CSV file
-// or copied as tab-separated text.
+// into the table is an undo step. The table can be copied as tab-separated
+// text; its "Export CSV..." button asks the window for the CSV file.
 class MeasurementPanel : public QDockWidget
 {
     Q_OBJECT
@@ -27,22 +27,18 @@ public:
 
     MeasurementPanel(DiagramScene *scene, QUndoStack *undoStack, QWidget *parent);
 
-    // The photo the measurements belong to, for the CSV file's name.
-    void setPicturePath(const QString &path) { picturePath = path; }
     // Fills the table now rather than when control returns to the loop.
     void refresh();
     void retranslateUi();
 
-    // Writes the CSV file, replacing `path` only once it is complete.
-    bool writeCsv(const QString &path, QString *error) const;
+signals:
+    void csvRequested();
 
 public slots:
-    void exportCsv();
     void copyToClipboard();
     void removeSelected();
 
 private:
-    bool belongsToPicture(const QString &name) const;
     void scheduleRefresh();
     void tableSelectionChanged();
     void sceneSelectionChanged();
@@ -52,7 +48,6 @@ private:
     DiagramScene *scene;
     QUndoStack *undoStack;
     QTableWidget *table;
-    QString picturePath;
     QVector<QGraphicsItem *> rowItems;
     QTimer refreshTimer;
     bool syncing = false;

@@ -747,30 +747,6 @@ Sostituirlo?</translation>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>Esporta CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>File CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 esiste già.
-Sostituirlo?</translation>
-    </message>
-    <message>
-        <source>The measurements could not be saved to %1:
-%2</source>
-        <translation>Non è stato possibile salvare le misure in %1:
-%2</translation>
-    </message>
-    <message>
-        <source>It is the photo shown or the file that keeps its drawings.</source>
-        <translation>È la foto mostrata o il file che ne conserva i disegni.</translation>
-    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -1285,6 +1261,34 @@ Il file %3 resta com’è e i disegni fatti ora non vi verranno salvati sopra.</
     <message>
         <source>Saved %1</source>
         <translation>%1 salvato</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>È la foto mostrata o il file che ne conserva i disegni.</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Misure</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>Non è stato possibile salvare le misure in %1:
+%2</translation>
     </message>
 </context>
 <context>

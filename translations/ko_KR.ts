@@ -747,30 +747,6 @@ Do you want to replace it?</source>
         <source>Delete</source>
         <translation>삭제</translation>
     </message>
-    <message>
-        <source>Export CSV</source>
-        <translation>CSV 내보내기</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV 파일 (*.csv)</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1이(가) 이미 있습니다.
-바꾸시겠습니까?</translation>
-    </message>
-    <message>
-        <source>The measurements could not be saved to %1:
-%2</source>
-        <translation>측정값을 %1에 저장할 수 없습니다:
-%2</translation>
-    </message>
-    <message>
-        <source>It is the photo shown or the file that keeps its drawings.</source>
-        <translation>표시 중인 사진 또는 그 그림을 보관하는 파일입니다.</translation>
-    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -1285,6 +1261,34 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
     <message>
         <source>Saved %1</source>
         <translation>%1 저장됨</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV 내보내기</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1이(가) 이미 있습니다.
+바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>It is the photo shown or the file that keeps its drawings.</source>
+        <translation>표시 중인 사진 또는 그 그림을 보관하는 파일입니다.</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>측정값</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1:
+%2</source>
+        <translation>측정값을 %1에 저장할 수 없습니다:
+%2</translation>
     </message>
 </context>
 <context>

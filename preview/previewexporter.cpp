@@ -1,0 +1,228 @@
+#include "previewexporter.h"
+
+#include "capture/photoresolution.h"
+#include "exportfilename.h"
+#include "platform/failurereport.h"
+#include "platform/safefile.h"
+#include "scene/annotationsidecar.h"
+#include "scene/diagramscene.h"
+#include "scene/measureabstract.h"
+#include "scene/measurements.h"
+#include "windowtext.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+// Whether `name` is the existing file `own`, under whatever name.
+bool sameFile(const QString &name, const QString &own)
+{
+    const QString target = QFileInfo(name).canonicalFilePath();
+    return !target.isEmpty() && target == QFileInfo(own).canonicalFilePath();
+}
+} // namespace
+
+PreviewExporter::PreviewExporter(DiagramScene *scene, QWidget *window)
+    : QObject(window)
+    , m_scene(scene)
+    , m_window(window)
+{
+}
+
+QStringList PreviewExporter::pictureFilters()
+{
+    return {QStringLiteral("JPG (*.jpg *.jpeg)"), QStringLiteral("BMP (*.bmp)"), QStringLiteral("PNG (*.png)"),
+            QStringLiteral("TIF (*.tif *.tiff)"), QStringLiteral("PDF (*.pdf)")};
+}
+
+QImage PreviewExporter::render() const
+{
+    const QRectF rect = m_scene->sceneRect();
+    QImage image(int(rect.width()), int(rect.height()), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    // Other programs read the calibration from the resolution, as the
+    // pixels per metre of the object; a picture without one keeps the
+    // toolkit's default.
+    if (m_scene->measure->magnification >= 1) {
+        const int dotsPerMetre = int(std::lround(double(m_scene->measure->pixelsPerMetre)));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_scene->render(&painter, QRectF(image.rect()), rect, Qt::KeepAspectRatio);
+    return image;
+}
+
+// Asking for the file
+
+QString PreviewExporter::chooseExportFile(const QString &caption, const QStringList &filters)
+{
+    QFileDialog dialog(m_window, caption);
+    dialog.setObjectName(QStringLiteral("exportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    const QString filter = filters.value(ExportFileName::preferredFilter(filters, m_picturePath));
+    dialog.selectNameFilter(filter);
+    // The dialog's own question before replacing a file must ask about the
+    // file that will be written, suffix and all.
+    dialog.setDefaultSuffix(ExportFileName::suffixesOf(filter).value(0));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &chosen) {
+        dialog.setDefaultSuffix(ExportFileName::suffixesOf(chosen).value(0));
+    });
+    const QFileInfo picture(m_picturePath);
+    if (!m_picturePath.isEmpty() && picture.absoluteDir().exists()) {
+        dialog.setDirectory(picture.absolutePath());
+        dialog.selectFile(ExportFileName::resolve(picture.completeBaseName(), filter));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return ExportFileName::resolve(dialog.selectedFiles().first(), dialog.selectedNameFilter());
+}
+
+QString PreviewExporter::chooseCsvFile()
+{
+    const QFileInfo picture(m_picturePath);
+    const QString proposed =
+        m_picturePath.isEmpty()
+            ? QString()
+            : picture.absolutePath() + QLatin1Char('/') + picture.completeBaseName() + QStringLiteral(".csv");
+    const QString typed = QFileDialog::getSaveFileName(m_window, WindowText::tr("Export CSV"), proposed,
+                                                       WindowText::tr("CSV files (*.csv)"));
+    if (typed.isEmpty())
+        return QString();
+    const QString name = QFileInfo(typed).suffix().isEmpty() ? typed + QStringLiteral(".csv") : typed;
+    // The dialog asked about the name as typed, not about the one completed.
+    if (name != typed && QFileInfo::exists(name)
+        && QMessageBox::question(m_window, WindowText::tr("Export CSV"),
+                                 WindowText::tr("%1 already exists.\nDo you want to replace it?").arg(name),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return QString();
+    return name;
+}
+
+// Files
+
+bool PreviewExporter::savePicture()
+{
+    return exportPicture(QStringLiteral("Save image..."), pictureFilters());
+}
+
+bool PreviewExporter::savePng()
+{
+    return exportPicture(QStringLiteral("Save a PNG image..."), {QStringLiteral("Images (*.png)")});
+}
+
+bool PreviewExporter::savePdf()
+{
+    return exportPicture(QStringLiteral("Save a PDF image..."), {QStringLiteral("PDF files (*.pdf)")});
+}
+
+bool PreviewExporter::exportPicture(const QString &caption, const QStringList &filters)
+{
+    const QString name = chooseExportFile(caption, filters);
+    if (name.isEmpty())
+        return false;
+    QString error;
+    bool written = false;
+    if (sameFile(name, m_picturePath)) {
+        // The photo keeps its pixels as they were taken; its drawings are
+        // kept beside it and can be exported under another name.
+        error = WindowText::tr("It is the photo shown, which is kept as it was taken.");
+    } else if (QFileInfo(name).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
+        written = writePdf(name, &error);
+    } else {
+        written = writePicture(name, &error);
+    }
+    if (!written) {
+        FailureReport::warn(m_window, WindowText::tr("Image Preview"),
+                            WindowText::tr("The picture could not be saved to %1:\n%2").arg(name, error));
+        return false;
+    }
+    emit saved(name);
+    return true;
+}
+
+bool PreviewExporter::writePicture(const QString &name, QString *error)
+{
+    // A JPEG keeps the exact resolution beside its coarse JFIF density.
+    const QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
+    const QByteArray encoded = PhotoResolution::encode(render(), format.constData(), -1, error);
+    return !encoded.isEmpty() && SafeFile::writeAll(name, encoded, error);
+}
+
+bool PreviewExporter::writePdf(const QString &name, QString *error)
+{
+    // The page the printer would make.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A3));
+    return SafeFile::writeWith(
+        name,
+        [&](QIODevice &device, QString *) {
+            QPdfWriter writer(&device);
+            writer.setResolution(printer.resolution());
+            writer.setPageLayout(printer.pageLayout());
+            QPainter painter;
+            if (!painter.begin(&writer))
+                return false;
+            painter.setRenderHint(QPainter::Antialiasing);
+            m_scene->render(&painter, QRectF(0, 0, writer.width(), writer.height()), m_scene->sceneRect(),
+                            Qt::KeepAspectRatio);
+            return painter.end();
+        },
+        error);
+}
+
+bool PreviewExporter::saveCsv()
+{
+    const QString name = chooseCsvFile();
+    if (name.isEmpty())
+        return false;
+    QString error;
+    bool written = false;
+    // The table is text: written over the photo or its drawings' file, it
+    // would destroy them.
+    if (!m_picturePath.isEmpty()
+        && (sameFile(name, m_picturePath) || sameFile(name, AnnotationSidecar::pathFor(m_picturePath))))
+        error = WindowText::tr("It is the photo shown or the file that keeps its drawings.");
+    else
+        written = writeCsv(name, &error);
+    if (!written)
+        FailureReport::warn(m_window, WindowText::tr("Measurements"),
+                            WindowText::tr("The measurements could not be saved to %1:\n%2").arg(name, error));
+    return written;
+}
+
+bool PreviewExporter::writeCsv(const QString &name, QString *error)
+{
+    const MeasureAbstract &measure = *m_scene->measure;
+    return SafeFile::writeAll(name, Measurements::csv(Measurements::of(*m_scene, measure), measure), error);
+}
+
+// Clipboard
+
+void PreviewExporter::copyPicture()
+{
+    QApplication::clipboard()->setImage(render(), QClipboard::Clipboard);
+}
+
+void PreviewExporter::copyFile()
+{
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(m_picturePath)});
+    QApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
