@@ -22,6 +22,9 @@ MyTimer::MyTimer(QWidget *parent)
     ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
     ui->lcdNumber->display(0);
     tickTimer->setObjectName(QStringLiteral("tickTimer"));
+    // A coarse timer may fire up to 5 % of the interval late: minutes in
+    // an hour-long series.
+    tickTimer->setTimerType(Qt::PreciseTimer);
     connect(tickTimer, SIGNAL(timeout()), this, SLOT(timeoutslot()));
     // A start time the user sets is the one meant.
     connect(ui->dateTimeEdit, &QDateTimeEdit::dateTimeChanged, ui->startNowCheck,

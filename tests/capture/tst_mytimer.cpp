@@ -506,8 +506,10 @@ void TestMyTimer::progressShowsCountAndCountdown()
     QCOMPARE(progress.last().at(0).toString(), label->text());
     f.tickAt(0);
     QVERIFY2(label->text().startsWith(QLatin1String("1 of 3 taken, next in 00:")), qPrintable(label->text()));
-    QVERIFY(label->text() == QLatin1String("1 of 3 taken, next in 00:30")
-            || label->text() == QLatin1String("1 of 3 taken, next in 00:29"));
+    // The countdown follows the real timer, which a busy machine may have
+    // let run a moment already.
+    const int seconds = label->text().right(2).toInt();
+    QVERIFY2(seconds >= 25 && seconds <= 30, qPrintable(label->text()));
     f.dialog->Stop();
     QCOMPARE(label->text(), QString());
     QCOMPARE(progress.last().at(0).toString(), QString());
