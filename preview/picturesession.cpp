@@ -115,8 +115,8 @@ bool PictureSession::newPicture(const QString &path)
         }
         if (answer != QMessageBox::Discard)
             return false;
+        // Discarded: the drawings kept beside the photo stay as they were.
     }
-    saveAnnotations();
     m_scene->undoStack->clear();
     const QString from = m_path;
     m_path = path;
@@ -289,7 +289,8 @@ void PictureSession::markSaved()
 
 int PictureSession::askToSave()
 {
-    return QMessageBox::warning(nullptr, WindowText::tr("Kestrane Pro"),
+    // The program's own name, as its main window shows it.
+    return QMessageBox::warning(nullptr, QStringLiteral("Orvelle Plus"),
                                 WindowText::tr("The Image has been modified.\nDo you want to save the changes?"),
                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                                 QMessageBox::Save);
@@ -303,12 +304,20 @@ bool PictureSession::save()
 bool PictureSession::close()
 {
     writeBackResolution();
-    if (isModified()) {
-        const int answer = askToSave();
-        // An export that did not happen keeps the window and its annotations.
-        if (answer == QMessageBox::Save ? !save() : answer != QMessageBox::Discard)
-            return false;
+    if (!isModified())
+        return true;
+    // Ending on a signal, nobody answers: the drawings are kept beside the
+    // photo, where the next opening finds them.
+    if (FailureReport::isUnattended()) {
+        saveAnnotations();
+        return true;
     }
+    const int answer = askToSave();
+    if (answer == QMessageBox::Discard)
+        return true;
+    // An export that did not happen keeps the window and its annotations.
+    if (answer != QMessageBox::Save || !save())
+        return false;
     saveAnnotations();
     return true;
 }

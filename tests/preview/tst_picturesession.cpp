@@ -4,6 +4,7 @@
 #include "capture/photoresolution.h"
 #include "gallery/photo.h"
 #include "messageboxanswerer.h"
+#include "platform/failurereport.h"
 #include "preview/picturesession.h"
 #include "scene/annotationsidecar.h"
 #include "scene/diagramscene.h"
@@ -50,6 +51,9 @@ private slots:
     void closeWritesMagnificationBackFirst();
     void savedDrawingsComeBackWithTheirUnit();
     void magnificationCommands();
+    void discardLeavesTheKeptDrawingsAlone_data();
+    void discardLeavesTheKeptDrawingsAlone();
+    void endingOnASignalKeepsTheDrawings();
 
 private:
     void makeSession();
@@ -192,7 +196,7 @@ void TestPictureSession::questionBeforeLeavingChanges()
     {
         MessageBoxAnswerer box{QMessageBox::StandardButton(answer)};
         session->stepForward();
-        QCOMPARE(box.titles, QStringList{QStringLiteral("Kestrane Pro")});
+        QCOMPARE(box.titles, QStringList{QStringLiteral("Orvelle Plus")});
     }
     QCOMPARE(session->row(), stepped ? 2 : 1);
     QCOMPARE(saves, answer == QMessageBox::Save ? 1 : 0);
@@ -244,6 +248,64 @@ void TestPictureSession::savedDrawingsComeBackWithTheirUnit()
     QCOMPARE(restored.first().first().toInt(), int(UnitMicrometre));
     QCOMPARE(scene->items().size(), 2);
     QVERIFY(!session->isModified());
+}
+
+void TestPictureSession::discardLeavesTheKeptDrawingsAlone_data()
+{
+    QTest::addColumn<bool>("keptBefore");
+    QTest::addColumn<bool>("byStepping");
+    QTest::newRow("kept drawings, one deleted, closed") << true << false;
+    QTest::newRow("kept drawings, one deleted, stepped on") << true << true;
+    QTest::newRow("no drawings before, closed") << false << false;
+    QTest::newRow("no drawings before, stepped on") << false << true;
+}
+
+void TestPictureSession::discardLeavesTheKeptDrawingsAlone()
+{
+    QFETCH(bool, keptBefore);
+    QFETCH(bool, byStepping);
+    const QString file = photos[0]->get_fullpath();
+    const QString sidecar = AnnotationSidecar::pathFor(file);
+    QFile::remove(sidecar);
+    QByteArray before;
+    if (keptBefore) {
+        session->open(file, &photos, 0);
+        draw();
+        draw();
+        session->markSaved();
+        before = fileBytes(sidecar);
+        QVERIFY(!before.isEmpty());
+        makeSession();
+    }
+    session->open(file, &photos, 0);
+    if (keptBefore)
+        delete scene->items(Qt::AscendingOrder).last(); // a measurement deleted by mistake
+    else
+        draw();
+    QVERIFY(session->isModified());
+    MessageBoxAnswerer discard(QMessageBox::Discard);
+    if (byStepping) {
+        session->stepForward();
+        QCOMPARE(session->row(), 1);
+    } else {
+        QVERIFY(session->close());
+    }
+    QCOMPARE(discard.texts.size(), 1);
+    QCOMPARE(QFileInfo::exists(sidecar), keptBefore);
+    if (keptBefore)
+        QCOMPARE(fileBytes(sidecar), before);
+}
+
+void TestPictureSession::endingOnASignalKeepsTheDrawings()
+{
+    const QString file = photos[1]->get_fullpath();
+    session->open(file, &photos, 1);
+    draw();
+    FailureReport::setUnattended();
+    MessageBoxAnswerer none;
+    QVERIFY(session->close());
+    QCOMPARE(none.texts.size(), 0);
+    QVERIFY(QFileInfo::exists(AnnotationSidecar::pathFor(file)));
 }
 
 void TestPictureSession::magnificationCommands()

@@ -279,7 +279,7 @@ void TestPreviewWindow::closeWritesResolutionBackEvenWhenCancelled()
     {
         MessageBoxAnswerer cancel(QMessageBox::Cancel);
         window->close();
-        QCOMPARE(cancel.titles, QStringList{QStringLiteral("Kestrane Pro")});
+        QCOMPARE(cancel.titles, QStringList{QStringLiteral("Orvelle Plus")});
     }
     QVERIFY(window->isVisible()); // cancelled: still open and registered
     QVERIFY(previews.contains(file));
@@ -947,9 +947,15 @@ void TestPreviewWindow::questionOnlyForRealChanges()
         auto *window = new PreviewWindow(nullptr, photos, 0, previews);
         window->show();
         window->findChild<QAction *>(QStringLiteral("addScaleBarAction"))->trigger();
-        MessageBoxAnswerer discard(QMessageBox::Discard);
+        // Saved: exported, and the drawings kept beside the photo.
+        QTemporaryDir out;
+        DialogAnswerer<QFileDialog> *files = nullptr;
+        answerFileDialog(&files, out.path(), QStringLiteral("kept.png"));
+        MessageBoxAnswerer save(QMessageBox::Save);
         window->close();
-        QCOMPARE(discard.texts.size(), 1);
+        QCOMPARE(save.texts.size(), 1);
+        QTRY_COMPARE(files->answered, 1);
+        delete files;
     }
     QVERIFY(QFileInfo::exists(AnnotationSidecar::pathFor(file)));
 
@@ -985,6 +991,22 @@ void TestPreviewWindow::questionOnlyForRealChanges()
         QCOMPARE(none.texts.size(), 0); // restored and untouched
     }
     QTRY_VERIFY(!window);
+
+    // The scale bar deleted by mistake: Discard leaves the kept drawings
+    // exactly as they were.
+    const QByteArray kept = fileBytes(AnnotationSidecar::pathFor(file));
+    window = new PreviewWindow(nullptr, photos, 0, previews);
+    window->show();
+    for (QGraphicsItem *item : window->diagramScene()->items())
+        if (qgraphicsitem_cast<ScaleBarItem *>(item))
+            delete item;
+    {
+        MessageBoxAnswerer discard(QMessageBox::Discard);
+        window->close();
+        QCOMPARE(discard.texts.size(), 1);
+    }
+    QTRY_VERIFY(!window);
+    QCOMPARE(fileBytes(AnnotationSidecar::pathFor(file)), kept);
 }
 
 void TestPreviewWindow::exportedSceneClosesWithoutQuestion()
