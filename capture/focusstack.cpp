@@ -231,6 +231,11 @@ FocusStack::FocusStack(const Options &options)
 
 FocusStack::~FocusStack() = default;
 
+void FocusStack::setOptions(const Options &options)
+{
+    m_options = options;
+}
+
 void FocusStack::setProgress(const Progress &progress)
 {
     m_progress = progress;

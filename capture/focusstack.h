@@ -69,6 +69,8 @@ public:
     FocusStack(const FocusStack &) = delete;
     FocusStack &operator=(const FocusStack &) = delete;
 
+    // Before fuse().
+    void setOptions(const Options &options);
     void setProgress(const Progress &progress);
     // Makes a running or later fuse() stop soon with a cancelled result;
     // safe from any thread.
