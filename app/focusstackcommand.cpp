@@ -53,8 +53,8 @@ FocusStackCommand::Status FocusStackCommand::execute(const Arguments &arguments,
     }
     if (job.unaligned() > 0) {
         errors << "WARNING: "
-               << tr("%n picture(s) could not be aligned and were fused where they lay.", nullptr,
-                     job.unaligned())
+               << tr("Pictures that could not be aligned and were fused where they lay: %1.")
+                      .arg(job.unaligned())
                << '\n';
     }
     return Fused;
