@@ -10,8 +10,6 @@
 #include <QImage>
 #include <QImageReader>
 
-#include <opencv2/imgproc.hpp>
-
 namespace {
 QString shown(const QString &path)
 {
@@ -23,22 +21,6 @@ bool taken(const QString &path)
     // A dangling link takes the name as much as a file does.
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
-}
-
-cv::Mat matOf(const QImage &image)
-{
-    if (image.isGrayscale()) {
-        const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-        return cv::Mat(grey.height(), grey.width(), CV_8UC1, const_cast<uchar *>(grey.constBits()),
-                       size_t(grey.bytesPerLine()))
-            .clone();
-    }
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
-                       size_t(rgb.bytesPerLine()));
-    cv::Mat bgr;
-    cv::cvtColor(view, bgr, cv::COLOR_RGB2BGR);
-    return bgr;
 }
 } // namespace
 
@@ -137,7 +119,7 @@ cv::Mat FocusStackJob::load(int index, QString *error)
     }
     if (index == FocusStack::referenceOf(m_inputs.size()))
         m_dotsPerMetre = PhotoResolution::dotsPerMetre(path, image);
-    return matOf(image);
+    return QImageToMat(image);
 }
 
 bool FocusStackJob::write(const cv::Mat &picture, const QString &path)
