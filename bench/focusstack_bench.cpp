@@ -82,6 +82,15 @@ long peakKilobytes()
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
+
+// Processor time of this process so far, both cores together.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -109,20 +118,32 @@ int main(int argc, char *argv[])
     std::printf("%d frames of %d x %d rendered in %.1f s (focus %.0f to %.0f)\n", count, width,
                 height, clock.elapsed() / 1000.0, positions.front(), positions.back());
 
+    // What one frame's steps cost.
+    clock.restart();
+    cv::Mat warp;
+    FocusStack::estimateWarp(frames[size_t(count / 2)], frames[size_t(count / 2 + 1)], warp);
+    const double alignMs = clock.nsecsElapsed() / 1e6;
+    clock.restart();
+    FocusStack::focusMeasure(frames.front(), FocusStack::focusRadius(width));
+    const double measureMs = clock.nsecsElapsed() / 1e6;
+    std::printf("one frame: alignment %.0f ms, focus measure %.0f ms\n", alignMs, measureMs);
+
     const long before = peakKilobytes();
+    const double cpuBefore = cpuSeconds();
     clock.restart();
     FocusStack stack;
     int steps = 0;
     stack.setProgress([&steps](int, int) { ++steps; });
     const FocusStack::Result fused = stack.fuse(frames);
     const double seconds = clock.elapsed() / 1000.0;
+    const double cpu = cpuSeconds() - cpuBefore;
     if (!fused.isValid()) {
         std::printf("fusion failed: %s\n", qPrintable(fused.error));
         return 1;
     }
-    std::printf("fused in %.2f s, %d progress reports, %d frames not aligned; peak memory of "
-                "the process %.0f MB (%.0f MB before fusing)\n",
-                seconds, steps, fused.unaligned, peakKilobytes() / 1024.0, before / 1024.0);
+    std::printf("fused in %.2f s (%.2f s of processor time), %d progress reports, %d frames not "
+                "aligned; peak memory of the process %.0f MB (%.0f MB before fusing)\n",
+                seconds, cpu, steps, fused.unaligned, peakKilobytes() / 1024.0, before / 1024.0);
 
     const cv::Mat pick = plainPick(frames);
     const cv::Mat fusedMap = ssimMap(fused.picture, truth);
@@ -176,8 +197,11 @@ int main(int argc, char *argv[])
     const double commandSeconds = clock.elapsed() / 1000.0;
     rusage children{};
     getrusage(RUSAGE_CHILDREN, &children);
-    std::printf("\ncommand line, %d JPEG files to one: exit %d in %.2f s, peak memory %.0f MB\n",
-                count, command.exitCode(), commandSeconds, children.ru_maxrss / 1024.0);
+    const double childCpu = children.ru_utime.tv_sec + children.ru_stime.tv_sec
+                            + (children.ru_utime.tv_usec + children.ru_stime.tv_usec) / 1e6;
+    std::printf("\ncommand line, %d JPEG files to one: exit %d in %.2f s (%.2f s of processor "
+                "time), peak memory %.0f MB\n",
+                count, command.exitCode(), commandSeconds, childCpu, children.ru_maxrss / 1024.0);
 #endif
     return 0;
 }
