@@ -18,7 +18,7 @@ constexpr double MicrometerFar = 205;
 
 // Blurs wider than this are made on a reduced copy: as good for a soft
 // picture, and far quicker.
-constexpr double DirectBlurLimit = 6;
+constexpr double DirectBlurLimit = 3;
 
 cv::Mat gaussian(const cv::Mat &image, double sigma)
 {

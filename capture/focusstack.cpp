@@ -110,18 +110,42 @@ bool runEcc(const cv::Mat &reference, const cv::Mat &frame, cv::Mat &warp)
     return true;
 }
 
-// sums += values × weights, each channel of `values` by the one weight.
-void addWeighted(cv::Mat &sums, const cv::Mat &values, const cv::Mat &weights)
+// `values` to the power `exponent`, in place; whole powers by
+// multiplication, several times quicker than cv::pow.
+void raise(cv::Mat &values, double exponent)
+{
+    const int whole = int(exponent);
+    if (whole != exponent || whole < 1 || whole > 8) {
+        cv::pow(values, exponent, values);
+        return;
+    }
+    const cv::Mat base = whole > 1 ? values.clone() : values;
+    for (int i = 1; i < whole; ++i)
+        cv::multiply(values, base, values);
+}
+
+// sums += (values − below) × weights, each channel by the one weight, and
+// weightSums += weights: one level of the blend, its Laplacian made on the
+// way. Without `below` (the top level) the values themselves.
+void accumulate(cv::Mat &sums, cv::Mat &weightSums, const cv::Mat &values, const cv::Mat &below,
+                const cv::Mat &weights)
 {
     const int channels = values.channels();
+    const bool laplacian = !below.empty();
     cv::parallel_for_(cv::Range(0, values.rows), [&](const cv::Range &rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             float *sum = sums.ptr<float>(y);
+            float *weightSum = weightSums.ptr<float>(y);
             const float *value = values.ptr<float>(y);
+            const float *under = laplacian ? below.ptr<float>(y) : nullptr;
             const float *weight = weights.ptr<float>(y);
             for (int x = 0; x < values.cols; ++x) {
-                for (int c = 0; c < channels; ++c)
-                    sum[x * channels + c] += value[x * channels + c] * weight[x];
+                const float w = weight[x];
+                weightSum[x] += w;
+                for (int c = 0; c < channels; ++c) {
+                    const int i = x * channels + c;
+                    sum[i] += (laplacian ? value[i] - under[i] : value[i]) * w;
+                }
             }
         }
     });
@@ -156,6 +180,11 @@ struct FocusStack::Sums
     std::vector<cv::Mat> values;
     std::vector<cv::Mat> weights;
     cv::Mat depth;
+    // Each frame's pyramids, kept from frame to frame: buffers this large
+    // would otherwise go back to the system and be faulted in anew.
+    std::vector<cv::Mat> gaussians;
+    std::vector<cv::Mat> expanded;
+    std::vector<cv::Mat> frameWeights;
 
     Sums(cv::Size size, int channels, int levels, bool heightMap)
     {
@@ -164,31 +193,35 @@ struct FocusStack::Sums
             weights.push_back(cv::Mat::zeros(size, CV_32F));
             size = cv::Size((size.width + 1) / 2, (size.height + 1) / 2);
         }
+        gaussians.resize(values.size());
+        expanded.resize(values.size());
+        frameWeights.resize(values.size());
         if (heightMap)
             depth = cv::Mat::zeros(weights.front().size(), CV_32F);
     }
 
-    void add(const cv::Mat &frame, cv::Mat weight, int index)
+    void add(const cv::Mat &frame, const cv::Mat &weight, int index)
     {
         if (!depth.empty())
             cv::scaleAdd(weight, double(index), depth, depth);
-        cv::Mat gaussian;
-        frame.convertTo(gaussian, CV_32F);
-        const int top = int(values.size()) - 1;
-        for (int level = 0; level < top; ++level) {
-            cv::Mat down, up;
-            cv::pyrDown(gaussian, down, values[size_t(level) + 1].size());
-            cv::pyrUp(down, up, gaussian.size());
-            gaussian -= up;
-            addWeighted(values[size_t(level)], gaussian, weight);
-            weights[size_t(level)] += weight;
-            gaussian = down;
-            cv::Mat weightDown;
-            cv::pyrDown(weight, weightDown, weights[size_t(level) + 1].size());
-            weight = weightDown;
+        frame.convertTo(gaussians.front(), CV_32F);
+        weight.copyTo(frameWeights.front());
+        const size_t top = values.size() - 1;
+        for (size_t level = 0; level < top; ++level) {
+            cv::pyrDown(gaussians[level], gaussians[level + 1], values[level + 1].size());
+            cv::pyrUp(gaussians[level + 1], expanded[level], values[level].size());
+            accumulate(values[level], weights[level], gaussians[level], expanded[level],
+                       frameWeights[level]);
+            cv::pyrDown(frameWeights[level], frameWeights[level + 1], weights[level + 1].size());
         }
-        addWeighted(values[size_t(top)], gaussian, weight);
-        weights[size_t(top)] += weight;
+        accumulate(values[top], weights[top], gaussians[top], cv::Mat(), frameWeights[top]);
+    }
+
+    void releaseFrameBuffers()
+    {
+        gaussians.clear();
+        expanded.clear();
+        frameWeights.clear();
     }
 
     // Collapses the pyramid, freeing the sums on the way.
@@ -296,8 +329,27 @@ cv::Mat FocusStack::focusMeasure(const cv::Mat &frame, double radius)
     cv::GaussianBlur(grey, smooth, cv::Size(), 1.0);
     cv::Laplacian(smooth, laplacian, CV_32F);
     cv::multiply(laplacian, laplacian, energy);
-    cv::GaussianBlur(energy, energy, cv::Size(), radius);
-    return energy;
+    return smoothed(energy, radius);
+}
+
+cv::Mat FocusStack::smoothed(const cv::Mat &image, double sigma)
+{
+    cv::Mat out;
+    if (sigma <= 3) {
+        cv::GaussianBlur(image, out, cv::Size(), sigma, sigma, cv::BORDER_REFLECT);
+        return out;
+    }
+    // A wide blur loses nothing on a reduced copy, and costs a fraction.
+    const int factor = int(sigma / 1.5);
+    cv::Mat small;
+    cv::resize(image, small,
+               cv::Size(std::max(1, image.cols / factor), std::max(1, image.rows / factor)), 0, 0,
+               cv::INTER_AREA);
+    // The reduction itself averages over about a third of its factor.
+    const double rest = std::sqrt(std::max(0.0, sigma * sigma - factor * factor / 3.0)) / factor;
+    cv::GaussianBlur(small, small, cv::Size(), rest, rest, cv::BORDER_REFLECT);
+    cv::resize(small, out, image.size(), 0, 0, cv::INTER_LINEAR);
+    return out;
 }
 
 bool FocusStack::estimateWarp(const cv::Mat &reference, const cv::Mat &frame, cv::Mat &warp)
@@ -421,7 +473,7 @@ FocusStack::Result FocusStack::fuse(int count, const FrameSource &frameAt)
         }
         cv::Mat weight = focusMeasure(frame, focusRadius(frame.cols));
         weight += WeightFloor;
-        cv::pow(weight, m_options.selectivity, weight);
+        raise(weight, m_options.selectivity);
         sums->add(frame, weight, index);
         report(++done, total);
     }
@@ -429,6 +481,7 @@ FocusStack::Result FocusStack::fuse(int count, const FrameSource &frameAt)
         result.cancelled = true;
         return result;
     }
+    sums->releaseFrameBuffers();
     if (m_options.heightMap)
         result.heightMap = sums->heightMap(count);
     result.picture = sums->picture();

@@ -96,6 +96,8 @@ public:
     // Per-pixel focus of an 8-bit frame: the energy of the Laplacian of the
     // slightly smoothed grey picture, smoothed over `radius` pixels.
     static cv::Mat focusMeasure(const cv::Mat &frame, double radius);
+    // A Gaussian blur of `sigma`; a wide one made on a reduced copy.
+    static cv::Mat smoothed(const cv::Mat &image, double sigma);
     // The smoothing radius for frames `width` pixels wide.
     static double focusRadius(int width);
     // How many times the pyramid halves a frame of `size`.
