@@ -1385,6 +1385,34 @@ The file %3 is left as it is, and drawings made now are not saved over it.</tran
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>The settings cannot be read</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>The settings could not be written in full</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>The settings could not be saved to %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 is running already; its window was brought to the front.</translation>
+    </message>
+</context>
+<context>
     <name>TimeLapse</name>
     <message>
         <source>There are no photos to make a video of.</source>

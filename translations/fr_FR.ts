@@ -1385,6 +1385,34 @@ Le fichier %3 reste tel quel, et les dessins faits maintenant ne seront pas enre
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Les réglages ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Les réglages n’ont pas pu être écrits en entier</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 est déjà en cours d’exécution ; sa fenêtre a été mise au premier plan.</translation>
+    </message>
+</context>
+<context>
     <name>TimeLapse</name>
     <message>
         <source>There are no photos to make a video of.</source>

@@ -1385,6 +1385,34 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>설정을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>설정을 모두 쓸 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>설정을 %1에 저장할 수 없습니다:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1이(가) 이미 실행 중입니다. 해당 창을 앞으로 가져왔습니다.</translation>
+    </message>
+</context>
+<context>
     <name>TimeLapse</name>
     <message>
         <source>There are no photos to make a video of.</source>

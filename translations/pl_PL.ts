@@ -1385,6 +1385,34 @@ Plik %3 pozostaje bez zmian, a to, co narysujesz teraz, nie zostanie w nim zapis
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Nie można odczytać ustawień</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Nie udało się zapisać wszystkich ustawień</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Nie udało się zapisać ustawień w %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 już działa; jego okno zostało przeniesione na wierzch.</translation>
+    </message>
+</context>
+<context>
     <name>TimeLapse</name>
     <message>
         <source>There are no photos to make a video of.</source>

@@ -1385,6 +1385,34 @@ O ficheiro %3 fica como está, e o que for desenhado agora não é guardado por 
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Não é possível ler as definições</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Não foi possível escrever as definições por completo</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Não foi possível guardar as definições em %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>O %1 já está em execução; a sua janela foi trazida para a frente.</translation>
+    </message>
+</context>
+<context>
     <name>TimeLapse</name>
     <message>
         <source>There are no photos to make a video of.</source>

@@ -1385,6 +1385,34 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>无法读取设置</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>无法完整写入设置</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>无法将设置保存到 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 已在运行；已将其窗口置于最前。</translation>
+    </message>
+</context>
+<context>
     <name>TimeLapse</name>
     <message>
         <source>There are no photos to make a video of.</source>
