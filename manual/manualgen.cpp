@@ -60,9 +60,9 @@ QImage focusStackPair()
     SensorNoise noise(1, 1);
     std::vector<cv::Mat> frames;
     const int count = 8;
+    const double depth = specimen.farthestFocus() - specimen.nearestFocus();
     for (int i = 0; i < count; ++i) {
-        cv::Mat frame = specimen.render(specimen.nearestFocus()
-                                        + i * (specimen.farthestFocus() - specimen.nearestFocus()) / (count - 1));
+        cv::Mat frame = specimen.render(specimen.nearestFocus() + i * depth / (count - 1));
         noise.apply(frame);
         frames.push_back(frame);
     }

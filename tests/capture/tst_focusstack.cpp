@@ -148,8 +148,10 @@ void TestFocusStack::fusesSharperThanAnyFrame()
     const cv::Mat truth = texture();
     std::vector<cv::Mat> stack = stackOf(truth, depthOf(relief, frames), frames);
     // Turning the focus moved one frame; the others lie as the truth does.
-    if (movedFrame >= 0)
-        stack[size_t(movedFrame)] = shifted(stack[size_t(movedFrame)], cv::Point2f(float(shift.x()), float(shift.y())), scale);
+    if (movedFrame >= 0) {
+        const cv::Point2f by(float(shift.x()), float(shift.y()));
+        stack[size_t(movedFrame)] = shifted(stack[size_t(movedFrame)], by, scale);
+    }
 
     FocusStack fusion;
     const FocusStack::Result result = fusion.fuse(stack);

@@ -255,9 +255,11 @@ void TestLiveFocusStack::handCollectorKeepsFramesAsTheFocusTurns()
     QVERIFY2(collector.count() >= 5 && collector.count() <= shown / 8,
              qPrintable(QStringLiteral("%1 of %2 kept").arg(collector.count()).arg(shown)));
     for (int i = 1; i < keptAt.size(); ++i)
-        QVERIFY2(keptAt.at(i) > keptAt.at(i - 1), qPrintable(QStringLiteral("twice at %1").arg(keptAt.at(i))));
+        QVERIFY2(keptAt.at(i) > keptAt.at(i - 1),
+                 qPrintable(QStringLiteral("twice at %1").arg(keptAt.at(i))));
     // ... but frames through the whole depth of the specimen.
-    QVERIFY2(keptAt.last() - keptAt.first() >= (specimen.farthestFocus() - specimen.nearestFocus()) * 0.7,
+    const double depth = specimen.farthestFocus() - specimen.nearestFocus();
+    QVERIFY2(keptAt.last() - keptAt.first() >= depth * 0.7,
              qPrintable(QStringLiteral("kept from %1 to %2").arg(keptAt.first()).arg(keptAt.last())));
 
     // Collecting again begins a new stack; Cancel lets it go.
