@@ -43,3 +43,21 @@ QImage IplImageToQImage(const cv::Mat &image)
     qCCritical(lcCapture) << "ERROR: IplImage could not be converted to QImage.";
     return QImage();
 }
+
+cv::Mat QImageToMat(const QImage &picture)
+{
+    if (picture.isNull())
+        return cv::Mat();
+    if (picture.isGrayscale()) {
+        const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+        return cv::Mat(grey.height(), grey.width(), CV_8UC1, const_cast<uchar *>(grey.constBits()),
+                       size_t(grey.bytesPerLine()))
+            .clone();
+    }
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    const cv::Mat view(rgb.height(), rgb.width(), CV_8UC3, const_cast<uchar *>(rgb.constBits()),
+                       size_t(rgb.bytesPerLine()));
+    cv::Mat bgr;
+    cv::cvtColor(view, bgr, cv::COLOR_RGB2BGR);
+    return bgr;
+}

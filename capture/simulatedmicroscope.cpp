@@ -8,7 +8,8 @@
 
 #include <linux/videodev2.h>
 
-void attachSimulatedMicroscope(FakePlatform &platform, QSize size, QList<QSize> sizes)
+void attachSimulatedMicroscope(FakePlatform &platform, QSize size, QList<QSize> sizes,
+                               SyntheticCamera::Source specimen)
 {
     const QString name = QStringLiteral("USB Microscope");
     platform.devices.clear();
@@ -19,9 +20,11 @@ void attachSimulatedMicroscope(FakePlatform &platform, QSize size, QList<QSize> 
     platform.attachCamera({name, 0, Microscope::VendorId, Microscope::Type1ProductId}, node);
 
     const std::weak_ptr<FakeV4l2> nodes = platform.v4l2;
-    platform.cameraFactory = [size, sizes, nodes](int index) -> std::unique_ptr<cv::VideoCapture> {
+    platform.cameraFactory = [size, sizes, nodes, specimen](int index) -> std::unique_ptr<cv::VideoCapture> {
         SyntheticCamera::Options options;
-        options.source = SyntheticCamera::Micrometer;
+        options.source = specimen == SyntheticCamera::Relief ? specimen : SyntheticCamera::Micrometer;
+        if (options.source == SyntheticCamera::Relief)
+            options.sensorNoise = 1;
         options.size = size;
         options.sizes = sizes;
         options.framesPerSecond = 30;
@@ -47,8 +50,9 @@ SyntheticCamera::Adjustments simulatedAdjustments(const FakeV4l2 &v4l2, const QS
     adjustments.contrast = v4l2.value(path, V4L2_CID_CONTRAST) / 32.0;
     // The automatic focus finds the sharp point; by hand, every step away
     // from it blurs the picture more.
-    if (v4l2.value(path, V4L2_CID_FOCUS_AUTO) == 0)
-        adjustments.blur = std::abs(v4l2.value(path, V4L2_CID_FOCUS_ABSOLUTE) - SimulatedSharpFocus)
-                           / 10.0;
+    if (v4l2.value(path, V4L2_CID_FOCUS_AUTO) == 0) {
+        adjustments.focus = double(v4l2.value(path, V4L2_CID_FOCUS_ABSOLUTE));
+        adjustments.blur = std::abs(adjustments.focus - SimulatedSharpFocus) / 10.0;
+    }
     return adjustments;
 }

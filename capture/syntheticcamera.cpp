@@ -1,5 +1,8 @@
 #include "syntheticcamera.h"
 
+#include "depthspecimen.h"
+#include "sensornoise.h"
+
 #include "platform/logcategories.h"
 
 #include <QElapsedTimer>
@@ -26,6 +29,8 @@ qint64 monotonicNs()
 SyntheticCamera::SyntheticCamera(const Options &options)
     : m_options(options)
 {
+    if (options.sensorNoise > 0)
+        m_noise = std::make_unique<SensorNoise>(options.sensorNoise);
     reopen(offeredSize(options.size));
 }
 
@@ -102,19 +107,23 @@ void SyntheticCamera::drawMicrometer()
                 cv::FONT_HERSHEY_SIMPLEX, scale, ink, thickness, cv::LINE_AA);
 }
 
-bool SyntheticCamera::readMicrometer(cv::OutputArray image)
+void SyntheticCamera::waitForNextFrame()
 {
-    if (m_options.frameLimit > 0 && m_framesRead >= m_options.frameLimit) {
-        image.release();
-        return false;
-    }
     // Deliver at the camera's rate, as a real one does.
     const qint64 interval = 1000000000LL / qMax(1, m_options.framesPerSecond);
     const qint64 now = monotonicNs();
     if (m_nextFrameNs > now)
         QThread::usleep(quint64((m_nextFrameNs - now) / 1000));
     m_nextFrameNs = qMax(now, m_nextFrameNs) + interval;
+}
 
+bool SyntheticCamera::readMicrometer(cv::OutputArray image)
+{
+    if (m_options.frameLimit > 0 && m_framesRead >= m_options.frameLimit) {
+        image.release();
+        return false;
+    }
+    waitForNextFrame();
     const double t = m_framesRead++ / double(qMax(1, m_options.framesPerSecond));
     const int dx = int(std::lround(Drift * std::sin(t * 0.7)));
     const int dy = int(std::lround(Drift * 0.5 * std::sin(t * 0.43)));
@@ -122,10 +131,36 @@ bool SyntheticCamera::readMicrometer(cv::OutputArray image)
     return true;
 }
 
+bool SyntheticCamera::readRelief(cv::OutputArray image, const Adjustments &adjustments)
+{
+    if (m_options.frameLimit > 0 && m_framesRead >= m_options.frameLimit) {
+        image.release();
+        return false;
+    }
+    waitForNextFrame();
+    ++m_framesRead;
+    // Rendering takes a good part of a frame's time: only a new focus
+    // position asks for it.
+    if (m_rendered.empty() || adjustments.focus != m_renderedFocus) {
+        m_rendered = m_relief->render(adjustments.focus);
+        m_renderedFocus = adjustments.focus;
+    }
+    m_rendered.copyTo(image);
+    return true;
+}
+
 bool SyntheticCamera::reopen(QSize size)
 {
     if (m_released || size.isEmpty())
         return false;
+    if (m_options.source == Relief) {
+        if (size != m_size || !m_relief) {
+            m_size = size;
+            m_relief = std::make_unique<DepthSpecimen>(size);
+            m_rendered.release();
+        }
+        return true;
+    }
     if (m_options.source == Micrometer) {
         if (size != m_size || m_canvas.empty()) {
             m_size = size;
@@ -149,7 +184,14 @@ bool SyntheticCamera::isOpened() const
 {
     if (m_released)
         return false;
-    return m_options.source == Micrometer ? !m_canvas.empty() : m_source.isOpened();
+    switch (m_options.source) {
+    case Micrometer:
+        return !m_canvas.empty();
+    case Relief:
+        return m_relief != nullptr;
+    default:
+        return m_source.isOpened();
+    }
 }
 
 void SyntheticCamera::release()
@@ -157,6 +199,8 @@ void SyntheticCamera::release()
     m_released = true;
     m_source.release();
     m_canvas.release();
+    m_relief.reset();
+    m_rendered.release();
 }
 
 bool SyntheticCamera::grab()
@@ -175,10 +219,25 @@ bool SyntheticCamera::read(cv::OutputArray image)
         image.release();
         return false;
     }
-    const bool read = m_options.source == Micrometer ? readMicrometer(image) : m_source.read(image);
-    if (read && m_options.adjustments) {
+    if (m_options.source == Relief) {
+        Adjustments adjustments = m_options.adjustments ? m_options.adjustments() : Adjustments();
+        if (!readRelief(image, adjustments))
+            return false;
+        // The relief is blurred point by point as it is rendered.
+        adjustments.blur = 0;
         cv::Mat frame = image.getMat();
-        adjust(frame, m_options.adjustments());
+        adjust(frame, adjustments);
+        if (m_noise)
+            m_noise->apply(frame);
+        return true;
+    }
+    const bool read = m_options.source == Micrometer ? readMicrometer(image) : m_source.read(image);
+    if (read && (m_options.adjustments || m_noise)) {
+        cv::Mat frame = image.getMat();
+        if (m_options.adjustments)
+            adjust(frame, m_options.adjustments());
+        if (m_noise)
+            m_noise->apply(frame);
     }
     return read;
 }
@@ -221,8 +280,8 @@ double SyntheticCamera::get(int propId) const
     case cv::CAP_PROP_FRAME_HEIGHT:
         return m_size.height();
     case cv::CAP_PROP_FOURCC:
-        return m_options.source == Micrometer ? cv::VideoWriter::fourcc('M', 'J', 'P', 'G')
-                                              : cv::VideoWriter::fourcc('B', 'G', 'R', '3');
+        return m_options.source == TestPattern ? cv::VideoWriter::fourcc('B', 'G', 'R', '3')
+                                               : cv::VideoWriter::fourcc('M', 'J', 'P', 'G');
     case cv::CAP_PROP_FPS:
         return m_options.framesPerSecond;
     default:

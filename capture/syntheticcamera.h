@@ -8,17 +8,26 @@
 #include <opencv2/videoio.hpp>
 
 #include <functional>
+#include <memory>
+
+class DepthSpecimen;
+class SensorNoise;
 
 // A live camera for tests, benchmarks and the simulated microscope: either
-// GStreamer's test source opened through OpenCV, or a stage micrometer seen
-// through a microscope, drawn with OpenCV. It answers the frame size and
+// GStreamer's test source opened through OpenCV, or a specimen seen through
+// a microscope, drawn with OpenCV: a flat stage micrometer, or a relief
+// deeper than the lens's depth of field (DepthSpecimen). It answers the frame size and
 // format properties as a camera does: a requested size takes effect once
 // both width and height are set, and a size the camera does not offer falls
 // back to the nearest one it does.
 class SyntheticCamera : public cv::VideoCapture
 {
 public:
-    enum Source { TestPattern, Micrometer };
+    enum Source { TestPattern, Micrometer, Relief };
+
+    // Where the lens is sharp on the focus control's scale (0 to 250), and
+    // where the automatic focus holds it.
+    static constexpr int SharpFocus = 125;
 
     // What the camera's image controls do to the picture.
     struct Adjustments
@@ -29,6 +38,9 @@ public:
         double contrast = 1;
         // Defocus: the Gaussian blur's sigma in pixels of a 1280 wide frame.
         double blur = 0;
+        // The focus control's position, for the relief, whose parts each
+        // come sharp at their own.
+        double focus = SharpFocus;
     };
 
     struct Options
@@ -44,6 +56,8 @@ public:
         // Read for every frame, from the capture thread; none leaves the
         // picture untouched.
         std::function<Adjustments()> adjustments;
+        // The sensor noise of each frame (SensorNoise's level); 0 for none.
+        double sensorNoise = 0;
     };
 
     explicit SyntheticCamera(const Options &options);
@@ -73,6 +87,8 @@ private:
     QSize offeredSize(QSize requested) const;
     bool readMicrometer(cv::OutputArray image);
     void drawMicrometer();
+    bool readRelief(cv::OutputArray image, const Adjustments &adjustments);
+    void waitForNextFrame();
 
     Options m_options;
     cv::VideoCapture m_source;
@@ -80,6 +96,11 @@ private:
     int m_requestedWidth = 0;
     bool m_released = false;
     cv::Mat m_canvas;
+    std::unique_ptr<DepthSpecimen> m_relief;
+    // The relief as last rendered, and the focus it was rendered at.
+    cv::Mat m_rendered;
+    double m_renderedFocus = -1;
+    std::unique_ptr<SensorNoise> m_noise;
     int m_framesRead = 0;
     qint64 m_nextFrameNs = 0;
 };

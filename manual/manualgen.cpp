@@ -5,9 +5,13 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
+#include "capture/depthspecimen.h"
 #include "capture/devicelookup.h"
+#include "capture/focusstack.h"
 #include "capture/framelabel.h"
+#include "capture/matconversion.h"
 #include "capture/mytimer.h"
+#include "capture/sensornoise.h"
 #include "capture/simulatedmicroscope.h"
 #include "capture/syntheticcamera.h"
 #include "gallery/photo.h"
@@ -46,6 +50,31 @@ void wait(int ms)
 QImage fit(const QImage &image, int width)
 {
     return image.width() > width ? image.scaledToWidth(width, Qt::SmoothTransformation) : image;
+}
+
+// The simulated specimen with depth: the best single frame of a stack of
+// eight beside the picture fused from all of them.
+QImage focusStackPair()
+{
+    const DepthSpecimen specimen(QSize(640, 480));
+    SensorNoise noise(1, 1);
+    std::vector<cv::Mat> frames;
+    const int count = 8;
+    const double depth = specimen.farthestFocus() - specimen.nearestFocus();
+    for (int i = 0; i < count; ++i) {
+        cv::Mat frame = specimen.render(specimen.nearestFocus() + i * depth / (count - 1));
+        noise.apply(frame);
+        frames.push_back(frame);
+    }
+    FocusStack stack;
+    const FocusStack::Result fused = stack.fuse(frames);
+    const int gap = 16;
+    QImage pair(2 * 640 + gap, 480, QImage::Format_RGB32);
+    pair.fill(Qt::white);
+    QPainter painter(&pair);
+    painter.drawImage(0, 0, IplImageToQImage(frames[count / 2]));
+    painter.drawImage(640 + gap, 0, IplImageToQImage(fused.picture));
+    return pair;
 }
 } // namespace
 
@@ -154,6 +183,9 @@ int main(int argc, char *argv[])
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shot:controls")),
                          fit(controls.grab().toImage(), 300));
     controls.hide();
+
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shot:focusstack")),
+                         fit(focusStackPair(), 560));
 
     document.setHtml(QString::fromUtf8(source.readAll()));
     QPrinter printer(QPrinter::HighResolution);

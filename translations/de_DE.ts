@@ -412,6 +412,87 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStack</name>
+    <message>
+        <source>Picture %1 of the stack could not be read.</source>
+        <translation>Bild %1 des Stapels konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is %2 × %3 pixels and picture %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>Bild %1 hat %2 × %3 Pixel und Bild %4 %5 × %6: Die Bilder eines Fokusstapels müssen alle gleich groß sein.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Ein Fokusstapel braucht mindestens zwei Bilder.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is too small to be fused.</source>
+        <translation>Bild %1 ist zu klein zum Verschmelzen.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackCommand</name>
+    <message>
+        <source>--height-map needs the name of a picture to write.</source>
+        <translation>--height-map braucht den Namen eines zu schreibenden Bildes.</translation>
+    </message>
+    <message>
+        <source>Usage: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</source>
+        <translation>Aufruf: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</translation>
+    </message>
+    <message>
+        <source>Pictures that could not be aligned and were fused where they lay: %1.</source>
+        <translation>Bilder, die nicht ausgerichtet werden konnten und unverschoben verschmolzen wurden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackJob</name>
+    <message>
+        <source>%1 exists already: a fused picture never replaces a file.</source>
+        <translation>%1 existiert bereits: Ein verschmolzenes Bild ersetzt nie eine Datei.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as a JPEG, PNG, BMP or TIFF file (.jpg, .png, .bmp, .tif).</source>
+        <translation>%1: Das Ergebnis kann als JPEG-, PNG-, BMP- oder TIFF-Datei geschrieben werden (.jpg, .png, .bmp, .tif).</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Der Ordner von %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Ein Fokusstapel braucht mindestens zwei Bilder.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file.</source>
+        <translation>%1 ist keine Bilddatei.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 kann nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels and %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>%1 hat %2 × %3 Pixel und %4 %5 × %6: Die Bilder eines Fokusstapels müssen alle gleich groß sein.</translation>
+    </message>
+    <message>
+        <source>The height map needs a name of its own.</source>
+        <translation>Die Höhenkarte braucht einen eigenen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -430,6 +511,25 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFocusStack</name>
+    <message>
+        <source>This camera has no focus the program can set: turn the focus by hand and collect the frames as it changes.</source>
+        <translation>Diese Kamera hat keinen Fokus, den das Programm einstellen kann: Drehen Sie den Fokus von Hand und sammeln Sie die Bilder, während er sich ändert.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s automatic focus could not be turned off.</source>
+        <translation>Der Autofokus der Kamera konnte nicht ausgeschaltet werden.</translation>
+    </message>
+    <message>
+        <source>The camera did not move its focus to %1.</source>
+        <translation>Die Kamera hat den Fokus nicht auf %1 gestellt.</translation>
+    </message>
+    <message>
+        <source>No picture came from the camera while the focus was stepped.</source>
+        <translation>Während der Fokus verstellt wurde, kam kein Bild von der Kamera.</translation>
     </message>
 </context>
 <context>
@@ -1322,11 +1422,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>A link to something that is not a file</source>
-        <translation>Eine Verknüpfung zu etwas, das keine Datei ist</translation>
+        <translation>Eine Verknüpfung auf etwas, das keine Datei ist</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation>Keine normale Datei</translation>
+        <translation>Keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1455,37 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 is running already; its window was brought to the front.</source>
         <translation>%1 läuft bereits; sein Fenster wurde in den Vordergrund geholt.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapse</name>
+    <message>
+        <source>There are no photos to make a video of.</source>
+        <translation>Es gibt keine Fotos, aus denen ein Video werden kann.</translation>
+    </message>
+    <message>
+        <source>The rate must lie above 0 and at most %1 frames per second.</source>
+        <translation>Die Bildrate muss über 0 und höchstens bei %1 Bildern pro Sekunde liegen.</translation>
+    </message>
+    <message>
+        <source>%1 exists already: a time-lapse video never replaces a file.</source>
+        <translation>%1 existiert bereits: Ein Zeitraffervideo ersetzt nie eine Datei.</translation>
+    </message>
+    <message>
+        <source>%1: a time-lapse video is an .mp4 file.</source>
+        <translation>%1: Ein Zeitraffervideo ist eine .mp4-Datei.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Der Ordner von %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be started.</source>
+        <translation>Das Video %1 konnte nicht begonnen werden.</translation>
+    </message>
+    <message>
+        <source>None of the photos could be read.</source>
+        <translation>Keines der Fotos konnte gelesen werden.</translation>
     </message>
 </context>
 </TS>

@@ -412,6 +412,87 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FocusStack</name>
+    <message>
+        <source>Picture %1 of the stack could not be read.</source>
+        <translation>No se pudo leer la imagen %1 de la pila.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is %2 × %3 pixels and picture %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>La imagen %1 mide %2 × %3 píxeles y la imagen %4, %5 × %6: todas las imágenes de una pila de enfoque deben tener el mismo tamaño.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Una pila de enfoque necesita al menos dos imágenes.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is too small to be fused.</source>
+        <translation>La imagen %1 es demasiado pequeña para fusionarla.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackCommand</name>
+    <message>
+        <source>--height-map needs the name of a picture to write.</source>
+        <translation>--height-map necesita el nombre de la imagen que se va a escribir.</translation>
+    </message>
+    <message>
+        <source>Usage: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</source>
+        <translation>Uso: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</translation>
+    </message>
+    <message>
+        <source>Pictures that could not be aligned and were fused where they lay: %1.</source>
+        <translation>Imágenes que no se pudieron alinear y se fusionaron tal como estaban: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackJob</name>
+    <message>
+        <source>%1 exists already: a fused picture never replaces a file.</source>
+        <translation>%1 ya existe: una imagen fusionada nunca sustituye a un archivo.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as a JPEG, PNG, BMP or TIFF file (.jpg, .png, .bmp, .tif).</source>
+        <translation>%1: el resultado puede guardarse como archivo JPEG, PNG, BMP o TIFF (.jpg, .png, .bmp, .tif).</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>La carpeta de %1 no existe.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Una pila de enfoque necesita al menos dos imágenes.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file.</source>
+        <translation>%1 no es un archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 no se puede leer como imagen.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels and %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>%1 mide %2 × %3 píxeles y %4, %5 × %6: todas las imágenes de una pila de enfoque deben tener el mismo tamaño.</translation>
+    </message>
+    <message>
+        <source>The height map needs a name of its own.</source>
+        <translation>El mapa de alturas necesita un nombre propio.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -430,6 +511,25 @@ Do you want to replace it?</source>
     <message>
         <source>None</source>
         <translation>Ninguna</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFocusStack</name>
+    <message>
+        <source>This camera has no focus the program can set: turn the focus by hand and collect the frames as it changes.</source>
+        <translation>Esta cámara no tiene un enfoque que el programa pueda ajustar: gire el enfoque a mano y recoja las imágenes mientras cambia.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s automatic focus could not be turned off.</source>
+        <translation>No se pudo desactivar el enfoque automático de la cámara.</translation>
+    </message>
+    <message>
+        <source>The camera did not move its focus to %1.</source>
+        <translation>La cámara no movió el enfoque a %1.</translation>
+    </message>
+    <message>
+        <source>No picture came from the camera while the focus was stepped.</source>
+        <translation>No llegó ninguna imagen de la cámara mientras se movía el enfoque.</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1455,37 @@ Do you want to replace it?</source>
     <message>
         <source>%1 is running already; its window was brought to the front.</source>
         <translation>%1 ya se está ejecutando; su ventana se ha traído al frente.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapse</name>
+    <message>
+        <source>There are no photos to make a video of.</source>
+        <translation>No hay fotos con las que hacer un vídeo.</translation>
+    </message>
+    <message>
+        <source>The rate must lie above 0 and at most %1 frames per second.</source>
+        <translation>La frecuencia debe ser mayor que 0 y como máximo de %1 imágenes por segundo.</translation>
+    </message>
+    <message>
+        <source>%1 exists already: a time-lapse video never replaces a file.</source>
+        <translation>%1 ya existe: un vídeo a intervalos nunca sustituye a un archivo.</translation>
+    </message>
+    <message>
+        <source>%1: a time-lapse video is an .mp4 file.</source>
+        <translation>%1: un vídeo a intervalos es un archivo .mp4.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>La carpeta de %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be started.</source>
+        <translation>No se pudo iniciar el vídeo %1.</translation>
+    </message>
+    <message>
+        <source>None of the photos could be read.</source>
+        <translation>No se pudo leer ninguna de las fotos.</translation>
     </message>
 </context>
 </TS>

@@ -412,6 +412,87 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStack</name>
+    <message>
+        <source>Picture %1 of the stack could not be read.</source>
+        <translation>L&apos;image %1 de la pile n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is %2 × %3 pixels and picture %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>L&apos;image %1 mesure %2 × %3 pixels et l&apos;image %4 %5 × %6 : les images d&apos;une pile de mise au point doivent toutes avoir la même taille.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Une pile de mise au point nécessite au moins deux images.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is too small to be fused.</source>
+        <translation>L&apos;image %1 est trop petite pour être fusionnée.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackCommand</name>
+    <message>
+        <source>--height-map needs the name of a picture to write.</source>
+        <translation>--height-map nécessite le nom de l&apos;image à écrire.</translation>
+    </message>
+    <message>
+        <source>Usage: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</source>
+        <translation>Utilisation : orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</translation>
+    </message>
+    <message>
+        <source>Pictures that could not be aligned and were fused where they lay: %1.</source>
+        <translation>Images qui n&apos;ont pas pu être alignées et ont été fusionnées telles quelles : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackJob</name>
+    <message>
+        <source>%1 exists already: a fused picture never replaces a file.</source>
+        <translation>%1 existe déjà : une image fusionnée ne remplace jamais un fichier.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as a JPEG, PNG, BMP or TIFF file (.jpg, .png, .bmp, .tif).</source>
+        <translation>%1 : le résultat peut être enregistré en fichier JPEG, PNG, BMP ou TIFF (.jpg, .png, .bmp, .tif).</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Le dossier de %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Une pile de mise au point nécessite au moins deux images.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file.</source>
+        <translation>%1 n&apos;est pas un fichier image.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 ne peut pas être lu comme une image.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels and %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>%1 mesure %2 × %3 pixels et %4 %5 × %6 : les images d&apos;une pile de mise au point doivent toutes avoir la même taille.</translation>
+    </message>
+    <message>
+        <source>The height map needs a name of its own.</source>
+        <translation>La carte des hauteurs doit avoir son propre nom.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -430,6 +511,25 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>None</source>
         <translation>Aucune</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFocusStack</name>
+    <message>
+        <source>This camera has no focus the program can set: turn the focus by hand and collect the frames as it changes.</source>
+        <translation>Cette caméra n&apos;a pas de mise au point réglable par le programme : tournez la mise au point à la main et recueillez les images au fil du changement.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s automatic focus could not be turned off.</source>
+        <translation>La mise au point automatique de la caméra n&apos;a pas pu être désactivée.</translation>
+    </message>
+    <message>
+        <source>The camera did not move its focus to %1.</source>
+        <translation>La caméra n&apos;a pas déplacé sa mise au point sur %1.</translation>
+    </message>
+    <message>
+        <source>No picture came from the camera while the focus was stepped.</source>
+        <translation>Aucune image n&apos;est arrivée de la caméra pendant le réglage pas à pas de la mise au point.</translation>
     </message>
 </context>
 <context>
@@ -1310,11 +1410,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The file is not open</source>
-        <translation>Le fichier n’est pas ouvert</translation>
+        <translation>Le fichier n&apos;est pas ouvert</translation>
     </message>
     <message>
         <source>The data could not be written</source>
-        <translation>Les données n’ont pas pu être écrites</translation>
+        <translation>Impossible d&apos;écrire les données</translation>
     </message>
     <message>
         <source>A link to nothing</source>
@@ -1322,7 +1422,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>A link to something that is not a file</source>
-        <translation>Un lien vers autre chose qu’un fichier</translation>
+        <translation>Un lien vers autre chose qu&apos;un fichier</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -1355,6 +1455,37 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 is running already; its window was brought to the front.</source>
         <translation>%1 est déjà en cours d’exécution ; sa fenêtre a été mise au premier plan.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapse</name>
+    <message>
+        <source>There are no photos to make a video of.</source>
+        <translation>Il n&apos;y a aucune photo dont faire une vidéo.</translation>
+    </message>
+    <message>
+        <source>The rate must lie above 0 and at most %1 frames per second.</source>
+        <translation>La cadence doit être supérieure à 0 et d&apos;au plus %1 images par seconde.</translation>
+    </message>
+    <message>
+        <source>%1 exists already: a time-lapse video never replaces a file.</source>
+        <translation>%1 existe déjà : une vidéo en accéléré ne remplace jamais un fichier.</translation>
+    </message>
+    <message>
+        <source>%1: a time-lapse video is an .mp4 file.</source>
+        <translation>%1 : une vidéo en accéléré est un fichier .mp4.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Le dossier de %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be started.</source>
+        <translation>Impossible de commencer la vidéo %1.</translation>
+    </message>
+    <message>
+        <source>None of the photos could be read.</source>
+        <translation>Aucune des photos n&apos;a pu être lue.</translation>
     </message>
 </context>
 </TS>

@@ -412,6 +412,87 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStack</name>
+    <message>
+        <source>Picture %1 of the stack could not be read.</source>
+        <translation>Impossibile leggere l&apos;immagine %1 della pila.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is %2 × %3 pixels and picture %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>L&apos;immagine %1 misura %2 × %3 pixel e l&apos;immagine %4 %5 × %6: le immagini di una pila di messa a fuoco devono avere tutte la stessa dimensione.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Una pila di messa a fuoco richiede almeno due immagini.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is too small to be fused.</source>
+        <translation>L&apos;immagine %1 è troppo piccola per essere fusa.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackCommand</name>
+    <message>
+        <source>--height-map needs the name of a picture to write.</source>
+        <translation>--height-map richiede il nome dell&apos;immagine da scrivere.</translation>
+    </message>
+    <message>
+        <source>Usage: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</source>
+        <translation>Uso: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</translation>
+    </message>
+    <message>
+        <source>Pictures that could not be aligned and were fused where they lay: %1.</source>
+        <translation>Immagini che non è stato possibile allineare e sono state fuse così com&apos;erano: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackJob</name>
+    <message>
+        <source>%1 exists already: a fused picture never replaces a file.</source>
+        <translation>%1 esiste già: un&apos;immagine fusa non sostituisce mai un file.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as a JPEG, PNG, BMP or TIFF file (.jpg, .png, .bmp, .tif).</source>
+        <translation>%1: il risultato può essere scritto come file JPEG, PNG, BMP o TIFF (.jpg, .png, .bmp, .tif).</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>La cartella di %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Una pila di messa a fuoco richiede almeno due immagini.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 non esiste.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file.</source>
+        <translation>%1 non è un file immagine.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 non può essere letto come immagine.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels and %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>%1 misura %2 × %3 pixel e %4 %5 × %6: le immagini di una pila di messa a fuoco devono avere tutte la stessa dimensione.</translation>
+    </message>
+    <message>
+        <source>The height map needs a name of its own.</source>
+        <translation>La mappa delle altezze ha bisogno di un nome proprio.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -430,6 +511,25 @@ Sostituirlo?</translation>
     <message>
         <source>None</source>
         <translation>Nessuna</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFocusStack</name>
+    <message>
+        <source>This camera has no focus the program can set: turn the focus by hand and collect the frames as it changes.</source>
+        <translation>Questa fotocamera non ha una messa a fuoco regolabile dal programma: ruotare la messa a fuoco a mano e raccogliere i fotogrammi mentre cambia.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s automatic focus could not be turned off.</source>
+        <translation>Impossibile disattivare la messa a fuoco automatica della fotocamera.</translation>
+    </message>
+    <message>
+        <source>The camera did not move its focus to %1.</source>
+        <translation>La fotocamera non ha spostato la messa a fuoco su %1.</translation>
+    </message>
+    <message>
+        <source>No picture came from the camera while the focus was stepped.</source>
+        <translation>Nessuna immagine è arrivata dalla fotocamera durante lo spostamento della messa a fuoco.</translation>
     </message>
 </context>
 <context>
@@ -1306,7 +1406,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>No file name</source>
-        <translation>Nessun nome file</translation>
+        <translation>Nessun nome di file</translation>
     </message>
     <message>
         <source>The file is not open</source>
@@ -1355,6 +1455,37 @@ Sostituirlo?</translation>
     <message>
         <source>%1 is running already; its window was brought to the front.</source>
         <translation>%1 è già in esecuzione; la sua finestra è stata portata in primo piano.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapse</name>
+    <message>
+        <source>There are no photos to make a video of.</source>
+        <translation>Non ci sono foto con cui fare un video.</translation>
+    </message>
+    <message>
+        <source>The rate must lie above 0 and at most %1 frames per second.</source>
+        <translation>La frequenza deve essere superiore a 0 e al massimo di %1 fotogrammi al secondo.</translation>
+    </message>
+    <message>
+        <source>%1 exists already: a time-lapse video never replaces a file.</source>
+        <translation>%1 esiste già: un video time-lapse non sostituisce mai un file.</translation>
+    </message>
+    <message>
+        <source>%1: a time-lapse video is an .mp4 file.</source>
+        <translation>%1: un video time-lapse è un file .mp4.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>La cartella di %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be started.</source>
+        <translation>Impossibile avviare il video %1.</translation>
+    </message>
+    <message>
+        <source>None of the photos could be read.</source>
+        <translation>Nessuna delle foto è stata letta.</translation>
     </message>
 </context>
 </TS>

@@ -412,6 +412,87 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FocusStack</name>
+    <message>
+        <source>Picture %1 of the stack could not be read.</source>
+        <translation>スタックの画像 %1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Picture %1 is %2 × %3 pixels and picture %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>画像 %1 は %2 × %3 ピクセル、画像 %4 は %5 × %6 ピクセルです。フォーカススタックの画像はすべて同じサイズである必要があります。</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>フォーカススタックには 2 枚以上の画像が必要です。</translation>
+    </message>
+    <message>
+        <source>Picture %1 is too small to be fused.</source>
+        <translation>画像 %1 は小さすぎて合成できません。</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackCommand</name>
+    <message>
+        <source>--height-map needs the name of a picture to write.</source>
+        <translation>--height-map には書き込む画像の名前が必要です。</translation>
+    </message>
+    <message>
+        <source>Usage: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</source>
+        <translation>使い方: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</translation>
+    </message>
+    <message>
+        <source>Pictures that could not be aligned and were fused where they lay: %1.</source>
+        <translation>位置合わせできず、そのまま合成された画像: %1 枚。</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackJob</name>
+    <message>
+        <source>%1 exists already: a fused picture never replaces a file.</source>
+        <translation>%1 は既に存在します。合成画像がファイルを置き換えることはありません。</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as a JPEG, PNG, BMP or TIFF file (.jpg, .png, .bmp, .tif).</source>
+        <translation>%1: 結果は JPEG、PNG、BMP、TIFF ファイル (.jpg、.png、.bmp、.tif) として保存できます。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>%1 のフォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>フォーカススタックには 2 枚以上の画像が必要です。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file.</source>
+        <translation>%1 は画像ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 を画像として読み込めません。</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels and %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>%1 は %2 × %3 ピクセル、%4 は %5 × %6 ピクセルです。フォーカススタックの画像はすべて同じサイズである必要があります。</translation>
+    </message>
+    <message>
+        <source>The height map needs a name of its own.</source>
+        <translation>高さマップには別の名前が必要です。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 を書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -430,6 +511,25 @@ Do you want to replace it?</source>
     <message>
         <source>None</source>
         <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFocusStack</name>
+    <message>
+        <source>This camera has no focus the program can set: turn the focus by hand and collect the frames as it changes.</source>
+        <translation>このカメラにはプログラムで設定できるフォーカスがありません。手でフォーカスを回し、変化に合わせてフレームを集めてください。</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s automatic focus could not be turned off.</source>
+        <translation>カメラのオートフォーカスをオフにできませんでした。</translation>
+    </message>
+    <message>
+        <source>The camera did not move its focus to %1.</source>
+        <translation>カメラのフォーカスを %1 に移動できませんでした。</translation>
+    </message>
+    <message>
+        <source>No picture came from the camera while the focus was stepped.</source>
+        <translation>フォーカスを段階的に動かしている間、カメラから画像が届きませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1455,37 @@ Do you want to replace it?</source>
     <message>
         <source>%1 is running already; its window was brought to the front.</source>
         <translation>%1 は既に実行中です。ウィンドウを前面に表示しました。</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapse</name>
+    <message>
+        <source>There are no photos to make a video of.</source>
+        <translation>動画にする写真がありません。</translation>
+    </message>
+    <message>
+        <source>The rate must lie above 0 and at most %1 frames per second.</source>
+        <translation>フレームレートは 0 より大きく、毎秒 %1 フレーム以下である必要があります。</translation>
+    </message>
+    <message>
+        <source>%1 exists already: a time-lapse video never replaces a file.</source>
+        <translation>%1 は既に存在します。タイムラプス動画がファイルを置き換えることはありません。</translation>
+    </message>
+    <message>
+        <source>%1: a time-lapse video is an .mp4 file.</source>
+        <translation>%1: タイムラプス動画は .mp4 ファイルです。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>%1 のフォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be started.</source>
+        <translation>動画 %1 を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>None of the photos could be read.</source>
+        <translation>どの写真も読み込めませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -412,6 +412,87 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FocusStack</name>
+    <message>
+        <source>Picture %1 of the stack could not be read.</source>
+        <translation>스택의 이미지 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is %2 × %3 pixels and picture %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>이미지 %1은(는) %2 × %3 픽셀이고 이미지 %4은(는) %5 × %6 픽셀입니다. 초점 스택의 이미지는 모두 크기가 같아야 합니다.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>초점 스택에는 이미지가 두 장 이상 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is too small to be fused.</source>
+        <translation>이미지 %1이(가) 너무 작아 합성할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackCommand</name>
+    <message>
+        <source>--height-map needs the name of a picture to write.</source>
+        <translation>--height-map에는 저장할 이미지 이름이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Usage: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</source>
+        <translation>사용법: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</translation>
+    </message>
+    <message>
+        <source>Pictures that could not be aligned and were fused where they lay: %1.</source>
+        <translation>정렬하지 못해 그대로 합성된 이미지: %1장.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackJob</name>
+    <message>
+        <source>%1 exists already: a fused picture never replaces a file.</source>
+        <translation>%1이(가) 이미 있습니다. 합성 이미지는 파일을 덮어쓰지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as a JPEG, PNG, BMP or TIFF file (.jpg, .png, .bmp, .tif).</source>
+        <translation>%1: 결과는 JPEG, PNG, BMP 또는 TIFF 파일(.jpg, .png, .bmp, .tif)로 저장할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>%1의 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>초점 스택에는 이미지가 두 장 이상 필요합니다.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file.</source>
+        <translation>%1은(는) 이미지 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1을(를) 이미지로 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels and %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>%1은(는) %2 × %3 픽셀이고 %4은(는) %5 × %6 픽셀입니다. 초점 스택의 이미지는 모두 크기가 같아야 합니다.</translation>
+    </message>
+    <message>
+        <source>The height map needs a name of its own.</source>
+        <translation>높이 맵에는 별도의 이름이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1을(를) 쓸 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -430,6 +511,25 @@ Do you want to replace it?</source>
     <message>
         <source>None</source>
         <translation>없음</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFocusStack</name>
+    <message>
+        <source>This camera has no focus the program can set: turn the focus by hand and collect the frames as it changes.</source>
+        <translation>이 카메라에는 프로그램이 설정할 수 있는 초점이 없습니다. 초점을 손으로 돌리면서 바뀌는 프레임을 모으세요.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s automatic focus could not be turned off.</source>
+        <translation>카메라의 자동 초점을 끌 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The camera did not move its focus to %1.</source>
+        <translation>카메라가 초점을 %1(으)로 옮기지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>No picture came from the camera while the focus was stepped.</source>
+        <translation>초점을 단계별로 옮기는 동안 카메라에서 화면이 오지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -1318,11 +1418,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A link to nothing</source>
-        <translation>아무것도 가리키지 않는 링크</translation>
+        <translation>대상이 없는 링크</translation>
     </message>
     <message>
         <source>A link to something that is not a file</source>
-        <translation>파일이 아닌 대상을 가리키는 링크</translation>
+        <translation>파일이 아닌 대상에 대한 링크</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -1355,6 +1455,37 @@ Do you want to replace it?</source>
     <message>
         <source>%1 is running already; its window was brought to the front.</source>
         <translation>%1이(가) 이미 실행 중입니다. 해당 창을 앞으로 가져왔습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapse</name>
+    <message>
+        <source>There are no photos to make a video of.</source>
+        <translation>동영상으로 만들 사진이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The rate must lie above 0 and at most %1 frames per second.</source>
+        <translation>프레임 속도는 0보다 크고 초당 %1프레임 이하여야 합니다.</translation>
+    </message>
+    <message>
+        <source>%1 exists already: a time-lapse video never replaces a file.</source>
+        <translation>%1이(가) 이미 있습니다. 타임랩스 동영상은 파일을 덮어쓰지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1: a time-lapse video is an .mp4 file.</source>
+        <translation>%1: 타임랩스 동영상은 .mp4 파일입니다.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>%1의 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be started.</source>
+        <translation>동영상 %1을(를) 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>None of the photos could be read.</source>
+        <translation>사진을 하나도 읽을 수 없습니다.</translation>
     </message>
 </context>
 </TS>

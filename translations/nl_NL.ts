@@ -412,6 +412,87 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStack</name>
+    <message>
+        <source>Picture %1 of the stack could not be read.</source>
+        <translation>Afbeelding %1 van de stapel kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is %2 × %3 pixels and picture %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>Afbeelding %1 is %2 × %3 pixels en afbeelding %4 %5 × %6: de afbeeldingen van een focusstapel moeten allemaal even groot zijn.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Een focusstapel heeft minstens twee afbeeldingen nodig.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is too small to be fused.</source>
+        <translation>Afbeelding %1 is te klein om samen te voegen.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackCommand</name>
+    <message>
+        <source>--height-map needs the name of a picture to write.</source>
+        <translation>--height-map heeft de naam nodig van de afbeelding die moet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Usage: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</source>
+        <translation>Gebruik: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</translation>
+    </message>
+    <message>
+        <source>Pictures that could not be aligned and were fused where they lay: %1.</source>
+        <translation>Afbeeldingen die niet konden worden uitgelijnd en onverschoven zijn samengevoegd: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackJob</name>
+    <message>
+        <source>%1 exists already: a fused picture never replaces a file.</source>
+        <translation>%1 bestaat al: een samengevoegde afbeelding vervangt nooit een bestand.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as a JPEG, PNG, BMP or TIFF file (.jpg, .png, .bmp, .tif).</source>
+        <translation>%1: het resultaat kan worden geschreven als JPEG-, PNG-, BMP- of TIFF-bestand (.jpg, .png, .bmp, .tif).</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>De map van %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Een focusstapel heeft minstens twee afbeeldingen nodig.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file.</source>
+        <translation>%1 is geen afbeeldingsbestand.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 kan niet als afbeelding worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels and %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>%1 is %2 × %3 pixels en %4 %5 × %6: de afbeeldingen van een focusstapel moeten allemaal even groot zijn.</translation>
+    </message>
+    <message>
+        <source>The height map needs a name of its own.</source>
+        <translation>De hoogtekaart heeft een eigen naam nodig.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 kon niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 kon niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -430,6 +511,25 @@ Wilt u het vervangen?</translation>
     <message>
         <source>None</source>
         <translation>Geen</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFocusStack</name>
+    <message>
+        <source>This camera has no focus the program can set: turn the focus by hand and collect the frames as it changes.</source>
+        <translation>Deze camera heeft geen focus die het programma kan instellen: draai de focus met de hand en verzamel de beelden terwijl die verandert.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s automatic focus could not be turned off.</source>
+        <translation>De autofocus van de camera kon niet worden uitgeschakeld.</translation>
+    </message>
+    <message>
+        <source>The camera did not move its focus to %1.</source>
+        <translation>De camera heeft de focus niet naar %1 verplaatst.</translation>
+    </message>
+    <message>
+        <source>No picture came from the camera while the focus was stepped.</source>
+        <translation>Er kwam geen beeld van de camera terwijl de focus werd verzet.</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1455,37 @@ Wilt u het vervangen?</translation>
     <message>
         <source>%1 is running already; its window was brought to the front.</source>
         <translation>%1 is al gestart; het venster is naar voren gehaald.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapse</name>
+    <message>
+        <source>There are no photos to make a video of.</source>
+        <translation>Er zijn geen foto&apos;s om een video van te maken.</translation>
+    </message>
+    <message>
+        <source>The rate must lie above 0 and at most %1 frames per second.</source>
+        <translation>De snelheid moet boven 0 liggen en ten hoogste %1 beelden per seconde zijn.</translation>
+    </message>
+    <message>
+        <source>%1 exists already: a time-lapse video never replaces a file.</source>
+        <translation>%1 bestaat al: een timelapsevideo vervangt nooit een bestand.</translation>
+    </message>
+    <message>
+        <source>%1: a time-lapse video is an .mp4 file.</source>
+        <translation>%1: een timelapsevideo is een .mp4-bestand.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>De map van %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be started.</source>
+        <translation>De video %1 kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>None of the photos could be read.</source>
+        <translation>Geen van de foto&apos;s kon worden gelezen.</translation>
     </message>
 </context>
 </TS>

@@ -412,6 +412,87 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStack</name>
+    <message>
+        <source>Picture %1 of the stack could not be read.</source>
+        <translation>Nie udało się odczytać obrazu %1 ze stosu.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is %2 × %3 pixels and picture %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>Obraz %1 ma %2 × %3 pikseli, a obraz %4 %5 × %6: wszystkie obrazy stosu ostrości muszą mieć ten sam rozmiar.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Stos ostrości wymaga co najmniej dwóch obrazów.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is too small to be fused.</source>
+        <translation>Obraz %1 jest za mały, aby go scalić.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackCommand</name>
+    <message>
+        <source>--height-map needs the name of a picture to write.</source>
+        <translation>--height-map wymaga nazwy obrazu do zapisania.</translation>
+    </message>
+    <message>
+        <source>Usage: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</source>
+        <translation>Użycie: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</translation>
+    </message>
+    <message>
+        <source>Pictures that could not be aligned and were fused where they lay: %1.</source>
+        <translation>Obrazy, których nie udało się wyrównać i scalono je bez przesunięcia: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackJob</name>
+    <message>
+        <source>%1 exists already: a fused picture never replaces a file.</source>
+        <translation>%1 już istnieje: scalony obraz nigdy nie zastępuje pliku.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as a JPEG, PNG, BMP or TIFF file (.jpg, .png, .bmp, .tif).</source>
+        <translation>%1: wynik można zapisać jako plik JPEG, PNG, BMP lub TIFF (.jpg, .png, .bmp, .tif).</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Folder dla %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Stos ostrości wymaga co najmniej dwóch obrazów.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file.</source>
+        <translation>%1 nie jest plikiem obrazu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>Nie można odczytać %1 jako obrazu.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels and %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>%1 ma %2 × %3 pikseli, a %4 %5 × %6: wszystkie obrazy stosu ostrości muszą mieć ten sam rozmiar.</translation>
+    </message>
+    <message>
+        <source>The height map needs a name of its own.</source>
+        <translation>Mapa wysokości potrzebuje własnej nazwy.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Nie udało się odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Nie udało się zapisać %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -430,6 +511,25 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>None</source>
         <translation>Brak</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFocusStack</name>
+    <message>
+        <source>This camera has no focus the program can set: turn the focus by hand and collect the frames as it changes.</source>
+        <translation>Ta kamera nie ma ostrości, którą program może ustawić: kręć pokrętłem ostrości ręcznie i zbieraj klatki w miarę jej zmiany.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s automatic focus could not be turned off.</source>
+        <translation>Nie udało się wyłączyć autofokusa kamery.</translation>
+    </message>
+    <message>
+        <source>The camera did not move its focus to %1.</source>
+        <translation>Kamera nie przestawiła ostrości na %1.</translation>
+    </message>
+    <message>
+        <source>No picture came from the camera while the focus was stepped.</source>
+        <translation>Podczas przestawiania ostrości z kamery nie przyszła żadna klatka.</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1455,37 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>%1 is running already; its window was brought to the front.</source>
         <translation>%1 już działa; jego okno zostało przeniesione na wierzch.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapse</name>
+    <message>
+        <source>There are no photos to make a video of.</source>
+        <translation>Brak zdjęć, z których można zrobić film.</translation>
+    </message>
+    <message>
+        <source>The rate must lie above 0 and at most %1 frames per second.</source>
+        <translation>Liczba klatek musi być większa od 0 i wynosić najwyżej %1 klatek na sekundę.</translation>
+    </message>
+    <message>
+        <source>%1 exists already: a time-lapse video never replaces a file.</source>
+        <translation>%1 już istnieje: film poklatkowy nigdy nie zastępuje pliku.</translation>
+    </message>
+    <message>
+        <source>%1: a time-lapse video is an .mp4 file.</source>
+        <translation>%1: film poklatkowy jest plikiem .mp4.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Folder dla %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be started.</source>
+        <translation>Nie udało się rozpocząć filmu %1.</translation>
+    </message>
+    <message>
+        <source>None of the photos could be read.</source>
+        <translation>Nie udało się odczytać żadnego ze zdjęć.</translation>
     </message>
 </context>
 </TS>

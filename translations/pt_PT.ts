@@ -412,6 +412,87 @@ Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStack</name>
+    <message>
+        <source>Picture %1 of the stack could not be read.</source>
+        <translation>Não foi possível ler a imagem %1 da pilha.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is %2 × %3 pixels and picture %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>A imagem %1 tem %2 × %3 píxeis e a imagem %4 %5 × %6: as imagens de uma pilha de focagem têm de ter todas o mesmo tamanho.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Uma pilha de focagem precisa de pelo menos duas imagens.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is too small to be fused.</source>
+        <translation>A imagem %1 é demasiado pequena para ser fundida.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackCommand</name>
+    <message>
+        <source>--height-map needs the name of a picture to write.</source>
+        <translation>--height-map precisa do nome da imagem a escrever.</translation>
+    </message>
+    <message>
+        <source>Usage: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</source>
+        <translation>Utilização: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</translation>
+    </message>
+    <message>
+        <source>Pictures that could not be aligned and were fused where they lay: %1.</source>
+        <translation>Imagens que não foi possível alinhar e foram fundidas tal como estavam: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackJob</name>
+    <message>
+        <source>%1 exists already: a fused picture never replaces a file.</source>
+        <translation>%1 já existe: uma imagem fundida nunca substitui um ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as a JPEG, PNG, BMP or TIFF file (.jpg, .png, .bmp, .tif).</source>
+        <translation>%1: o resultado pode ser escrito como ficheiro JPEG, PNG, BMP ou TIFF (.jpg, .png, .bmp, .tif).</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>A pasta de %1 não existe.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Uma pilha de focagem precisa de pelo menos duas imagens.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 não existe.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file.</source>
+        <translation>%1 não é um ficheiro de imagem.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 não pode ser lido como imagem.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels and %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>%1 tem %2 × %3 píxeis e %4 %5 × %6: as imagens de uma pilha de focagem têm de ter todas o mesmo tamanho.</translation>
+    </message>
+    <message>
+        <source>The height map needs a name of its own.</source>
+        <translation>O mapa de alturas precisa de um nome próprio.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível escrever %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -430,6 +511,25 @@ Pretende substituí-lo?</translation>
     <message>
         <source>None</source>
         <translation>Nenhuma</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFocusStack</name>
+    <message>
+        <source>This camera has no focus the program can set: turn the focus by hand and collect the frames as it changes.</source>
+        <translation>Esta câmara não tem uma focagem que o programa possa ajustar: rode a focagem à mão e recolha as imagens enquanto ela muda.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s automatic focus could not be turned off.</source>
+        <translation>Não foi possível desligar a focagem automática da câmara.</translation>
+    </message>
+    <message>
+        <source>The camera did not move its focus to %1.</source>
+        <translation>A câmara não moveu a focagem para %1.</translation>
+    </message>
+    <message>
+        <source>No picture came from the camera while the focus was stepped.</source>
+        <translation>Não chegou nenhuma imagem da câmara enquanto a focagem era movida.</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1455,37 @@ Pretende substituí-lo?</translation>
     <message>
         <source>%1 is running already; its window was brought to the front.</source>
         <translation>O %1 já está em execução; a sua janela foi trazida para a frente.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapse</name>
+    <message>
+        <source>There are no photos to make a video of.</source>
+        <translation>Não há fotografias com que fazer um vídeo.</translation>
+    </message>
+    <message>
+        <source>The rate must lie above 0 and at most %1 frames per second.</source>
+        <translation>A cadência tem de ser superior a 0 e no máximo %1 imagens por segundo.</translation>
+    </message>
+    <message>
+        <source>%1 exists already: a time-lapse video never replaces a file.</source>
+        <translation>%1 já existe: um vídeo em time-lapse nunca substitui um ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1: a time-lapse video is an .mp4 file.</source>
+        <translation>%1: um vídeo em time-lapse é um ficheiro .mp4.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>A pasta de %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be started.</source>
+        <translation>Não foi possível iniciar o vídeo %1.</translation>
+    </message>
+    <message>
+        <source>None of the photos could be read.</source>
+        <translation>Não foi possível ler nenhuma das fotografias.</translation>
     </message>
 </context>
 </TS>

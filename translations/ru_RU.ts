@@ -412,6 +412,87 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FocusStack</name>
+    <message>
+        <source>Picture %1 of the stack could not be read.</source>
+        <translation>Не удалось прочитать снимок %1 из стопки.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is %2 × %3 pixels and picture %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>Снимок %1 имеет размер %2 × %3 пикселей, а снимок %4 — %5 × %6: все снимки стопки фокусировки должны быть одного размера.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Для стопки фокусировки нужно не менее двух снимков.</translation>
+    </message>
+    <message>
+        <source>Picture %1 is too small to be fused.</source>
+        <translation>Снимок %1 слишком мал для объединения.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackCommand</name>
+    <message>
+        <source>--height-map needs the name of a picture to write.</source>
+        <translation>Для --height-map нужно имя записываемого изображения.</translation>
+    </message>
+    <message>
+        <source>Usage: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</source>
+        <translation>Использование: orvelle --focus-stack [--height-map MAP] OUT IN1 IN2 ...</translation>
+    </message>
+    <message>
+        <source>Pictures that could not be aligned and were fused where they lay: %1.</source>
+        <translation>Снимков, которые не удалось выровнять и которые объединены как есть: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FocusStackJob</name>
+    <message>
+        <source>%1 exists already: a fused picture never replaces a file.</source>
+        <translation>%1 уже существует: объединённый снимок никогда не заменяет файл.</translation>
+    </message>
+    <message>
+        <source>%1: the result can be written as a JPEG, PNG, BMP or TIFF file (.jpg, .png, .bmp, .tif).</source>
+        <translation>%1: результат можно записать только в файл JPEG, PNG, BMP или TIFF (.jpg, .png, .bmp, .tif).</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Папка для %1 не существует.</translation>
+    </message>
+    <message>
+        <source>A focus stack needs at least two pictures.</source>
+        <translation>Для стопки фокусировки нужно не менее двух снимков.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 не существует.</translation>
+    </message>
+    <message>
+        <source>%1 is not a picture file.</source>
+        <translation>%1 не является файлом изображения.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation>%1 не удаётся прочитать как изображение.</translation>
+    </message>
+    <message>
+        <source>%1 is %2 × %3 pixels and %4 %5 × %6: the pictures of a focus stack must all be the same size.</source>
+        <translation>%1 имеет размер %2 × %3 пикселей, а %4 — %5 × %6: все снимки стопки фокусировки должны быть одного размера.</translation>
+    </message>
+    <message>
+        <source>The height map needs a name of its own.</source>
+        <translation>Карте высот нужно собственное имя.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -430,6 +511,25 @@ Do you want to replace it?</source>
     <message>
         <source>None</source>
         <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFocusStack</name>
+    <message>
+        <source>This camera has no focus the program can set: turn the focus by hand and collect the frames as it changes.</source>
+        <translation>У этой камеры нет фокусировки, которой может управлять программа: вращайте фокус вручную и собирайте кадры по мере его изменения.</translation>
+    </message>
+    <message>
+        <source>The camera&apos;s automatic focus could not be turned off.</source>
+        <translation>Не удалось выключить автофокус камеры.</translation>
+    </message>
+    <message>
+        <source>The camera did not move its focus to %1.</source>
+        <translation>Камера не перевела фокус в положение %1.</translation>
+    </message>
+    <message>
+        <source>No picture came from the camera while the focus was stepped.</source>
+        <translation>Во время пошаговой фокусировки от камеры не поступило ни одного кадра.</translation>
     </message>
 </context>
 <context>
@@ -1322,7 +1422,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A link to something that is not a file</source>
-        <translation>Ссылка на объект, который не является файлом</translation>
+        <translation>Ссылка на то, что не является файлом</translation>
     </message>
     <message>
         <source>Not a regular file</source>
@@ -1355,6 +1455,37 @@ Do you want to replace it?</source>
     <message>
         <source>%1 is running already; its window was brought to the front.</source>
         <translation>%1 уже запущена; её окно выведено на передний план.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapse</name>
+    <message>
+        <source>There are no photos to make a video of.</source>
+        <translation>Нет снимков, из которых можно сделать видео.</translation>
+    </message>
+    <message>
+        <source>The rate must lie above 0 and at most %1 frames per second.</source>
+        <translation>Частота должна быть больше 0 и не более %1 кадров в секунду.</translation>
+    </message>
+    <message>
+        <source>%1 exists already: a time-lapse video never replaces a file.</source>
+        <translation>%1 уже существует: видео ускоренной съёмки никогда не заменяет файл.</translation>
+    </message>
+    <message>
+        <source>%1: a time-lapse video is an .mp4 file.</source>
+        <translation>%1: видео ускоренной съёмки сохраняется в файл .mp4.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Папка для %1 не существует.</translation>
+    </message>
+    <message>
+        <source>The video %1 could not be started.</source>
+        <translation>Не удалось начать запись видео %1.</translation>
+    </message>
+    <message>
+        <source>None of the photos could be read.</source>
+        <translation>Не удалось прочитать ни одного снимка.</translation>
     </message>
 </context>
 </TS>
