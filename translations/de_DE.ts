@@ -1285,10 +1285,6 @@ Bitte prüfen Sie, ob die Medien-Plugins installiert sind.</translation>
         <translation>Aufnahmevergrößerung festlegen</translation>
     </message>
     <message>
-        <source>Kestrane Pro</source>
-        <translation>Kestrane Pro</translation>
-    </message>
-    <message>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>Das Bild wurde geändert.

@@ -1285,10 +1285,6 @@ Compruebe que los complementos multimedia estén instalados.</translation>
         <translation>Aumento de captura</translation>
     </message>
     <message>
-        <source>Kestrane Pro</source>
-        <translation>Kestrane Pro</translation>
-    </message>
-    <message>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>La imagen se ha modificado.

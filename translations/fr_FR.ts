@@ -1285,10 +1285,6 @@ Vérifiez que les modules multimédias sont installés.</translation>
         <translation>Grossissement de capture</translation>
     </message>
     <message>
-        <source>Kestrane Pro</source>
-        <translation>Kestrane Pro</translation>
-    </message>
-    <message>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>L&apos;image a été modifiée.

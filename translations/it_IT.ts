@@ -1285,10 +1285,6 @@ Verificare che i plugin multimediali siano installati.</translation>
         <translation>Ingrandimento di acquisizione</translation>
     </message>
     <message>
-        <source>Kestrane Pro</source>
-        <translation>Kestrane Pro</translation>
-    </message>
-    <message>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>L&apos;immagine è stata modificata.

@@ -1285,10 +1285,6 @@ Please check the media service plugins are installed.</source>
         <translation>촬영 배율</translation>
     </message>
     <message>
-        <source>Kestrane Pro</source>
-        <translation>Kestrane Pro</translation>
-    </message>
-    <message>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>이미지가 변경되었습니다.

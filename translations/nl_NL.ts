@@ -1285,10 +1285,6 @@ Controleer of de mediaplug-ins zijn geïnstalleerd.</translation>
         <translation>Opnamevergroting</translation>
     </message>
     <message>
-        <source>Kestrane Pro</source>
-        <translation>Kestrane Pro</translation>
-    </message>
-    <message>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>De afbeelding is gewijzigd.

@@ -1285,10 +1285,6 @@ Sprawdź, czy wtyczki multimediów są zainstalowane.</translation>
         <translation>Powiększenie przechwytywania</translation>
     </message>
     <message>
-        <source>Kestrane Pro</source>
-        <translation>Kestrane Pro</translation>
-    </message>
-    <message>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>Obraz został zmieniony.

@@ -1285,10 +1285,6 @@ Verifique se os plugins multimédia estão instalados.</translation>
         <translation>Ampliação de captura</translation>
     </message>
     <message>
-        <source>Kestrane Pro</source>
-        <translation>Kestrane Pro</translation>
-    </message>
-    <message>
         <source>The Image has been modified.
 Do you want to save the changes?</source>
         <translation>A imagem foi modificada.
