@@ -121,6 +121,9 @@ int main(int argc, char *argv[])
     fill.fillRect(picture.rect(), gradient);
     fill.end();
     scene.addItem(new QGraphicsPixmapItem(QPixmap::fromImage(picture)));
+    // As the preview window has it: without it, every label placed within
+    // the picture would ask for the bounds of every item.
+    scene.setSceneRect(picture.rect());
     addMeasurements(scene, count);
 
     // As the preview window exports a picture.
