@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 namespace OutlinedText {
@@ -18,10 +17,12 @@ double linear(int channel)
     return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
 }
 
-// Beyond these a label is drawn as paths: the band's reach would overflow
-// the 16-bit sums below, or the pixels would take more memory than a path.
-constexpr double MostRadius = 50;
-constexpr qint64 MostPixels = 4 * 1024 * 1024;
+// Beyond these a label is drawn as paths: growing a wider band, or more
+// pixels, would cost more than stroking. Labels on screen and in exports
+// at the picture's size have a band 2 pixels wide (4 on a screen of two
+// pixels a point).
+constexpr double MostRadius = 8;
+constexpr qint64 MostPixels = 1024 * 1024;
 
 // Rows are processed in blocks of this many pixels, which the compiler
 // turns into vector instructions.
@@ -92,7 +93,8 @@ std::vector<quint8> grow(const QImage &coverage, double radius)
 
 // The fill over the band, as paint() lays them one over the other, in
 // premultiplied pixels. The fill is opaque.
-QImage compose(const QImage &coverage, const std::vector<quint8> &band, const QColor &fill, const QColor &outline)
+QImage compose(const QImage &coverage, const std::vector<quint8> &band, const QColor &fill,
+               const QColor &outline)
 {
     const QRgb f = fill.rgb();
     const QRgb o = outline.rgba();
@@ -102,7 +104,8 @@ QImage compose(const QImage &coverage, const std::vector<quint8> &band, const QC
         auto mix = [&](int fillChannel, int bandChannel) {
             return int((fillShare * fillChannel + bandShare * bandChannel + Whole / 2) / Whole);
         };
-        return qRgba(mix(qRed(f), qRed(o)), mix(qGreen(f), qGreen(o)), mix(qBlue(f), qBlue(o)), mix(255, 255));
+        return qRgba(mix(qRed(f), qRed(o)), mix(qGreen(f), qGreen(o)), mix(qBlue(f), qBlue(o)),
+                     mix(255, 255));
     };
     // Away from the glyphs' edges only the band shows, or only the fill.
     QRgb bandOnly[256];
@@ -161,8 +164,14 @@ QImage rasterize(const QPainterPath &glyphs, const QTransform &device, const QCo
         return QImage();
     const int margin = int(std::ceil(radius)) + 2;
     const QRectF mapped = device.mapRect(glyphs.boundingRect());
-    const QRect box(QPoint(int(std::floor(mapped.left())) - margin, int(std::floor(mapped.top())) - margin),
-                    QPoint(int(std::ceil(mapped.right())) + margin, int(std::ceil(mapped.bottom())) + margin));
+    const double farthest = 1e7;
+    if (!(mapped.width() * mapped.height() < MostPixels) || !(std::abs(mapped.left()) < farthest)
+        || !(std::abs(mapped.top()) < farthest) || !(std::abs(mapped.right()) < farthest)
+        || !(std::abs(mapped.bottom()) < farthest))
+        return QImage();
+    const QPoint first(int(std::floor(mapped.left())) - margin, int(std::floor(mapped.top())) - margin);
+    const QPoint last(int(std::ceil(mapped.right())) + margin, int(std::ceil(mapped.bottom())) + margin);
+    const QRect box(first, last);
     if (qint64(box.width()) * box.height() > MostPixels)
         return QImage();
     QImage coverage(box.size(), QImage::Format_Alpha8);

@@ -55,7 +55,8 @@ namespace {
 // an export at the picture's size.
 bool sameFrame(const QTransform &a, const QTransform &b)
 {
-    const double tolerance = 1e-9 * (std::abs(a.m11()) + std::abs(a.m12()) + std::abs(a.m21()) + std::abs(a.m22()));
+    const double tolerance =
+        1e-9 * (std::abs(a.m11()) + std::abs(a.m12()) + std::abs(a.m21()) + std::abs(a.m22()));
     return std::abs(a.m11() - b.m11()) <= tolerance && std::abs(a.m12() - b.m12()) <= tolerance
            && std::abs(a.m21() - b.m21()) <= tolerance && std::abs(a.m22() - b.m22()) <= tolerance;
 }
@@ -67,7 +68,8 @@ bool MeasureLabel::paintPixels(QPainter *painter, const QPointF &topLeft, const 
     if (!engine || engine->type() != QPaintEngine::Raster
         || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
-    const QTransform device = QTransform::fromTranslate(topLeft.x(), topLeft.y()) * painter->deviceTransform();
+    const QTransform device =
+        QTransform::fromTranslate(topLeft.x(), topLeft.y()) * painter->deviceTransform();
     if (device.type() == QTransform::TxProject || !device.isInvertible() || !(std::abs(device.dx()) < 1e9)
         || !(std::abs(device.dy()) < 1e9))
         return false;
@@ -76,8 +78,8 @@ bool MeasureLabel::paintPixels(QPainter *painter, const QPointF &topLeft, const 
     const QPoint at(qRound(device.dx()), qRound(device.dy()));
     const QTransform frame(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
     if (m_pixels.isNull() || m_pixelsColor != color || !sameFrame(m_pixelsFrame, frame)) {
-        m_pixels = OutlinedText::rasterize(m_glyphs, frame, color, OutlinedText::outlineFor(color), OutlineWidth,
-                                           &m_pixelsAt);
+        m_pixels = OutlinedText::rasterize(m_glyphs, frame, color, OutlinedText::outlineFor(color),
+                                           OutlineWidth, &m_pixelsAt);
         m_pixelsFrame = frame;
         m_pixelsColor = color;
         if (m_pixels.isNull())

@@ -606,6 +606,7 @@ void TestMeasureLabels::labelsLookAsStroked_data()
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QTransform>("transform");
     QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("pixels");
     const QString one = QString::fromUtf8("123.456 \u00b5m");
     const QString three = QString::fromUtf8("D=1.541 mm\nC=4.841 mm\nS=1.865 mm\u00b2");
     const QString angle = QString::fromUtf8("163.974\u00b0");
@@ -624,18 +625,22 @@ void TestMeasureLabels::labelsLookAsStroked_data()
     const QTransform atPixel = QTransform::fromTranslate(40, 50);
     const QTransform betweenPixels = QTransform::fromTranslate(40.4, 50.7);
     for (const QColor &colour : {QColor(Qt::blue), QColor(Qt::yellow)}) {
-        const QString c = colour == Qt::blue ? QStringLiteral("blue") : QStringLiteral("yellow");
-        QTest::newRow(qPrintable(c + ", one line at a whole pixel")) << one << colour << atPixel << 1.0;
-        QTest::newRow(qPrintable(c + ", one line between pixels")) << one << colour << betweenPixels << 1.0;
-        QTest::newRow(qPrintable(c + ", three lines between pixels")) << three << colour << betweenPixels << 1.0;
-        QTest::newRow(qPrintable(c + ", turned")) << one << colour << turned << 1.0;
-        QTest::newRow(qPrintable(c + ", angle turned between pixels")) << angle << colour << turnedBetween << 1.0;
-        QTest::newRow(qPrintable(c + ", three lines doubled and turned")) << three << colour << doubled << 1.0;
-        QTest::newRow(qPrintable(c + ", mirrored")) << one << colour << mirrored << 1.0;
-        QTest::newRow(qPrintable(c + ", upside down")) << angle << colour << upsideDown << 1.0;
-        QTest::newRow(qPrintable(c + ", upright")) << one << colour << upright << 1.0;
-        QTest::newRow(qPrintable(c + ", screen of two pixels a point")) << three << colour << turned << 2.0;
+        const char *c = colour == Qt::blue ? "blue" : "yellow";
+        QTest::addRow("%s, one line at a whole pixel", c) << one << colour << atPixel << 1.0 << true;
+        QTest::addRow("%s, one line between pixels", c) << one << colour << betweenPixels << 1.0 << true;
+        QTest::addRow("%s, three lines between pixels", c) << three << colour << betweenPixels << 1.0 << true;
+        QTest::addRow("%s, turned", c) << one << colour << turned << 1.0 << true;
+        QTest::addRow("%s, angle turned between pixels", c) << angle << colour << turnedBetween << 1.0 << true;
+        QTest::addRow("%s, three lines doubled and turned", c) << three << colour << doubled << 1.0 << true;
+        QTest::addRow("%s, mirrored", c) << one << colour << mirrored << 1.0 << true;
+        QTest::addRow("%s, upside down", c) << angle << colour << upsideDown << 1.0 << true;
+        QTest::addRow("%s, upright", c) << one << colour << upright << 1.0 << true;
+        QTest::addRow("%s, screen of two pixels a point", c) << three << colour << turned << 2.0 << true;
     }
+    // Where pixels grown from the glyphs would not look the same, the
+    // label is stroked as before.
+    QTest::newRow("translucent colour") << three << QColor(0, 0, 255, 128) << turned << 1.0 << false;
+    QTest::newRow("sheared") << one << QColor(Qt::blue) << QTransform(1, 0, 0.4, 1, 30.5, 40) << 1.0 << false;
 }
 
 void TestMeasureLabels::labelsLookAsStroked()
@@ -644,6 +649,7 @@ void TestMeasureLabels::labelsLookAsStroked()
     QFETCH(QColor, colour);
     QFETCH(QTransform, transform);
     QFETCH(qreal, ratio);
+    QFETCH(bool, pixels);
     MeasureLabel label(Qt::AlignHCenter);
     label.setText(text, QFont());
     const QPointF topLeft(3.3, 2.6);
@@ -654,9 +660,11 @@ void TestMeasureLabels::labelsLookAsStroked()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(transform);
     label.paint(&painter, topLeft, colour);
-    // A label lies at a whole device pixel: the same paths, laid there.
+    // Drawn from pixels, a label lies at a whole device pixel: the same
+    // paths, laid there.
     const QTransform device = QTransform::fromTranslate(topLeft.x(), topLeft.y()) * painter.deviceTransform();
-    const QPointF shift(qRound(device.dx()) - device.dx(), qRound(device.dy()) - device.dy());
+    const QPointF shift =
+        pixels ? QPointF(qRound(device.dx()) - device.dx(), qRound(device.dy()) - device.dy()) : QPointF();
     QVERIFY(qAbs(shift.x()) <= 0.5 && qAbs(shift.y()) <= 0.5);
     painter.end();
 
@@ -669,6 +677,10 @@ void TestMeasureLabels::labelsLookAsStroked()
                         MeasureLabel::OutlineWidth);
     painter.end();
 
+    if (!pixels) {
+        QVERIFY(drawn == stroked);
+        return;
+    }
     const Difference d = differenceOf(drawn, stroked, background);
     // They differ in the smoothing of the edges: a few levels on average
     // over the label's pixels, and a quarter of the range at a few of them
@@ -720,8 +732,9 @@ void TestMeasureLabels::exportsLookAsStroked()
     QVERIFY2(d.mean < 10 && d.beyond < 0.04, qPrintable(describe(d)));
     const QRect box = glyphBox(pixels, Qt::blue);
     const QRect strokedBox = glyphBox(stroked, Qt::blue);
-    QVERIFY2(!box.isNull() && qAbs(box.left() - strokedBox.left()) <= 1 && qAbs(box.top() - strokedBox.top()) <= 1
-                 && qAbs(box.right() - strokedBox.right()) <= 1 && qAbs(box.bottom() - strokedBox.bottom()) <= 1,
+    QVERIFY2(!box.isNull() && qAbs(box.left() - strokedBox.left()) <= 1
+                 && qAbs(box.top() - strokedBox.top()) <= 1 && qAbs(box.right() - strokedBox.right()) <= 1
+                 && qAbs(box.bottom() - strokedBox.bottom()) <= 1,
              qPrintable(QStringLiteral("%1,%2 %3x%4 against %5,%6 %7x%8")
                             .arg(box.x())
                             .arg(box.y())
