@@ -5,7 +5,9 @@
 #include "app/singleinstance.h"
 #include "app/terminationsignals.h"
 #include "capture/videorecorder.h"
+#include "platform/displayconnection.h"
 #include "platform/failurereport.h"
+#include "platform/logcategories.h"
 #include "platform/terminallog.h"
 
 #include <QApplication>
@@ -19,12 +21,51 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 QSplashScreen *splash = nullptr;
 
 namespace {
 constexpr int SplashMs = 2000;
+
+// While the application object is made, the toolkit ends the program with
+// a core dump when it cannot open its platform (the display went away, or a
+// plugin is missing). That is no fault in the program: it says so and ends.
+class PlatformFailure
+{
+public:
+    PlatformFailure()
+        : m_previous(qInstallMessageHandler(handle))
+    {
+        previous = m_previous;
+    }
+    ~PlatformFailure()
+    {
+        qInstallMessageHandler(m_previous);
+        previous = nullptr;
+    }
+    PlatformFailure(const PlatformFailure &) = delete;
+    PlatformFailure &operator=(const PlatformFailure &) = delete;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type != QtFatalMsg) {
+            if (previous)
+                previous(type, context, message);
+            return;
+        }
+        std::fprintf(stderr, "ERROR: The program cannot start: %s\n", qUtf8Printable(message));
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    static QtMessageHandler previous;
+    QtMessageHandler m_previous;
+};
+
+QtMessageHandler PlatformFailure::previous = nullptr;
 } // namespace
 
 // The resources live in the static library; they must be registered by hand.
@@ -155,10 +196,23 @@ int runMainWindow(QApplication &app)
     return app.exec();
 }
 
+std::unique_ptr<QApplication> makeApplication(int &argc, char *argv[])
+{
+    QString problem;
+    if (!DisplayConnection::waitForDisplay(argc, argv, &problem)) {
+        qCCritical(lcApp).noquote() << "ERROR:" << problem;
+        return nullptr;
+    }
+    const PlatformFailure failure;
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 int runApplication(int argc, char *argv[])
 {
     TerminalLog::install();
-    QApplication app(argc, argv);
-    prepareApplication(app);
-    return runMainWindow(app);
+    const std::unique_ptr<QApplication> app = makeApplication(argc, argv);
+    if (!app)
+        return EXIT_FAILURE;
+    prepareApplication(*app);
+    return runMainWindow(*app);
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QSplashScreen;
 class QTranslator;
 
@@ -13,8 +15,13 @@ class MainWindow;
 class QApplication;
 
 // Runs the program: application object, identity, settings, translation,
-// splash, main window and event loop. Returns the event loop's result.
+// splash, main window and event loop. Returns the event loop's result, or
+// EXIT_FAILURE when there is no display to show the program on.
 int runApplication(int argc, char *argv[]);
+
+// The application object, once the display it opens takes a connection;
+// null, with the reason logged, when there is none. `argc` must outlive it.
+std::unique_ptr<QApplication> makeApplication(int &argc, char *argv[]);
 
 // Runs the main window on `app`, which prepareApplication has made ready,
 // until the user quits or a termination signal asks the window to close.

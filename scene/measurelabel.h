@@ -5,8 +5,10 @@
 #include <QFont>
 #include <QImage>
 #include <QPainterPath>
+#include <QPoint>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 
 class QPainter;
 
@@ -33,11 +35,14 @@ public:
     // Paints the label with its box's top-left corner at `topLeft`.
     void paint(QPainter *painter, const QPointF &topLeft, const QColor &color) const;
 
+    // The glyphs' outlines, laid out with the box's top-left corner at (0, 0).
+    const QPainterPath &glyphs() const { return m_glyphs; }
+
     // The width of the band around the glyphs, in the label's own units.
     static constexpr double OutlineWidth = 4.0;
 
 private:
-    void paintCached(QPainter *painter, const QPointF &topLeft, const QColor &color) const;
+    bool paintPixels(QPainter *painter, const QPointF &topLeft, const QColor &color) const;
 
     Qt::Alignment m_alignment;
     QString m_text;
@@ -45,10 +50,13 @@ private:
     bool m_laidOut = false;
     QSizeF m_size;
     QPainterPath m_glyphs;
-    // The outlined glyphs as pixels, for painting without scaling: a view
-    // repaints every label it shows, and stroking the outline each time
-    // would cost more than the rest of the scene.
+    // The outlined glyphs as device pixels, as last painted: a view repaints
+    // every label it shows, and stroking the outlines each time would cost
+    // more than the rest of the scene. They hold for the scale and turn of
+    // `m_pixelsFrame`, the device transform without its translation.
     mutable QImage m_pixels;
+    mutable QPoint m_pixelsAt;
+    mutable QTransform m_pixelsFrame;
     mutable QColor m_pixelsColor;
 };
 

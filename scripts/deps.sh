@@ -11,7 +11,7 @@ packages=(
     libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-videoio-dev libopencv-video-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools
-    libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev ffmpeg
+    libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev ffmpeg libxcb1-dev
     xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk desktop-file-utils appstream poppler-utils
 )
 

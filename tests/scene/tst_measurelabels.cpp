@@ -1,3 +1,4 @@
+#include "capture/outlinedtext.h"
 #include "scalebarcheck.h"
 #include "scene/annotationsidecar.h"
 #include "scene/measureabstract.h"
@@ -7,6 +8,7 @@
 #include "testharness.h"
 
 #include <QGraphicsPixmapItem>
+#include <QPicture>
 
 #include <cmath>
 #include <functional>
@@ -211,6 +213,77 @@ double lastGlyphReach(const QImage &image, const QColor &text, const QRect &line
     }
     return double(lowest - line.top() + 1) / line.height();
 }
+
+// How far two pictures of the same labels differ, channel by channel, over
+// the pixels that either changed in `under`, the picture beneath them.
+struct Difference
+{
+    double mean = 0;   // levels
+    double beyond = 0; // the share off by more than `Noticeable`
+    int most = 0;      // levels
+    static constexpr int Noticeable = 64;
+};
+
+Difference differenceOf(const QImage &a, const QImage &b, const QImage &under)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    const QImage z = under.convertToFormat(QImage::Format_ARGB32);
+    if (x.size() != y.size() || x.size() != z.size())
+        return {255, 1, 255};
+    auto off = [](QRgb p, QRgb q) {
+        return std::max({qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)),
+                         qAbs(qAlpha(p) - qAlpha(q))});
+    };
+    Difference d;
+    qint64 sum = 0;
+    qint64 beyond = 0;
+    qint64 counted = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        const auto *r = reinterpret_cast<const QRgb *>(z.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            if (p[col] == r[col] && q[col] == r[col])
+                continue;
+            const int o = off(p[col], q[col]);
+            ++counted;
+            sum += o;
+            beyond += o > Difference::Noticeable;
+            d.most = std::max(d.most, o);
+        }
+    }
+    if (counted == 0)
+        return {255, 1, 255};
+    d.mean = double(sum) / counted;
+    d.beyond = double(beyond) / counted;
+    return d;
+}
+
+QString describe(const Difference &d)
+{
+    return QStringLiteral("mean %1 levels, %2 % of pixels beyond %3, most %4")
+        .arg(d.mean, 0, 'f', 3)
+        .arg(d.beyond * 100, 0, 'f', 3)
+        .arg(Difference::Noticeable)
+        .arg(d.most);
+}
+
+// A picture dark at one corner and light at the other, so that both the
+// band and the glyphs differ from what lies under them.
+QImage structured(QSize size, qreal ratio)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor(30, 30, 30));
+    gradient.setColorAt(0.5, QColor(200, 190, 170));
+    gradient.setColorAt(1, QColor(250, 250, 250));
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
 } // namespace
 
 class TestMeasureLabels : public QObject
@@ -232,6 +305,9 @@ private slots:
     void glyphsShowInThePicture_data();
     void glyphsShowInThePicture();
     void selectionAndSidecarIgnoreLabels();
+    void labelsLookAsStroked_data();
+    void labelsLookAsStroked();
+    void exportsLookAsStroked();
     void shots();
 };
 
@@ -522,6 +598,152 @@ void TestMeasureLabels::selectionAndSidecarIgnoreLabels()
     QCOMPARE(other.scene->items().size(), 4);
     line->setSelected(false);
     QVERIFY(exported(other.scene) == before);
+}
+
+void TestMeasureLabels::labelsLookAsStroked_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("pixels");
+    const QString one = QString::fromUtf8("123.456 \u00b5m");
+    const QString three = QString::fromUtf8("D=1.541 mm\nC=4.841 mm\nS=1.865 mm\u00b2");
+    const QString angle = QString::fromUtf8("163.974\u00b0");
+    QTransform turned;
+    turned.translate(150, 120).rotate(30);
+    QTransform turnedBetween;
+    turnedBetween.translate(150.37, 119.71).rotate(-147);
+    QTransform doubled;
+    doubled.translate(60.5, 40.25).rotate(10).scale(2, 2);
+    QTransform mirrored;
+    mirrored.translate(250.3, 60.8).scale(-1, 1);
+    QTransform upsideDown;
+    upsideDown.translate(200.2, 200.9).rotate(180);
+    QTransform upright;
+    upright.translate(150, 250.5).rotate(-90);
+    const QTransform atPixel = QTransform::fromTranslate(40, 50);
+    const QTransform betweenPixels = QTransform::fromTranslate(40.4, 50.7);
+    for (const QColor &colour : {QColor(Qt::blue), QColor(Qt::yellow)}) {
+        const char *c = colour == Qt::blue ? "blue" : "yellow";
+        QTest::addRow("%s, one line at a whole pixel", c) << one << colour << atPixel << 1.0 << true;
+        QTest::addRow("%s, one line between pixels", c) << one << colour << betweenPixels << 1.0 << true;
+        QTest::addRow("%s, three lines between pixels", c) << three << colour << betweenPixels << 1.0 << true;
+        QTest::addRow("%s, turned", c) << one << colour << turned << 1.0 << true;
+        QTest::addRow("%s, angle turned between pixels", c) << angle << colour << turnedBetween << 1.0 << true;
+        QTest::addRow("%s, three lines doubled and turned", c) << three << colour << doubled << 1.0 << true;
+        QTest::addRow("%s, mirrored", c) << one << colour << mirrored << 1.0 << true;
+        QTest::addRow("%s, upside down", c) << angle << colour << upsideDown << 1.0 << true;
+        QTest::addRow("%s, upright", c) << one << colour << upright << 1.0 << true;
+        QTest::addRow("%s, screen of two pixels a point", c) << three << colour << turned << 2.0 << true;
+    }
+    // Where pixels grown from the glyphs would not look the same, the
+    // label is stroked as before.
+    QTest::newRow("translucent colour") << three << QColor(0, 0, 255, 128) << turned << 1.0 << false;
+    QTest::newRow("sheared") << one << QColor(Qt::blue) << QTransform(1, 0, 0.4, 1, 30.5, 40) << 1.0 << false;
+}
+
+void TestMeasureLabels::labelsLookAsStroked()
+{
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    QFETCH(QTransform, transform);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, pixels);
+    MeasureLabel label(Qt::AlignHCenter);
+    label.setText(text, QFont());
+    const QPointF topLeft(3.3, 2.6);
+    const QImage background = structured(QSize(400, 320) * ratio, ratio);
+
+    QImage drawn = background;
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(transform);
+    label.paint(&painter, topLeft, colour);
+    // Drawn from pixels, a label lies at a whole device pixel: the same
+    // paths, laid there.
+    const QTransform device = QTransform::fromTranslate(topLeft.x(), topLeft.y()) * painter.deviceTransform();
+    const QPointF shift =
+        pixels ? QPointF(qRound(device.dx()) - device.dx(), qRound(device.dy()) - device.dy()) : QPointF();
+    QVERIFY(qAbs(shift.x()) <= 0.5 && qAbs(shift.y()) <= 0.5);
+    painter.end();
+
+    QImage stroked = background;
+    painter.begin(&stroked);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(transform * QTransform::fromTranslate(shift.x() / ratio, shift.y() / ratio));
+    painter.translate(topLeft);
+    OutlinedText::paint(&painter, label.glyphs(), colour, OutlinedText::outlineFor(colour),
+                        MeasureLabel::OutlineWidth);
+    painter.end();
+
+    if (!pixels) {
+        QVERIFY(drawn == stroked);
+        return;
+    }
+    const Difference d = differenceOf(drawn, stroked, background);
+    // They differ in the smoothing of the edges: a few levels on average
+    // over the label's pixels, and a quarter of the range at a few of them
+    // (the band grown out of the glyphs is a tenth of a pixel thinner than
+    // a stroke in the narrow gaps between them).
+    QVERIFY2(d.mean < 10 && d.beyond < 0.04, qPrintable(describe(d)));
+}
+
+void TestMeasureLabels::exportsLookAsStroked()
+{
+    SceneFixture f;
+    f.measureProperty.unit = UnitMillimetre;
+    // Only the labels show, over a plain picture.
+    f.measureProperty.pen.setColor(Qt::transparent);
+    f.scene->measure->dpi = 96;
+    f.scene->setMagnification(20);
+    const QColor grey(128, 128, 128);
+    addPicture(f.scene, grey);
+    for (int i = 0; i < 12; ++i) {
+        const QPointF at(80 + 55 * i, 60 + 40 * i);
+        QGraphicsItem *item = addMeasurement(f.scene, i % 4, at);
+        if (auto *line = qgraphicsitem_cast<MeasureLine *>(item))
+            line->setLine(QLineF(at, at + QPointF(std::cos(i * 0.7), std::sin(i * 0.7)) * 130.3));
+        if (auto *angle = qgraphicsitem_cast<MeasureAngle *>(item))
+            angle->setArms(QLineF(at, at + QPointF(std::cos(i), -std::sin(i)) * 110.6),
+                           QLineF(at, at + QPointF(0, -90)));
+    }
+    // Shown first, as a picture is before it is exported.
+    onScreen(f, 0.5, QPointF(400, 300));
+    const QImage pixels = exported(f.scene);
+
+    // The same scene with every label stroked as paths, as on a PDF page.
+    QPicture recorded;
+    QPainter recorder(&recorded);
+    recorder.setRenderHint(QPainter::Antialiasing);
+    f.scene->render(&recorder, QRectF(f.scene->sceneRect()), f.scene->sceneRect(), Qt::KeepAspectRatio);
+    recorder.end();
+    QImage stroked(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    stroked.fill(Qt::white);
+    QPainter player(&stroked);
+    player.drawPicture(0, 0, recorded);
+    player.end();
+
+    QImage under(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    under.fill(grey);
+    // Labels lie up to half a pixel from where the paths do, so more edge
+    // pixels differ than when the two are compared in place.
+    const Difference d = differenceOf(pixels, stroked, under);
+    QVERIFY2(d.mean < 10 && d.beyond < 0.04, qPrintable(describe(d)));
+    const QRect box = glyphBox(pixels, Qt::blue);
+    const QRect strokedBox = glyphBox(stroked, Qt::blue);
+    QVERIFY2(!box.isNull() && qAbs(box.left() - strokedBox.left()) <= 1
+                 && qAbs(box.top() - strokedBox.top()) <= 1 && qAbs(box.right() - strokedBox.right()) <= 1
+                 && qAbs(box.bottom() - strokedBox.bottom()) <= 1,
+             qPrintable(QStringLiteral("%1,%2 %3x%4 against %5,%6 %7x%8")
+                            .arg(box.x())
+                            .arg(box.y())
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(strokedBox.x())
+                            .arg(strokedBox.y())
+                            .arg(strokedBox.width())
+                            .arg(strokedBox.height())));
 }
 
 void TestMeasureLabels::shots()
