@@ -6,7 +6,9 @@
 //   ./build/bench/recording_bench quality [frames] [WIDTHxHEIGHT]
 //       encodes the micrometer and a detailed specimen scene with our writer
 //       and with the ffmpeg command line at the same settings: SSIM and PSNR
-//       against the source frames, encoder cost per frame, size per minute.
+//       in RGB against the source frames (both files decoded by one decoder,
+//       honouring their colour tags), encoder cost per frame, size per
+//       minute, and the colour tags each file carries.
 #include "capture/controller.h"
 #include "capture/processingthread.h"
 #include "capture/syntheticcamera.h"
@@ -17,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -217,6 +220,34 @@ struct Scores
     double psnr = 0;
 };
 
+// What ffprobe says of the first video stream's colour, as
+// "matrix/range/primaries/transfer".
+QString colourTags(const QString &video)
+{
+    const QStringList fields = run(QStringLiteral("ffprobe"),
+                                   {QStringLiteral("-v"), QStringLiteral("error"),
+                                    QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                                    QStringLiteral("-show_entries"),
+                                    QStringLiteral("stream=color_space,color_range,color_primaries,"
+                                                   "color_transfer"),
+                                    QStringLiteral("-of"), QStringLiteral("default=nw=1"), video})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QMap<QString, QString> value;
+    for (const QString &field : fields)
+        value.insert(field.section(QLatin1Char('='), 0, 0), field.section(QLatin1Char('='), 1));
+    return QStringList{value.value(QStringLiteral("color_space")),
+                       value.value(QStringLiteral("color_range")),
+                       value.value(QStringLiteral("color_primaries")),
+                       value.value(QStringLiteral("color_transfer"))}
+        .join(QLatin1Char('/'));
+}
+
+// Both files are decoded by the same decoder (ffmpeg's) into RGB, honouring
+// their matrix and range tags (an untagged file is taken for BT.601, which
+// is what the command line writes) with accurate rounding; chroma is
+// interpolated from the centre of each 2 × 2 block, where both writers put
+// it. The scores are over the three colour planes against the camera's own
+// frames.
 Scores compare(const QString &video, const QString &raw, cv::Size size)
 {
     const QStringList source = {QStringLiteral("-f"), QStringLiteral("rawvideo"),
@@ -224,13 +255,16 @@ Scores compare(const QString &video, const QString &raw, cv::Size size)
                                 QStringLiteral("-s"),
                                 QStringLiteral("%1x%2").arg(size.width).arg(size.height),
                                 QStringLiteral("-r"), QStringLiteral("15"), QStringLiteral("-i"), raw};
+    const QString decoder = QStringLiteral("scale=flags=accurate_rnd+full_chroma_int");
     Scores scores;
     for (const QString &filter : {QStringLiteral("ssim"), QStringLiteral("psnr")}) {
+        const QString graph = QStringLiteral("[0:v]%1,format=gbrp[decoded];[1:v]format=gbrp[camera];"
+                                             "[decoded][camera]%2")
+                                  .arg(decoder, filter);
         const QString output = run(QStringLiteral("ffmpeg"),
                                    QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-i"), video}
                                        + source
-                                       + QStringList{QStringLiteral("-lavfi"),
-                                                     QStringLiteral("[0:v][1:v]") + filter,
+                                       + QStringList{QStringLiteral("-lavfi"), graph,
                                                      QStringLiteral("-f"), QStringLiteral("null"),
                                                      QStringLiteral("-")},
                                    true);
@@ -292,9 +326,9 @@ void qualityOf(const char *scene, const std::vector<cv::Mat> &frames, const QTem
         const Scores scores = compare(file, raw, size);
         const double megabytes = QFileInfo(file).size() / 1e6;
         printf("%-10s %4dx%-5d %-26s SSIM %.4f  PSNR %6.2f dB  %6.1f MB/min  %5.1f Mbit/s  "
-               "CPU %6.1f ms/frame  wall %6.1f ms/frame\n",
+               "CPU %6.1f ms/frame  wall %6.1f ms/frame  %s\n",
                scene, size.width, size.height, name, scores.ssim, scores.psnr, megabytes / minutes,
-               megabytes * 8 / (minutes * 60), cpu, wall);
+               megabytes * 8 / (minutes * 60), cpu, wall, qPrintable(colourTags(file)));
         fflush(stdout);
     }
     QFile::remove(raw);

@@ -1,6 +1,7 @@
 #include "videorecorder.h"
 
 #include "platform/logcategories.h"
+#include "yuvconverter.h"
 
 #include <QFile>
 
@@ -37,6 +38,18 @@ struct ErrorFree
     void operator()(GError *error) const { g_error_free(error); }
 };
 using ErrorHandle = std::unique_ptr<GError, ErrorFree>;
+
+
+struct TextFree
+{
+    void operator()(gchar *text) const { g_free(text); }
+};
+
+// What YuvConverter writes: the BT.601 matrix in limited range, as the
+// ffmpeg command line and the FFmpeg fallback write too, from a camera's
+// sRGB, whose primaries and transfer are BT.709's.
+const GstVideoColorimetry YuvColorimetry{GST_VIDEO_COLOR_RANGE_16_235, GST_VIDEO_COLOR_MATRIX_BT601,
+                                         GST_VIDEO_TRANSFER_BT709, GST_VIDEO_COLOR_PRIMARIES_BT709};
 
 // Encoded frames still on their way, beyond which a new frame is left out
 // rather than queued: memory stays bounded when the encoder falls behind.
@@ -238,9 +251,15 @@ bool VideoRecorder::openGStreamer(const QString &fileName)
     gint rateN = 0;
     gint rateD = 1;
     gst_util_double_to_fraction(m_fps, &rateN, &rateD);
+    // Says what YuvConverter writes; the encoder puts it into the stream
+    // and the muxer into the file, whatever the frame size (GStreamer's
+    // default would depend on it).
+    const std::unique_ptr<gchar, TextFree> colorimetry(
+        gst_video_colorimetry_to_string(&YuvColorimetry));
     const std::unique_ptr<GstCaps, CapsUnref> caps(gst_caps_new_simple(
         "video/x-raw", "format", G_TYPE_STRING, "I420", "width", G_TYPE_INT, m_size.width,
         "height", G_TYPE_INT, m_size.height, "framerate", GST_TYPE_FRACTION, rateN, rateD,
+        "colorimetry", G_TYPE_STRING, colorimetry.get(), "chroma-site", G_TYPE_STRING, "jpeg",
         nullptr));
     gst_app_src_set_caps(GST_APP_SRC(writer->source.get()), caps.get());
 
@@ -356,8 +375,13 @@ void VideoRecorder::writeGStreamer(const cv::Mat &frame, qint64 pts, qint64 dura
         return;
     }
     // Converted straight into the pooled buffer: no frame-sized allocation.
-    cv::Mat planes(m_size.height * 3 / 2, m_size.width, CV_8UC1, map.data);
-    cv::cvtColor(frame, planes, cv::COLOR_BGR2YUV_I420);
+    YuvConverter::Planes planes;
+    planes.y = map.data;
+    planes.yStride = m_gst->strides[0];
+    planes.u = map.data + m_gst->offsets[1];
+    planes.v = map.data + m_gst->offsets[2];
+    planes.chromaStride = m_gst->strides[1];
+    YuvConverter::bgrToI420(frame, planes);
     gst_buffer_unmap(buffer, &map);
     if (m_gst->packedDiffers)
         gst_buffer_add_video_meta_full(buffer, GST_VIDEO_FRAME_FLAG_NONE, GST_VIDEO_FORMAT_I420,
