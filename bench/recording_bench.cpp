@@ -3,6 +3,9 @@
 //       records through the real pipeline while `busy` processes (yes >
 //       /dev/null) load the cores: the file's duration against the wall
 //       clock, and the longest wait for a live frame (2 s counts as unplugged).
+//   ./build/bench/recording_bench convert [frames] [WIDTHxHEIGHT]
+//       the colour conversion alone: OpenCV's BGR to I420 against ours,
+//       CPU and wall time per frame.
 //   ./build/bench/recording_bench quality [frames] [WIDTHxHEIGHT]
 //       encodes the micrometer and a detailed specimen scene with our writer
 //       and with the ffmpeg command line at the same settings: SSIM and PSNR
@@ -13,6 +16,7 @@
 #include "capture/processingthread.h"
 #include "capture/syntheticcamera.h"
 #include "capture/videorecorder.h"
+#include "capture/yuvconverter.h"
 #include "platform/fakeplatform.h"
 
 #include <QCoreApplication>
@@ -28,6 +32,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -345,6 +350,39 @@ int quality(int count, QSize size)
     return 0;
 }
 
+int convert(int count, QSize size)
+{
+    const cv::Size frameSize(size.width(), size.height());
+    const std::vector<cv::Mat> frames = specimenFrames(frameSize, 4);
+    cv::Mat planes(frameSize.height * 3 / 2, frameSize.width, CV_8UC1);
+    YuvConverter::Planes out;
+    out.y = planes.data;
+    out.yStride = frameSize.width;
+    out.u = planes.data + frameSize.area();
+    out.v = out.u + frameSize.area() / 4;
+    out.chromaStride = frameSize.width / 2;
+    const auto measure = [&](const char *name, const std::function<void(const cv::Mat &)> &work) {
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuBefore = cpuSeconds(RUSAGE_SELF);
+        for (int i = 0; i < count; ++i)
+            work(frames[size_t(i) % frames.size()]);
+        printf("%-28s %4dx%-5d CPU %5.2f ms/frame  wall %5.2f ms/frame\n", name, size.width(),
+               size.height(), (cpuSeconds(RUSAGE_SELF) - cpuBefore) * 1000 / count,
+               double(clock.nsecsElapsed()) / 1e6 / count);
+        fflush(stdout);
+    };
+    for (int round = 0; round < 3; ++round) {
+        measure("OpenCV BGR2YUV_I420", [&](const cv::Mat &frame) {
+            cv::cvtColor(frame, planes, cv::COLOR_BGR2YUV_I420);
+        });
+        measure("YuvConverter (averaged)", [&](const cv::Mat &frame) {
+            YuvConverter::bgrToI420(frame, out);
+        });
+    }
+    return 0;
+}
+
 QSize sizeArgument(const QString &text, QSize fallback)
 {
     if (!text.contains(QLatin1Char('x')))
@@ -361,6 +399,9 @@ int main(int argc, char *argv[])
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     const QStringList args = app.arguments().mid(1);
     const QString mode = args.value(0, QStringLiteral("timing"));
+    if (mode == QLatin1String("convert"))
+        return convert(args.value(1, QStringLiteral("200")).toInt(),
+                       sizeArgument(args.value(2), QSize(2592, 1944)));
     if (mode == QLatin1String("quality"))
         return quality(args.value(1, QStringLiteral("45")).toInt(),
                        sizeArgument(args.value(2), QSize(2592, 1944)));
