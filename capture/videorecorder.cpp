@@ -1,5 +1,6 @@
 #include "videorecorder.h"
 
+#include "mp4colourtag.h"
 #include "platform/logcategories.h"
 #include "yuvconverter.h"
 
@@ -207,6 +208,7 @@ bool VideoRecorder::open(const QString &fileName, double fps, cv::Size frameSize
     if (m_size.empty())
         return false;
     m_fps = fps;
+    m_fileName = fileName;
     m_placed = 0;
     m_lastPts = -1;
     m_originNs = -1;
@@ -433,6 +435,10 @@ void VideoRecorder::release()
             m_ffmpeg->write(m_held);
         m_ffmpeg->release();
         m_ffmpeg.reset();
+        QString problem;
+        if (!Mp4ColourTag::add(m_fileName, Mp4ColourTag::Colour(), &problem))
+            qCWarning(lcCapture).noquote()
+                << "WARNING: The colour coding of" << m_fileName << "could not be noted:" << problem;
     }
     m_backend = None;
     m_scaled.release();

@@ -23,7 +23,9 @@ class VideoWriter;
 // Where the GStreamer elements are missing it falls back to OpenCV's FFmpeg
 // writer. That file has a constant rate: frames are repeated or left out so
 // that each is shown from its grab time on. It is complete only once it is
-// closed, and it is encoded in the caller's thread.
+// closed, and it is encoded in the caller's thread. Its colours are coded
+// as the GStreamer writer's (BT.601, limited range); the stream does not
+// say so, so the file's sample description is tagged once it is complete.
 class VideoRecorder
 {
 public:
@@ -85,6 +87,7 @@ private:
 
     std::unique_ptr<GstWriter> m_gst;
     std::unique_ptr<cv::VideoWriter> m_ffmpeg;
+    QString m_fileName;
     Backend m_backend = None;
     cv::Size m_size;
     double m_fps = 0;

@@ -1,8 +1,10 @@
 #include "capture/videorecorder.h"
+#include "colourchart.h"
 #include "mediaprobe.h"
 #include "testharness.h"
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -65,6 +67,106 @@ QByteArray runChild(const QStringList &arguments, bool withoutGStreamer)
         return QByteArray();
     return child.readAllStandardOutput().trimmed().split('\n').last();
 }
+
+QByteArray output(const QString &program, const QStringList &arguments, bool errors = false)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return QByteArray();
+    return errors ? process.readAllStandardError() : process.readAllStandardOutput();
+}
+
+// The first frame of a video in RGB, as two independent decoders show it,
+// each converting from Y'CbCr as the file's colour tags say.
+QImage decodedByFfmpeg(const QString &fileName)
+{
+    return QImage::fromData(output(QStringLiteral("ffmpeg"),
+                                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                                    fileName, QStringLiteral("-frames:v"), QStringLiteral("1"),
+                                    QStringLiteral("-vf"),
+                                    QStringLiteral("scale=flags=accurate_rnd+full_chroma_int"),
+                                    QStringLiteral("-f"), QStringLiteral("image2pipe"),
+                                    QStringLiteral("-c:v"), QStringLiteral("png"), QStringLiteral("-")}),
+                            "PNG");
+}
+
+// GStreamer converts through 16 bits here: its 8-bit path keeps only six
+// bits of the matrix and strays by five levels whatever the file says.
+QImage decodedByGStreamer(const QString &fileName)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("first.png"));
+    output(QStringLiteral("gst-launch-1.0"),
+           {QStringLiteral("-q"), QStringLiteral("filesrc"), QStringLiteral("location=") + fileName,
+            QStringLiteral("!"), QStringLiteral("decodebin"), QStringLiteral("!"),
+            QStringLiteral("videoconvert"), QStringLiteral("dither=none"), QStringLiteral("!"),
+            QStringLiteral("video/x-raw,format=ARGB64"), QStringLiteral("!"),
+            QStringLiteral("videoconvert"), QStringLiteral("dither=none"), QStringLiteral("!"),
+            QStringLiteral("video/x-raw,format=RGB"), QStringLiteral("!"), QStringLiteral("pngenc"),
+            QStringLiteral("snapshot=true"), QStringLiteral("!"), QStringLiteral("filesink"),
+            QStringLiteral("location=") + picture});
+    return QImage(picture);
+}
+
+// The average colour of the middle of a patch, where no edge is near.
+QColor middleOf(const QImage &picture, const QRect &patch)
+{
+    const QRect middle = patch.adjusted(patch.width() / 4, patch.height() / 4, -patch.width() / 4,
+                                        -patch.height() / 4);
+    double r = 0, g = 0, b = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            r += qRed(pixel);
+            g += qGreen(pixel);
+            b += qBlue(pixel);
+        }
+    const double n = double(middle.width()) * middle.height();
+    return QColor(int(std::lround(r / n)), int(std::lround(g / n)), int(std::lround(b / n)));
+}
+
+// ffprobe's words for the colour a video says it holds, "matrix/range/
+// primaries/transfer/chroma location"; and the same as the H.264 stream
+// and the MP4 file each say it, in the standards' numbers.
+QString colourTags(const QString &fileName)
+{
+    const QByteArray text = output(
+        QStringLiteral("ffprobe"),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+         QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+         QStringLiteral("stream=color_space,color_range,color_primaries,color_transfer,chroma_location"),
+         QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"), fileName});
+    return QString::fromLatin1(text).trimmed().replace(QLatin1Char('\n'), QLatin1Char('/'));
+}
+
+QString streamColourTags(const QString &fileName)
+{
+    const QString trace = QString::fromLatin1(output(
+        QStringLiteral("ffmpeg"),
+        {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("debug"),
+         QStringLiteral("-i"), fileName, QStringLiteral("-frames:v"), QStringLiteral("1"),
+         QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-bsf:v"),
+         QStringLiteral("trace_headers"), QStringLiteral("-f"), QStringLiteral("null"),
+         QStringLiteral("-")},
+        true));
+    QStringList values;
+    for (const char *field : {"colour_primaries", "transfer_characteristics", "matrix_coefficients",
+                              "video_full_range_flag"}) {
+        const QRegularExpression pattern(QStringLiteral("\\b%1 +[01]+ = (\\d+)").arg(QLatin1String(field)));
+        values << pattern.match(trace).captured(1);
+    }
+    return values.join(QLatin1Char(' '));
+}
+
+QString fileColourTags(const QString &fileName)
+{
+    const QString trace = QString::fromLatin1(output(
+        QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("trace"), fileName}, true));
+    return QRegularExpression(QStringLiteral("nclx: (pri \\d+ trc \\d+ matrix \\d+ full \\d+)"))
+        .match(trace)
+        .captured(1);
+}
 } // namespace
 
 class TestVideoRecorder : public QObject
@@ -85,6 +187,9 @@ private slots:
     void placesFramesAtGrabTimes();
     void fallbackFollowsGrabTimes();
     void encodesAtConstantQuality();
+    void colourChartKeepsItsColours_data();
+    void colourChartKeepsItsColours();
+    void colourTagsAgree();
     void firstRecordingOnFreshAccount_data();
     void firstRecordingOnFreshAccount();
 
@@ -316,6 +421,60 @@ void TestVideoRecorder::encodesAtConstantQuality()
     QVERIFY(description.contains(QLatin1String("pass=qual quantizer=23")));
     QVERIFY(description.contains(QLatin1String("key-int-max=75")));
     QVERIFY(!description.contains(QLatin1String("location")));
+}
+
+void TestVideoRecorder::colourChartKeepsItsColours_data()
+{
+    QTest::addColumn<bool>("withoutGStreamer");
+    QTest::addColumn<bool>("readByGStreamer");
+    QTest::newRow("GStreamer writer, read by ffmpeg") << false << false;
+    QTest::newRow("GStreamer writer, read by GStreamer") << false << true;
+    QTest::newRow("FFmpeg fallback, read by ffmpeg") << true << false;
+    QTest::newRow("FFmpeg fallback, read by GStreamer") << true << true;
+}
+
+void TestVideoRecorder::colourChartKeepsItsColours()
+{
+    // At 1280 × 720 a decoder left to guess takes BT.709; only what the
+    // file says gives the colours back.
+    QFETCH(bool, withoutGStreamer);
+    QFETCH(bool, readByGStreamer);
+    const QString name = dir.filePath(QStringLiteral("chart %1.mp4").arg(withoutGStreamer));
+    if (!QFile::exists(name)) {
+        QCOMPARE(runChild({name, QStringLiteral("5"), QStringLiteral("-1"), QStringLiteral("chart")},
+                          withoutGStreamer),
+                 withoutGStreamer ? QByteArray("ffmpeg") : QByteArray("gstreamer"));
+    }
+    const QImage picture = readByGStreamer ? decodedByGStreamer(name) : decodedByFfmpeg(name);
+    QCOMPARE(picture.size(), QSize(1280, 720));
+    const QList<QColor> colours = ColourChart::colours();
+    QStringList wrong;
+    for (int i = 0; i < colours.size(); ++i) {
+        const QColor seen = middleOf(picture, ColourChart::patch(i, 1280, 720));
+        const QColor &meant = colours[i];
+        if (qAbs(seen.red() - meant.red()) > 3 || qAbs(seen.green() - meant.green()) > 3
+            || qAbs(seen.blue() - meant.blue()) > 3)
+            wrong << QStringLiteral("%1 came back as %2").arg(meant.name(), seen.name());
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+}
+
+void TestVideoRecorder::colourTagsAgree()
+{
+    // What the recorder writes (BT.601 matrix in limited range, from sRGB,
+    // chroma averaged over each block) is said alike in the H.264 stream
+    // and in the MP4 file, at every size.
+    for (const cv::Size size : {cv::Size(320, 240), cv::Size(1280, 720)}) {
+        const QString name = dir.filePath(QStringLiteral("tags %1.mp4").arg(size.width));
+        VideoRecorder recorder;
+        QVERIFY(recorder.open(name, 15, size));
+        recorder.write(ColourChart::frame(size.width, size.height));
+        recorder.release();
+        QCOMPARE(colourTags(name), QStringLiteral("tv/smpte170m/bt709/bt709/center"));
+        // primaries, transfer, matrix (6: BT.601's SMPTE 170M), full range
+        QCOMPARE(streamColourTags(name), QStringLiteral("1 1 6 0"));
+        QCOMPARE(fileColourTags(name), QStringLiteral("pri 1 trc 1 matrix 6 full 0"));
+    }
 }
 
 void TestVideoRecorder::firstRecordingOnFreshAccount_data()
