@@ -66,6 +66,24 @@ double probeSeconds(const QString &file)
         .toDouble();
 }
 
+// When the file's last frame begins, in seconds from its first.
+double probeLastFrame(const QString &file)
+{
+    const QStringList times =
+        run(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+             QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("packet=pts_time"),
+             QStringLiteral("-of"), QStringLiteral("csv=p=0"), file})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    double first = -1, last = -1;
+    for (const QString &time : times) {
+        const double t = time.toDouble();
+        first = first < 0 ? t : qMin(first, t);
+        last = qMax(last, t);
+    }
+    return last - first;
+}
+
 int probeFrames(const QString &file)
 {
     return run(QStringLiteral("ffprobe"),
@@ -150,10 +168,14 @@ int timing(double seconds, int busy, QSize size)
     controller.shutdown();
 
     const double played = probeSeconds(file);
+    const int inFile = probeFrames(file);
+    const double lastFrame = probeLastFrame(file);
     printf("%dx%d, %d busy processes: recorded %.3f s, plays %.3f s (%+.2f%%), %d frames in the "
-           "file, %d shown (%.1f fps), longest wait for a frame %lld ms, %d silences of 2 s\n",
+           "file, %d shown (%.1f fps), last frame at %.3f s shown %.0f ms (one frame: %.0f ms), "
+           "longest wait for a frame %lld ms, %d silences of 2 s\n",
            size.width(), size.height(), busy, recorded, played,
-           100.0 * (played - recorded) / recorded, probeFrames(file), shown, shown / recorded,
+           100.0 * (played - recorded) / recorded, inFile, shown, shown / recorded, lastFrame,
+           (played - lastFrame) * 1000, inFile > 1 ? lastFrame * 1000 / (inFile - 1) : 0.0,
            longestGap, silences);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <opencv2/videoio.hpp>
 
 #include <atomic>
+#include <deque>
 #include <cmath>
 #include <thread>
 
@@ -141,6 +142,32 @@ struct VideoRecorder::GstWriter
         return GST_BUS_PASS;
     }
 
+    // Runs in the encoder's streaming thread, for every encoded frame. The
+    // parser gives each frame the declared rate's interval as its duration;
+    // the muxer keeps that for the last frame only (the others last until
+    // the next), so an estimate far off made the file seconds' fractions
+    // longer than its frames. The frames of the last second tell better.
+    static GstPadProbeReturn onEncoded(GstPad *, GstPadProbeInfo *info, gpointer data)
+    {
+        auto *writer = static_cast<GstWriter *>(data);
+        GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+        if (!buffer || !GST_BUFFER_PTS_IS_VALID(buffer))
+            return GST_PAD_PROBE_OK;
+        std::deque<GstClockTime> &recent = writer->recentPts;
+        const GstClockTime pts = GST_BUFFER_PTS(buffer);
+        if (!recent.empty() && pts <= recent.back())
+            return GST_PAD_PROBE_OK;
+        recent.push_back(pts);
+        while (recent.size() > 2 && recent.front() + DurationWindow < pts)
+            recent.pop_front();
+        if (recent.size() < 2)
+            return GST_PAD_PROBE_OK;
+        buffer = gst_buffer_make_writable(buffer);
+        GST_BUFFER_DURATION(buffer) = (recent.back() - recent.front()) / (recent.size() - 1);
+        GST_PAD_PROBE_INFO_DATA(info) = buffer;
+        return GST_PAD_PROBE_OK;
+    }
+
     // Logs what went wrong; false once the pipeline has failed.
     bool healthy()
     {
@@ -161,6 +188,9 @@ struct VideoRecorder::GstWriter
     gsize offsets[GST_VIDEO_MAX_PLANES] = {};
     gint strides[GST_VIDEO_MAX_PLANES] = {};
     std::atomic<bool> failed{false};
+    // Times of the frames encoded in the last DurationWindow.
+    std::deque<GstClockTime> recentPts;
+    static constexpr GstClockTime DurationWindow = GST_SECOND;
 };
 
 VideoRecorder::VideoRecorder() = default;
@@ -178,7 +208,7 @@ QString VideoRecorder::pipelineDescription(double fps)
     return QStringLiteral("appsrc name=source format=time"
                           " ! x264enc pass=qual quantizer=%1 bitrate=%2 speed-preset=ultrafast"
                           " tune=zerolatency key-int-max=%3"
-                          " ! h264parse ! mp4mux fragment-duration=%4"
+                          " ! h264parse name=parse ! mp4mux fragment-duration=%4"
                           " ! filesink name=sink buffer-mode=unbuffered")
         .arg(Quantizer)
         .arg(MaxBitrateKbps)
@@ -245,9 +275,15 @@ bool VideoRecorder::openGStreamer(const QString &fileName)
     GstBin *bin = GST_BIN(writer->pipeline.get());
     writer->source.reset(gst_bin_get_by_name(bin, "source"));
     const GstHandle<GstElement> sink(gst_bin_get_by_name(bin, "sink"));
+    const GstHandle<GstElement> parser(gst_bin_get_by_name(bin, "parse"));
     writer->bus.reset(gst_element_get_bus(writer->pipeline.get()));
-    if (!writer->source || !sink || !writer->bus)
+    if (!writer->source || !sink || !parser || !writer->bus)
         return false;
+    const GstHandle<GstPad> encoded(gst_element_get_static_pad(parser.get(), "src"));
+    if (!encoded)
+        return false;
+    gst_pad_add_probe(encoded.get(), GST_PAD_PROBE_TYPE_BUFFER, &GstWriter::onEncoded, writer.get(),
+                      nullptr);
     g_object_set(sink.get(), "location", QFile::encodeName(fileName).constData(), nullptr);
 
     gint rateN = 0;

@@ -409,8 +409,8 @@ void TestProcessingThread::pacedFeedPlaysAtItsRate()
 
     const MediaProbe probe = MediaProbe::of(name);
     QCOMPARE(probe.frames, 41);
-    // The last frame is shown for one expected interval (1/30 s).
-    const double fps = (probe.frames - 1) / (probe.seconds - 1.0 / 30);
+    // The last frame is shown as long as the frames before it (1/20 s).
+    const double fps = (probe.frames - 1) / (probe.seconds - 1.0 / 20);
     QVERIFY2(qAbs(fps - 20) < 1, qPrintable(QString::number(fps)));
 }
 

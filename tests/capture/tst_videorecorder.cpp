@@ -348,29 +348,42 @@ void TestVideoRecorder::keepsThePicture()
 void TestVideoRecorder::placesFramesAtGrabTimes_data()
 {
     QTest::addColumn<QList<int>>("grabMs");
-    QTest::addColumn<double>("seconds"); // from the first grab to the last
+    QTest::addColumn<double>("expectedFps"); // what the recording is opened with
+    QTest::addColumn<double>("seconds");     // from the first grab to the last
+    QTest::addColumn<double>("lastSeconds"); // how long the last frame shows
     QList<int> paced;
     for (int i = 0; i < 40; ++i)
         paced << i * 50;
-    QTest::newRow("20 fps, written all at once") << paced << 1.95;
+    // The expected rate differs from the real one, as an estimate may.
+    QTest::newRow("20 fps, written all at once") << paced << 30.0 << 1.95 << 0.05;
     // A busy machine: frames come in bursts of three, a millisecond apart,
     // after gaps; the video still lasts as long as the scene.
     QList<int> bursts;
     for (int burst = 0; burst < 10; ++burst)
         bursts << burst * 300 << burst * 300 + 1 << burst * 300 + 2;
     bursts << 3000;
-    QTest::newRow("bursts") << bursts << 3.0;
-    QTest::newRow("a stalled second") << QList<int>{0, 100, 200, 1200, 1300, 1400} << 1.4;
+    QTest::newRow("bursts") << bursts << 30.0 << 3.0 << 0.1;
+    QTest::newRow("a stalled second") << QList<int>{0, 100, 200, 1200, 1300, 1400} << 30.0 << 1.4
+                                      << 0.1;
+    // The last frame shows for as long as the frames before it did, however
+    // wrong the expected rate: a recording of 15 fps expected at 3.5 once
+    // lasted 0.29 s longer than its frames.
+    QList<int> fifteen;
+    for (int i = 0; i < 30; ++i)
+        fifteen << i * 1000 / 15;
+    QTest::newRow("expected rate far too low") << fifteen << 3.5 << 1.933 << 1.0 / 15;
+    QTest::newRow("expected rate far too high") << fifteen << 60.0 << 1.933 << 1.0 / 15;
 }
 
 void TestVideoRecorder::placesFramesAtGrabTimes()
 {
     QFETCH(QList<int>, grabMs);
+    QFETCH(double, expectedFps);
     QFETCH(double, seconds);
+    QFETCH(double, lastSeconds);
     const QString name = dir.filePath(QStringLiteral("%1.mp4").arg(QTest::currentDataTag()));
     VideoRecorder recorder;
-    // The expected rate differs from the real one, as an estimate may.
-    QVERIFY(recorder.open(name, 30, cv::Size(320, 240)));
+    QVERIFY(recorder.open(name, expectedFps, cv::Size(320, 240)));
     cv::Mat frame(240, 320, CV_8UC3);
     const qint64 base = 123456789;
     for (int ms : grabMs) {
@@ -380,9 +393,9 @@ void TestVideoRecorder::placesFramesAtGrabTimes()
     recorder.release();
     const MediaProbe probe = MediaProbe::of(name);
     QCOMPARE(probe.frames, grabMs.size());
-    // The muxer shows the last frame for one expected interval.
-    const double expected = seconds + 1.0 / 30;
-    QVERIFY2(qAbs(probe.seconds - expected) < 0.01, qPrintable(QString::number(probe.seconds)));
+    const double expected = seconds + lastSeconds;
+    QVERIFY2(qAbs(probe.seconds - expected) < 0.01,
+             qPrintable(QStringLiteral("%1 s, not %2 s").arg(probe.seconds).arg(expected)));
 }
 
 void TestVideoRecorder::fallbackFollowsGrabTimes()
