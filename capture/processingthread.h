@@ -1,6 +1,7 @@
 #ifndef PROCESSINGTHREAD_H
 #define PROCESSINGTHREAD_H
 
+#include "frameratemeter.h"
 #include "structures.h"
 
 #include <QElapsedTimer>
@@ -79,6 +80,9 @@ private:
     int fpsSum = 0;
     int sampleNo = 0;
     int avgFPS = 0;
+    // When the frames were grabbed (or, without that, taken), for the rate
+    // of a recording started before the first average.
+    FrameRateMeter frameIntervals;
 
     // Opens and closes the video writers, one job after the other, so that
     // neither ever holds up the loop.

@@ -140,6 +140,8 @@ private slots:
     void flip();
     void recordingBeforeAverageUsesWidthRule();
     void recordingBeforeAverageUsesRateSeenSoFar();
+    void earlyRateComesFromFrameIntervals_data();
+    void earlyRateComesFromFrameIntervals();
     void stopAviWritesOneMoreFrame();
     void pacedFeedPlaysAtItsRate();
     void recordingLastsAsLongAsTheScene();
@@ -371,6 +373,47 @@ void TestProcessingThread::recordingBeforeAverageUsesRateSeenSoFar()
     // One frame every 40 ms or so (plus the loop's own 16 ms), not 19200 / 320 = 60.
     const double fps = readBack(name).fps;
     QVERIFY2(fps > 10 && fps < 30, qPrintable(QString::number(fps)));
+}
+
+void TestProcessingThread::earlyRateComesFromFrameIntervals_data()
+{
+    QTest::addColumn<bool>("grabTimes");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    // Five frames grabbed 50 ms apart, taken as fast as the loop goes.
+    QTest::newRow("grabbed at 20 fps") << true << 19.5 << 20.5;
+    // Five frames without grab times, taken some 50 ms apart (later on a
+    // busy machine, never sooner).
+    QTest::newRow("taken at 20 fps") << false << 5.0 << 21.0;
+}
+
+void TestProcessingThread::earlyRateComesFromFrameIntervals()
+{
+    // The frames of the recording carry no grab times, so the file shows
+    // the rate it was declared at.
+    QFETCH(bool, grabTimes);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    Fixture f(640, 480);
+    const cv::Mat frame = solid(640, 480, cv::Scalar(0, 128, 0));
+    const qint64 start = monotonicNs();
+    for (int i = 0; i < 5; ++i) {
+        if (grabTimes) {
+            f.feed(frame, start + i * 50000000LL);
+        } else {
+            f.feed(frame);
+            QTest::qWait(50);
+        }
+    }
+    const QString name = dir.filePath(QStringLiteral("early %1.mp4").arg(grabTimes));
+    f.thread.startAvi(name);
+    for (int i = 0; i < 10; ++i)
+        f.feed(frame);
+    f.thread.stopAvi();
+    f.feed(frame);
+    QTRY_COMPARE_WITH_TIMEOUT(f.statusCount(), 2, 30000);
+    const double fps = readBack(name).fps;
+    QVERIFY2(fps >= lowest && fps <= highest, qPrintable(QString::number(fps)));
 }
 
 void TestProcessingThread::stopAviWritesOneMoreFrame()
