@@ -237,6 +237,7 @@ void MainWindow::connectMySlots()
 
     connect(session, &CameraSession::newFrame, this, &MainWindow::updateFrame);
     connect(session, &CameraSession::captureStatus, this, &MainWindow::VideoCaptureStatus);
+    connect(session, &CameraSession::captureFailed, this, &MainWindow::VideoCaptureFailed);
     connect(session, &CameraSession::connectionDue, this, &MainWindow::doCameraTimer);
     connect(session, &CameraSession::cameraLost, this, &MainWindow::cameraLost);
     connect(this, &MainWindow::startCapture, session, &CameraSession::startCapture);
@@ -759,6 +760,18 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
         ui->VideolistView->new_file(aviFilename);
         QApplication::restoreOverrideCursor();
     }
+}
+
+void MainWindow::VideoCaptureFailed(const QString &fileName, const QString &reason)
+{
+    // Status 0 follows: it stops the blinking and lists what was written.
+    // The box does not wait for an answer, so nothing else ever waits on it.
+    const QString text = tr("The recording into %1 stopped: %2. What was recorded until then is kept.")
+                             .arg(QDir::toNativeSeparators(fileName), reason);
+    statusBar()->showMessage(text, 15000);
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Recording stopped"), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void MainWindow::doIconTimer()

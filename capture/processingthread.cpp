@@ -227,11 +227,13 @@ void ProcessingThread::writeVideoFrame(qint64 grabbedNs)
         recording = false;
         return;
     }
-    videoWriter->write(currentFrame, grabbedNs);
-    if (!recording) {
-        // The writer thread completes the file and then reports status 0.
+    const bool written = videoWriter->write(currentFrame, grabbedNs);
+    if (!written || !recording) {
+        // The writer thread completes the file and then reports status 0,
+        // after why it was cut short, if it was.
         videoWriter->finish();
         videoWriter.reset();
+        recording = false;
     }
 }
 
@@ -317,7 +319,11 @@ void ProcessingThread::startVideoCapture(const QString &fileName)
     }
     videoWriter = std::make_unique<BackgroundRecorder>(
         &writerThread, fileName, recordingFrameRate(), cv::Size(width, height),
-        [this](const QString &name, int status) { emit captureStatus(name, status); });
+        [this](const QString &name, int status, const QString &problem) {
+            if (!problem.isEmpty())
+                emit captureFailed(name, problem);
+            emit captureStatus(name, status);
+        });
     aviFileName = fileName;
     recording = true;
 }

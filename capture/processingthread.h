@@ -50,6 +50,10 @@ public slots:
 signals:
     void newFrame(const QImage &frame);
     void captureStatus(QString fileName, int status);
+    // The file being recorded could not be written on (a full disk, say):
+    // the recording ends, and captureStatus(fileName, 0) follows, the file
+    // holding what was written until then.
+    void captureFailed(QString fileName, QString reason);
 
 protected:
     void run() override;

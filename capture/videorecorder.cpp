@@ -5,6 +5,9 @@
 #include "yuvconverter.h"
 
 #include <QFile>
+#include <QMutex>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gst/app/gstappsrc.h>
 #include <gst/gst.h>
@@ -17,6 +20,10 @@
 #include <deque>
 #include <cmath>
 #include <thread>
+
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 struct ObjectUnref
@@ -91,7 +98,16 @@ QString errorText(GstMessage *message)
     gchar *debug = nullptr;
     gst_message_parse_error(message, &raw, &debug);
     const ErrorHandle error(raw);
-    const QString text = QString::fromUtf8(error ? error->message : "unknown error");
+    QString text = QString::fromUtf8(error ? error->message : "unknown error");
+    // A failed write says the system's own reason ("No space left on
+    // device", "File too large") only in its details.
+    static const QRegularExpression systemReason(
+        QStringLiteral("(?:writing to file[^\\n]*|system error): ([^\\n]+)\\s*$"));
+    const QRegularExpressionMatch match = systemReason.match(QString::fromUtf8(debug ? debug : ""));
+    if (g_error_matches(error.get(), GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NO_SPACE_LEFT))
+        text = qt_error_string(ENOSPC);
+    else if (match.hasMatch())
+        text = match.captured(1).trimmed();
     g_free(debug);
     return text;
 }
@@ -136,6 +152,13 @@ struct VideoRecorder::GstWriter
     {
         if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
             auto *writer = static_cast<GstWriter *>(data);
+            const QString text = errorText(message);
+            {
+                // The first error is the cause; the rest follow from it.
+                QMutexLocker locker(&writer->errorLock);
+                if (writer->firstError.isEmpty())
+                    writer->firstError = text;
+            }
             writer->failed = true;
             gst_buffer_pool_set_flushing(writer->pool.get(), TRUE);
         }
@@ -177,6 +200,12 @@ struct VideoRecorder::GstWriter
         return !failed;
     }
 
+    QString reason()
+    {
+        QMutexLocker locker(&errorLock);
+        return firstError;
+    }
+
     GstHandle<GstElement> pipeline;
     GstHandle<GstElement> source;
     GstHandle<GstBus> bus;
@@ -188,6 +217,8 @@ struct VideoRecorder::GstWriter
     gsize offsets[GST_VIDEO_MAX_PLANES] = {};
     gint strides[GST_VIDEO_MAX_PLANES] = {};
     std::atomic<bool> failed{false};
+    QMutex errorLock;
+    QString firstError;
     // Times of the frames encoded in the last DurationWindow.
     std::deque<GstClockTime> recentPts;
     static constexpr GstClockTime DurationWindow = GST_SECOND;
@@ -239,6 +270,7 @@ bool VideoRecorder::open(const QString &fileName, double fps, cv::Size frameSize
         return false;
     m_fps = fps;
     m_fileName = fileName;
+    m_problem.clear();
     m_placed = 0;
     m_lastPts = -1;
     m_originNs = -1;
@@ -372,10 +404,12 @@ void VideoRecorder::place(qint64 grabbedNs, qint64 *pts, qint64 *duration)
     ++m_placed;
 }
 
-void VideoRecorder::write(const cv::Mat &frame, qint64 grabbedNs)
+bool VideoRecorder::write(const cv::Mat &frame, qint64 grabbedNs)
 {
+    if (!m_problem.isEmpty())
+        return false;
     if (!isOpened() || frame.empty())
-        return;
+        return true;
     const cv::Mat *source = &frame;
     if (frame.type() != CV_8UC3) {
         cv::cvtColor(frame, m_scaled, frame.channels() == 4 ? cv::COLOR_BGRA2BGR : cv::COLOR_GRAY2BGR);
@@ -392,18 +426,21 @@ void VideoRecorder::write(const cv::Mat &frame, qint64 grabbedNs)
         writeGStreamer(*source, pts, duration);
     else
         writeFFmpeg(*source, pts);
+    return m_problem.isEmpty();
 }
 
 void VideoRecorder::writeGStreamer(const cv::Mat &frame, qint64 pts, qint64 duration)
 {
-    if (!m_gst->healthy())
+    if (!checkGStreamer())
         return;
     GstBufferPoolAcquireParams params{};
     if (m_dropWhenBusy)
         params.flags = GST_BUFFER_POOL_ACQUIRE_FLAG_DONTWAIT;
     GstBuffer *buffer = nullptr;
     if (gst_buffer_pool_acquire_buffer(m_gst->pool.get(), &buffer, &params) != GST_FLOW_OK) {
-        ++m_dropped;
+        // A pipeline that failed meanwhile lets the wait go.
+        if (checkGStreamer())
+            ++m_dropped;
         return;
     }
     GstMapInfo map;
@@ -434,6 +471,42 @@ void VideoRecorder::writeGStreamer(const cv::Mat &frame, qint64 pts, qint64 dura
             << "WARNING: The video writer refused a frame:" << gst_flow_get_name(pushed);
 }
 
+bool VideoRecorder::checkGStreamer()
+{
+    if (m_gst->healthy())
+        return true;
+    if (m_problem.isEmpty()) {
+        const QString reason = m_gst->reason();
+        m_problem = reason.isEmpty() ? QStringLiteral("the video writer failed") : reason;
+    }
+    return false;
+}
+
+QString VideoRecorder::ffmpegWriteProblem() const
+{
+    // OpenCV's writer keeps quiet when a write fails, and its file needs
+    // its index written at the end to play at all. So the recording stops
+    // while there is still room for a few large frames and that index
+    // (some 20 bytes a frame): when the disk is nearly full, or the file
+    // nearly as large as this process may write one.
+    const qint64 reserve = (4LL << 20) + 32 * m_ffmpegFrames;
+    const QFileInfo file(m_fileName);
+    if (!file.exists())
+        return qt_error_string(ENOENT);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && file.size() + reserve > qint64(limit.rlim_cur))
+        return qt_error_string(EFBIG);
+    struct statvfs volume{};
+    if (statvfs(QFile::encodeName(file.absolutePath()).constData(), &volume) == 0) {
+        // The blocks kept for the administrator are there for root alone.
+        const qint64 freeBlocks = qint64(::geteuid() == 0 ? volume.f_bfree : volume.f_bavail);
+        if (freeBlocks * qint64(volume.f_frsize) < reserve)
+            return qt_error_string(ENOSPC);
+    }
+    return QString();
+}
+
 void VideoRecorder::writeFFmpeg(const cv::Mat &frame, qint64 pts)
 {
     // The held frame fills the constant-rate slots up to this frame's time.
@@ -443,13 +516,16 @@ void VideoRecorder::writeFFmpeg(const cv::Mat &frame, qint64 pts)
             m_ffmpeg->write(m_held);
     }
     frame.copyTo(m_held);
+    m_problem = ffmpegWriteProblem();
+    if (!m_problem.isEmpty())
+        qCCritical(lcCapture).noquote() << "ERROR: Recording failed:" << m_problem;
 }
 
 void VideoRecorder::release()
 {
     if (m_gst) {
         gst_app_src_end_of_stream(GST_APP_SRC(m_gst->source.get()));
-        if (m_gst->healthy()) {
+        if (checkGStreamer()) {
             const MessageHandle message{gst_bus_timed_pop_filtered(
                 m_gst->bus.get(), GstClockTime(CloseTimeoutMs) * GST_MSECOND,
                 GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR))};
@@ -460,6 +536,7 @@ void VideoRecorder::release()
             else if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR)
                 qCCritical(lcCapture).noquote()
                     << "ERROR: Recording failed:" << errorText(message.get());
+            checkGStreamer();
         }
         if (m_dropped > 0)
             qCWarning(lcCapture) << "WARNING: The encoder could not keep up;" << m_dropped
@@ -471,8 +548,11 @@ void VideoRecorder::release()
             m_ffmpeg->write(m_held);
         m_ffmpeg->release();
         m_ffmpeg.reset();
+        // The file is complete only if its last part, the index, fitted.
+        if (m_problem.isEmpty())
+            m_problem = ffmpegWriteProblem();
         QString problem;
-        if (!Mp4ColourTag::add(m_fileName, Mp4ColourTag::Colour(), &problem))
+        if (m_problem.isEmpty() && !Mp4ColourTag::add(m_fileName, Mp4ColourTag::Colour(), &problem))
             qCWarning(lcCapture).noquote()
                 << "WARNING: The colour coding of" << m_fileName << "could not be noted:" << problem;
     }

@@ -695,6 +695,14 @@ bitte zuerst kalibrieren!</translation>
         <source>No program to show %1 was found.</source>
         <translation>Es wurde kein Programm zum Anzeigen von %1 gefunden.</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>Die Aufnahme in %1 wurde angehalten: %2. Was bis dahin aufgenommen wurde, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Aufnahme angehalten</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementPanel</name>
@@ -1251,6 +1259,37 @@ Die Datei %3 bleibt unverändert; jetzt Gezeichnetes wird nicht darüber gespeic
     <message>
         <source>Loading...</source>
         <translation>Wird geladen …</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Die Datei ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Kein Dateiname</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Die Datei ist nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Die Daten konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Eine Verknüpfung ins Leere</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Eine Verknüpfung auf etwas, das keine Datei ist</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine gewöhnliche Datei</translation>
     </message>
 </context>
 </TS>

@@ -695,6 +695,14 @@ please execute calibration firstly!</translation>
         <source>No program to show %1 was found.</source>
         <translation>No program to show %1 was found.</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>The recording into %1 stopped: %2. What was recorded until then is kept.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Recording stopped</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementPanel</name>
@@ -1251,6 +1259,37 @@ The file %3 is left as it is, and drawings made now are not saved over it.</tran
     <message>
         <source>Loading...</source>
         <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>The file exists already</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>No file name</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>The file is not open</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>The data could not be written</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>A link to nothing</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>A link to something that is not a file</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
     </message>
 </context>
 </TS>

@@ -695,6 +695,14 @@ realice primero una calibración.</translation>
         <source>No program to show %1 was found.</source>
         <translation>No se encontró ningún programa para mostrar %1.</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>La grabación en %1 se detuvo: %2. Se conserva lo grabado hasta ese momento.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Grabación detenida</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementPanel</name>
@@ -1251,6 +1259,37 @@ El archivo %3 se deja como está, y lo que se dibuje ahora no se guardará encim
     <message>
         <source>Loading...</source>
         <translation>Cargando…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Sin nombre de archivo</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>El archivo no está abierto</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>No se pudieron escribir los datos</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Un enlace que no apunta a nada</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Un enlace a algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
     </message>
 </context>
 </TS>

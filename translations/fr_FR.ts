@@ -695,6 +695,14 @@ effectuez d&apos;abord un étalonnage !</translation>
         <source>No program to show %1 was found.</source>
         <translation>Aucun programme pour afficher %1 n&apos;a été trouvé.</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>L&apos;enregistrement dans %1 s&apos;est arrêté : %2. Ce qui a été enregistré jusque-là est conservé.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Enregistrement arrêté</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementPanel</name>
@@ -1251,6 +1259,37 @@ Le fichier %3 reste tel quel, et les dessins faits maintenant ne seront pas enre
     <message>
         <source>Loading...</source>
         <translation>Chargement…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Aucun nom de fichier</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Le fichier n&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Les données n&apos;ont pas pu être écrites</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Un lien vers rien</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Un lien vers autre chose qu&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
     </message>
 </context>
 </TS>

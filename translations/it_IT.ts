@@ -695,6 +695,14 @@ eseguire prima la calibrazione!</translation>
         <source>No program to show %1 was found.</source>
         <translation>Non è stato trovato alcun programma per mostrare %1.</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>La registrazione in %1 si è interrotta: %2. Quanto registrato fino ad allora viene conservato.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Registrazione interrotta</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementPanel</name>
@@ -1251,6 +1259,37 @@ Il file %3 resta com’è e i disegni fatti ora non vi verranno salvati sopra.</
     <message>
         <source>Loading...</source>
         <translation>Caricamento…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Il file esiste già</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Nessun nome di file</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Il file non è aperto</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Impossibile scrivere i dati</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Un collegamento a nulla</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Un collegamento a qualcosa che non è un file</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file normale</translation>
     </message>
 </context>
 </TS>

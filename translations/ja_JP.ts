@@ -695,6 +695,14 @@ please execute calibration firstly!</source>
         <source>No program to show %1 was found.</source>
         <translation>%1 を表示するプログラムが見つかりません。</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>%1 への録画が停止しました: %2。それまでに録画された部分は保持されます。</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>録画が停止しました</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementPanel</name>
@@ -1251,6 +1259,37 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
     <message>
         <source>Loading...</source>
         <translation>読み込み中…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>ファイルは既に存在します</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>ファイル名がありません</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>ファイルが開かれていません</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>データを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>リンク先がありません</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>ファイルではないものへのリンク</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 </TS>

@@ -695,6 +695,14 @@ please execute calibration firstly!</source>
         <source>No program to show %1 was found.</source>
         <translation>%1을(를) 표시할 프로그램을 찾을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>%1(으)로의 녹화가 중지되었습니다: %2. 그때까지 녹화된 내용은 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>녹화가 중지되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementPanel</name>
@@ -1251,6 +1259,37 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
     <message>
         <source>Loading...</source>
         <translation>불러오는 중…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>파일이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>파일 이름이 없습니다</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>파일이 열려 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>데이터를 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>대상이 없는 링크</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>파일이 아닌 대상에 대한 링크</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
     </message>
 </context>
 </TS>

@@ -695,6 +695,14 @@ kalibreer eerst!</translation>
         <source>No program to show %1 was found.</source>
         <translation>Er is geen programma gevonden om %1 te tonen.</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>De opname naar %1 is gestopt: %2. Wat tot dan toe is opgenomen, blijft bewaard.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Opname gestopt</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementPanel</name>
@@ -1251,6 +1259,37 @@ Het bestand %3 blijft zoals het is; wat nu getekend wordt, wordt er niet overhee
     <message>
         <source>Loading...</source>
         <translation>Laden…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Het bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Geen bestandsnaam</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Het bestand is niet geopend</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>De gegevens konden niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Een koppeling naar niets</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Een koppeling naar iets dat geen bestand is</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Geen gewoon bestand</translation>
     </message>
 </context>
 </TS>

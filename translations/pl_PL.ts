@@ -695,6 +695,14 @@ najpierw wykonaj kalibrację!</translation>
         <source>No program to show %1 was found.</source>
         <translation>Nie znaleziono programu do wyświetlenia %1.</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>Nagrywanie do %1 zostało zatrzymane: %2. To, co nagrano do tej pory, zostaje zachowane.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Nagrywanie zatrzymane</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementPanel</name>
@@ -1251,6 +1259,37 @@ Plik %3 pozostaje bez zmian, a to, co narysujesz teraz, nie zostanie w nim zapis
     <message>
         <source>Loading...</source>
         <translation>Wczytywanie…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Plik już istnieje</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Brak nazwy pliku</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Plik nie jest otwarty</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Nie udało się zapisać danych</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Dowiązanie donikąd</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Dowiązanie do czegoś, co nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
     </message>
 </context>
 </TS>

@@ -695,6 +695,14 @@ faça primeiro a calibração!</translation>
         <source>No program to show %1 was found.</source>
         <translation>Não foi encontrado nenhum programa para mostrar %1.</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>A gravação em %1 parou: %2. O que foi gravado até então é mantido.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Gravação interrompida</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementPanel</name>
@@ -1251,6 +1259,37 @@ O ficheiro %3 fica como está, e o que for desenhado agora não é guardado por 
     <message>
         <source>Loading...</source>
         <translation>A carregar…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>O ficheiro já existe</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Sem nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>O ficheiro não está aberto</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Não foi possível escrever os dados</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Uma ligação para nada</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Uma ligação para algo que não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um ficheiro normal</translation>
     </message>
 </context>
 </TS>

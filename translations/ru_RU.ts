@@ -695,6 +695,14 @@ please execute calibration firstly!</source>
         <source>No program to show %1 was found.</source>
         <translation>Не найдена программа для просмотра %1.</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>Запись в %1 остановлена: %2. Записанное до этого момента сохранено.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Запись остановлена</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementPanel</name>
@@ -1251,6 +1259,37 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
     <message>
         <source>Loading...</source>
         <translation>Загрузка…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>Нет имени файла</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Файл не открыт</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>Не удалось записать данные</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>Ссылка в никуда</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>Ссылка на то, что не является файлом</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Не обычный файл</translation>
     </message>
 </context>
 </TS>

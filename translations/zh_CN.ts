@@ -695,6 +695,14 @@ please execute calibration firstly!</source>
         <source>No program to show %1 was found.</source>
         <translation>未找到可显示 %1 的程序。</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>录制到 %1 已停止：%2。此前录制的内容已保留。</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>录制已停止</translation>
+    </message>
 </context>
 <context>
     <name>MeasurementPanel</name>
@@ -1251,6 +1259,37 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
     <message>
         <source>Loading...</source>
         <translation>正在加载…</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>没有文件名</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>文件未打开</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>无法写入数据</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>指向不存在目标的链接</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>指向非文件对象的链接</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>不是普通文件</translation>
     </message>
 </context>
 </TS>

@@ -2,13 +2,16 @@
 #include "capture/imagebuffer.h"
 #include "capture/processingthread.h"
 #include "capture/syntheticcamera.h"
+#include "filesizelimit.h"
 #include "mediaprobe.h"
+#include "smalldisk.h"
 #include "platform/fakeplatform.h"
 #include "testharness.h"
 
 #include <atomic>
 
 #include <QDateTime>
+#include <QDir>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -75,10 +78,20 @@ class Collector : public QObject
 public:
     QList<QImage> frames;
     QList<QPair<QString, int>> statuses;
+    // Statuses and failures in the order they came.
+    QStringList events;
 
 public slots:
     void onFrame(const QImage &frame) { frames.append(frame); }
-    void onStatus(QString fileName, int status) { statuses.append({fileName, status}); }
+    void onStatus(QString fileName, int status)
+    {
+        statuses.append({fileName, status});
+        events << QStringLiteral("status %1 %2").arg(status).arg(fileName);
+    }
+    void onFailure(QString fileName, QString reason)
+    {
+        events << QStringLiteral("failed %1: %2").arg(fileName, reason);
+    }
 };
 
 // A processing thread fed by the test, one frame at a time.
@@ -93,6 +106,8 @@ public:
                          Qt::QueuedConnection);
         QObject::connect(&thread, SIGNAL(captureStatus(QString, int)), &collector,
                          SLOT(onStatus(QString, int)), Qt::QueuedConnection);
+        QObject::connect(&thread, SIGNAL(captureFailed(QString, QString)), &collector,
+                         SLOT(onFailure(QString, QString)), Qt::QueuedConnection);
         thread.start();
     }
     ~Fixture()
@@ -148,6 +163,8 @@ private slots:
     void startDuringRecordingCompletesTheFirst();
     void recordingKeepsItsSizeWhenFramesChange();
     void writerThatCannotOpenReportsIdle();
+    void failedWriteEndsTheRecording_data();
+    void failedWriteEndsTheRecording();
     void stopWhileBufferEmptyEndsOnNextFrame();
     void stopsAndStartsAgain();
 
@@ -541,6 +558,54 @@ void TestProcessingThread::writerThatCannotOpenReportsIdle()
     QCOMPARE(f.status(0).second, 0);
     f.feed(solid(320, 240, cv::Scalar::all(0)));
     QCOMPARE(f.statusCount(), 1);
+}
+
+void TestProcessingThread::failedWriteEndsTheRecording_data()
+{
+    QTest::addColumn<bool>("smallDisk");
+    QTest::newRow("file-size limit") << false;
+    QTest::newRow("disk full") << true;
+}
+
+void TestProcessingThread::failedWriteEndsTheRecording()
+{
+    // The camera goes on; the file can take only so much of its noise.
+    QFETCH(bool, smallDisk);
+    constexpr int Kilobytes = 4 * 1024;
+    const QString folder = dir.filePath(QStringLiteral("failing %1").arg(smallDisk));
+    QDir().mkpath(folder);
+    std::unique_ptr<SmallDisk> disk;
+    std::unique_ptr<FileSizeLimit> limit;
+    if (smallDisk) {
+        disk = std::make_unique<SmallDisk>(folder, Kilobytes);
+        if (!disk->isMounted())
+            QSKIP(qPrintable(disk->reason()));
+    } else {
+        limit = std::make_unique<FileSizeLimit>(rlim_t(Kilobytes) * 1024);
+    }
+    const QString name = folder + QStringLiteral("/cut short.mp4");
+    Fixture f(320, 240);
+    f.thread.startAvi(name);
+    cv::Mat frame(240, 320, CV_8UC3);
+    const qint64 start = monotonicNs();
+    for (int i = 0; i < 400 && f.statusCount() < 2; ++i) {
+        cv::randu(frame, cv::Scalar::all(0), cv::Scalar::all(256));
+        f.feed(frame, start + i * 66666667LL);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(f.statusCount(), 2, 30000);
+    limit.reset();
+
+    // Why, then the end, which lists the file; the button stops blinking.
+    const QString reason = qt_error_string(smallDisk ? ENOSPC : EFBIG);
+    const QStringList expected{QStringLiteral("status 1 ") + name,
+                               QStringLiteral("failed %1: %2").arg(name, reason),
+                               QStringLiteral("status 0 ") + name};
+    QCOMPARE(f.collector.events, expected);
+    // The recording is over: frames go on without another report.
+    f.feed(frame);
+    QCOMPARE(f.collector.events.size(), 3);
+    // What was written before plays.
+    QVERIFY(MediaProbe::of(name).frames >= 15);
 }
 
 void TestProcessingThread::stopWhileBufferEmptyEndsOnNextFrame()

@@ -1,6 +1,8 @@
 #include "capture/videorecorder.h"
 #include "colourchart.h"
+#include "filesizelimit.h"
 #include "mediaprobe.h"
+#include "smalldisk.h"
 #include "testharness.h"
 
 #include <QDir>
@@ -187,6 +189,8 @@ private slots:
     void placesFramesAtGrabTimes();
     void fallbackFollowsGrabTimes();
     void encodesAtConstantQuality();
+    void reportsAFailedWrite_data();
+    void reportsAFailedWrite();
     void colourChartKeepsItsColours_data();
     void colourChartKeepsItsColours();
     void colourTagsAgree();
@@ -434,6 +438,48 @@ void TestVideoRecorder::encodesAtConstantQuality()
     QVERIFY(description.contains(QLatin1String("pass=qual quantizer=23")));
     QVERIFY(description.contains(QLatin1String("key-int-max=75")));
     QVERIFY(!description.contains(QLatin1String("location")));
+}
+
+void TestVideoRecorder::reportsAFailedWrite_data()
+{
+    QTest::addColumn<bool>("withoutGStreamer");
+    QTest::addColumn<bool>("smallDisk");
+    QTest::newRow("GStreamer writer, file-size limit") << false << false;
+    QTest::newRow("GStreamer writer, full disk") << false << true;
+    QTest::newRow("FFmpeg fallback, file-size limit") << true << false;
+    QTest::newRow("FFmpeg fallback, full disk") << true << true;
+}
+
+void TestVideoRecorder::reportsAFailedWrite()
+{
+    // Frames of noise, some 70 kB each once encoded, into 8 MB: the file
+    // cannot take 300 of them. The writer says so and why, and what it
+    // wrote before plays.
+    QFETCH(bool, withoutGStreamer);
+    QFETCH(bool, smallDisk);
+    constexpr int Kilobytes = 8 * 1024;
+    const QString folder = dir.filePath(QStringLiteral("disk %1 %2").arg(withoutGStreamer).arg(smallDisk));
+    QDir().mkpath(folder);
+    const QString name = folder + QStringLiteral("/failing.mp4");
+    const QStringList arguments{name, QStringLiteral("300"), QStringLiteral("66"), QStringLiteral("noise")};
+    QByteArray last;
+    if (smallDisk) {
+        const SmallDisk disk(folder, Kilobytes);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.reason()));
+        last = runChild(arguments, withoutGStreamer);
+        QVERIFY(MediaProbe::of(name).frames > 0);
+    } else {
+        {
+            // The child keeps the limit it starts with.
+            const FileSizeLimit limit(rlim_t(Kilobytes) * 1024);
+            last = runChild(arguments, withoutGStreamer);
+        }
+        QVERIFY(QFileInfo(name).size() <= Kilobytes * 1024);
+        QVERIFY(MediaProbe::of(name).frames > 0);
+    }
+    const QString reason = qt_error_string(smallDisk ? ENOSPC : EFBIG);
+    QCOMPARE(QString::fromUtf8(last), QStringLiteral("failed: ") + reason);
 }
 
 void TestVideoRecorder::colourChartKeepsItsColours_data()
