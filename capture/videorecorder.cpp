@@ -5,8 +5,8 @@
 #include "yuvconverter.h"
 
 #include <QFile>
-#include <QMutex>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 
 #include <gst/app/gstappsrc.h>
@@ -17,8 +17,8 @@
 #include <opencv2/videoio.hpp>
 
 #include <atomic>
-#include <deque>
 #include <cmath>
+#include <deque>
 #include <thread>
 
 #include <sys/resource.h>
@@ -47,7 +47,6 @@ struct ErrorFree
     void operator()(GError *error) const { g_error_free(error); }
 };
 using ErrorHandle = std::unique_ptr<GError, ErrorFree>;
-
 
 struct TextFree
 {
@@ -166,10 +165,11 @@ struct VideoRecorder::GstWriter
     }
 
     // Runs in the encoder's streaming thread, for every encoded frame. The
-    // parser gives each frame the declared rate's interval as its duration;
+    // parser gives each frame the expected rate's interval as its duration;
     // the muxer keeps that for the last frame only (the others last until
-    // the next), so an estimate far off made the file seconds' fractions
-    // longer than its frames. The frames of the last second tell better.
+    // the next), so an estimate far off made a file up to a third of a
+    // second longer than its frames. The frames of the last second tell
+    // how long a frame lasts.
     static GstPadProbeReturn onEncoded(GstPad *, GstPadProbeInfo *info, gpointer data)
     {
         auto *writer = static_cast<GstWriter *>(data);
