@@ -1,5 +1,7 @@
 #include "globelsettings.h"
 
+#include "platform/settingsfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
@@ -113,23 +115,36 @@ void GlobelSettings::loadSettings()
 
 void GlobelSettings::saveSettings()
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
-                    QCoreApplication::applicationName(), QStringLiteral("Settings"));
-    store.setValue(QStringLiteral("Directorys/Video"), videoDir);
-    store.setValue(QStringLiteral("Directorys/Photo"), photoDir);
-    store.setValue(QStringLiteral("SystemMagnification"), systemMagnification);
-    store.setValue(QStringLiteral("ShowCrossing"), showCrossing);
-    store.setValue(QStringLiteral("Language"), language);
-    store.setValue(QStringLiteral("VideoSize"), videoSize);
-    store.setValue(QStringLiteral("StillSize"), stillSize);
-    store.setValue(QStringLiteral("ShowDateTimeString"), showDateTimeString);
-    store.setValue(QStringLiteral("LastDeviceType"), lastDeviceType);
-    store.setValue(QStringLiteral("ShowScaleBar"), showScaleBar);
-    calibrations.save(store);
-    store.setValue(QStringLiteral("StretchToFit"), stretchToFit);
-    m_unsaved = false;
+    QString reason;
+    const bool saved = SettingsFile::update(
+        [this](QSettings &store) {
+            store.setValue(QStringLiteral("Directorys/Video"), videoDir);
+            store.setValue(QStringLiteral("Directorys/Photo"), photoDir);
+            store.setValue(QStringLiteral("SystemMagnification"), systemMagnification);
+            store.setValue(QStringLiteral("ShowCrossing"), showCrossing);
+            store.setValue(QStringLiteral("Language"), language);
+            store.setValue(QStringLiteral("VideoSize"), videoSize);
+            store.setValue(QStringLiteral("StillSize"), stillSize);
+            store.setValue(QStringLiteral("ShowDateTimeString"), showDateTimeString);
+            store.setValue(QStringLiteral("LastDeviceType"), lastDeviceType);
+            store.setValue(QStringLiteral("ShowScaleBar"), showScaleBar);
+            calibrations.save(store);
+            store.setValue(QStringLiteral("StretchToFit"), stretchToFit);
+        },
+        &reason);
     if (m_saveTimer)
         m_saveTimer->stop();
+    if (saved) {
+        m_unsaved = false;
+        m_reportedFailure.clear();
+        return;
+    }
+    // Kept as unsaved: the next change tries again. The same reason is told
+    // once, not at every change.
+    if (reason != m_reportedFailure) {
+        m_reportedFailure = reason;
+        emit saveFailed(SettingsFile::path(), reason);
+    }
 }
 
 void GlobelSettings::saveSoon()

@@ -72,12 +72,16 @@ public slots:
 
 signals:
     void MagnificationChanged(float magnification);
+    // The settings could not be written to `file`; they stay in memory and
+    // the next change tries again. Told once for each new reason.
+    void saveFailed(const QString &file, const QString &reason);
 
 private:
     static QScopedPointer<GlobelSettings> _instance;
     // Lives with the application object; the settings may outlive it.
     QPointer<QTimer> m_saveTimer;
     bool m_unsaved = false;
+    QString m_reportedFailure;
 };
 
 #endif // GLOBELSETTINGS_H

@@ -1,37 +1,38 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "capture/calibrations.h"
-#include "capture/frameratemeter.h"
 #include "capture/structures.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMainWindow>
-#include <QPointer>
 #include <QSize>
 
 #include <memory>
 
-class CameraControlsWindow;
+class CalibrationBar;
+class CameraOptions;
 class CameraSession;
-struct CameraFailure;
-struct V4l2Mode;
+class CaptureActions;
+class HoverPreview;
+class LanguageMenu;
 class MagLineEdit;
-class PhotoView;
-class QActionGroup;
 class QComboBox;
+class ViewOptions;
 class QLabel;
 class QMenu;
-class QTimer;
 class QTranslator;
 namespace Ui {
 class MainWindow;
 }
 
 // The program's main window: the live picture, the two galleries, and the
-// commands around them. The camera connection is its CameraSession's; the
-// window only connects to it.
+// commands around them. It builds its form and hands each concern to a part
+// of its own: the capture commands, the calibration bar, the camera's
+// options, the language menu, the live view's options and the gallery's
+// picture over it. The camera connection is its
+// CameraSession's; the window connects the session to the parts. Its slots
+// are the commands' entry points, kept for the form and for whoever
+// connects to them by name.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -93,91 +94,47 @@ protected:
 
 private slots:
     void cameraLost();
-    void doScaleBar(bool on);
-    void doCalibrationChosen(int index);
-    // Options ▸ Camera: connects the camera with that identity, and
-    // remembers it.
-    void chooseCamera(const QString &identity);
-    void showCameraControls();
+    // The camera chosen in Options ▸ Camera replaces the one connected.
+    void connectChosenCamera();
+    // The date and time go into the frames, or no more.
+    void setStamp(bool on);
+    void retranslate();
 
 private:
-    enum CaptureKind { Photos, Videos };
-
     void initGui();
-    // The folder captures of that kind go to: the one chosen, or the
-    // default one (the user is told) when the chosen one cannot hold files.
-    QString captureFolder(CaptureKind kind);
+    void createActions();
+    void createStatusBar();
+    void createParts();
+    void loadGalleries();
     void connectMySlots();
-    void showNoDeviceNotice(int otherCameras = 0);
-    void addCameraMenus();
-    void fillCameraMenu();
-    // The Resolution entries of a chosen camera's own sizes.
-    void showCameraSizes(const QList<V4l2Mode> &modes);
-    void retranslateCameraSizes();
-    void showFrameRate();
-    void cameraConnected();
-    void showCameraNotice(const QString &text);
-    QString cameraFailureText(const CameraFailure &failure) const;
+    void addShortcuts();
+    void showShortcutsInTips();
+    void retranslateWindowTexts();
     void hideNoDeviceNotice();
     void attachPipeline();
-    void addImportAction();
-    void addShortcuts();
-    void addStretchOption();
-    void showShortcutsInTips();
-    // Brings one picture into `folder`; the path it is listed under there,
-    // or empty when it could not be brought.
-    QString importPicture(const QString &file, const QString &folder);
-    static bool isListed(const PhotoView *gallery, const QString &path);
-    void retranslateWindowTexts();
-    // Puts the calibration of the connected camera at its size into force,
-    // unless it already is (or `force`), and says so in the status bar.
-    void applyCalibration(bool force = false);
-    // Keeps the magnification now in force as the current calibration of
-    // the connected camera at its size.
-    void recordCalibration();
-    void showCalibrations();
-    void updateScaleBar();
 
     std::unique_ptr<Ui::MainWindow> ui;
     QLabel *statusLabel = nullptr;
-    QTimer *blinkTimer = nullptr;
-    QTimer *captureTimer = nullptr;
-    QLabel *messageLabel = nullptr;
-    QLabel *magLabel = nullptr;
-    QLabel *hoverLabel = nullptr;
-    CameraSession *session = nullptr;
-    QActionGroup *resolutionGroup = nullptr;
-    QActionGroup *languageGroup = nullptr;
-    QActionGroup *dateTimeGroup = nullptr;
-    ProcessingFlags processingFlags;
-    bool crossingShown = false;
-    bool hoverActive = false;
-    MagLineEdit *magEdit = nullptr;
-    QSize previewSize;
-    QTranslator *translator = nullptr;
-    // Qt's own texts in the interface's language; the window's own.
-    QTranslator *qtTranslator = nullptr;
-
-    QComboBox *calibrationCombo = nullptr;
-    QAction *scaleBarAction = nullptr;
-    // The camera connected, and the camera and size whose calibration is in
-    // force; applying one changes the magnification without recording it.
-    CameraKey camera;
-    CameraKey calibratedCamera;
-    QSize calibratedSize;
-    bool applyingCalibration = false;
-    QMenu *cameraMenu = nullptr;
-    QActionGroup *cameraGroup = nullptr;
-    QAction *cameraControlsAction = nullptr;
-    QPointer<CameraControlsWindow> controlsWindow;
     QLabel *frameRateLabel = nullptr;
-    FrameRateMeter frameRate;
-    QElapsedTimer frameClock;
-    qint64 frameRateShownAt = 0;
+    QLabel *magLabel = nullptr;
+    MagLineEdit *magEdit = nullptr;
+    QComboBox *calibrationCombo = nullptr;
+    QAction *importAction = nullptr;
+    QAction *scaleBarAction = nullptr;
+    QAction *stretchAction = nullptr;
+    QMenu *cameraMenu = nullptr;
+    QAction *cameraControlsAction = nullptr;
 
-    QString hoverPath;
-    QString recordingFile;
-    QString requestedVideo;
+    CameraSession *session = nullptr;
+    CaptureActions *captureActions = nullptr;
+    CalibrationBar *calibrationBar = nullptr;
+    CameraOptions *cameraOptions = nullptr;
+    LanguageMenu *languageMenu = nullptr;
+    ViewOptions *viewOptions = nullptr;
+    HoverPreview *hoverPreview = nullptr;
+
+    ProcessingFlags processingFlags;
+    QSize previewSize;
 };
 
 #endif // MAINWINDOW_H

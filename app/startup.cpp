@@ -2,8 +2,11 @@
 
 #include "app/globelsettings.h"
 #include "app/mainwindow.h"
+#include "app/singleinstance.h"
 #include "app/terminationsignals.h"
 #include "capture/videorecorder.h"
+#include "platform/failurereport.h"
+#include "platform/terminallog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,8 +15,10 @@
 #include <QLocale>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QStandardPaths>
 #include <QTranslator>
 
+#include <cstdio>
 #include <memory>
 
 QSplashScreen *splash = nullptr;
@@ -96,6 +101,14 @@ MainWindow *startMainWindow(QApplication &app)
         QCoreApplication::processEvents();
 
     auto *window = new MainWindow;
+    QObject::connect(settings, &GlobelSettings::saveFailed, window,
+                     [window](const QString &file, const QString &reason) {
+                         FailureReport::warn(
+                             window, QCoreApplication::translate("Startup", "Settings"),
+                             QCoreApplication::translate(
+                                 "Startup", "The settings could not be saved to %1:\n%2")
+                                 .arg(file, reason));
+                     });
     window->setLanguage(translationLoaded, translator);
     window->show();
     splash->finish(window);
@@ -106,18 +119,35 @@ MainWindow *startMainWindow(QApplication &app)
 
 int runMainWindow(QApplication &app)
 {
+    SingleInstance instance(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (instance.claim() == SingleInstance::Later) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "Startup", "%1 is running already; its window was brought to the front.")
+                                    .arg(QStringLiteral("Orvelle Plus"))));
+        return 0;
+    }
     // Logging out, Ctrl+C or a closed terminal end the program as Exit does:
     // settings, lists and a running recording are finished first.
     TerminationSignals terminations;
     std::unique_ptr<MainWindow> window;
     bool quitAtOnce = false;
     QObject::connect(&terminations, &TerminationSignals::quitRequested, &app, [&] {
+        // Nobody is there to answer a question any more.
+        FailureReport::setUnattended();
         if (window)
             window->close();
         else
             quitAtOnce = true;
     });
     window.reset(startMainWindow(app));
+    QObject::connect(&instance, &SingleInstance::activationRequested, window.get(), [&window] {
+        if (window->isMinimized())
+            window->showNormal();
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
     if (quitAtOnce) {
         window->close();
         return 0;
@@ -127,6 +157,7 @@ int runMainWindow(QApplication &app)
 
 int runApplication(int argc, char *argv[])
 {
+    TerminalLog::install();
     QApplication app(argc, argv);
     prepareApplication(app);
     return runMainWindow(app);

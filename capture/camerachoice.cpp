@@ -1,6 +1,8 @@
 #include "camerachoice.h"
 
 #include "devicelookup.h"
+#include "platform/logcategories.h"
+#include "platform/settingsfile.h"
 
 #include <QSettings>
 
@@ -115,9 +117,15 @@ QString CameraChoice::remembered()
 
 void CameraChoice::remember(const QString &identity)
 {
-    QSettings store = settingsStore();
-    if (identity.isEmpty())
-        store.remove(ChosenKey);
-    else
-        store.setValue(ChosenKey, identity);
+    QString reason;
+    const bool saved = SettingsFile::update(
+        [&](QSettings &store) {
+            if (identity.isEmpty())
+                store.remove(ChosenKey);
+            else
+                store.setValue(ChosenKey, identity);
+        },
+        &reason);
+    if (!saved)
+        qCWarning(lcCapture) << "The chosen camera could not be kept:" << reason;
 }

@@ -1,9 +1,13 @@
 #include "cameracontrols.h"
 
+#include "platform/logcategories.h"
+#include "platform/settingsfile.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -11,6 +15,14 @@
 #include <linux/videodev2.h>
 
 namespace {
+// Values remembered but not yet written, per camera: what a camera has
+// remembered is the store and these, whichever controls object set them.
+QHash<QString, QHash<quint32, qint64>> &unsavedValues()
+{
+    static QHash<QString, QHash<quint32, qint64>> values;
+    return values;
+}
+
 QSettings settingsStore()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope,
@@ -49,7 +61,10 @@ CameraControls::CameraControls(std::unique_ptr<V4l2Device> device, const QString
     m_lost = m_lost || m_device->isGone();
 }
 
-CameraControls::~CameraControls() = default;
+CameraControls::~CameraControls()
+{
+    saveRemembered();
+}
 
 QString CameraControls::identity() const
 {
@@ -264,12 +279,34 @@ void CameraControls::remember(quint32 id, qint64 value)
 {
     if (m_identity.isEmpty())
         return;
-    if (!m_store) {
-        m_store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                              QCoreApplication::applicationName(),
-                                              QStringLiteral("Settings"));
+    unsavedValues()[m_identity].insert(id, value);
+    if (!m_saveTimer) {
+        m_saveTimer = new QTimer(this);
+        m_saveTimer->setSingleShot(true);
+        m_saveTimer->setInterval(SaveDelayMs);
+        connect(m_saveTimer, &QTimer::timeout, this, &CameraControls::saveRemembered);
     }
-    m_store->setValue(groupOf(m_identity) + QLatin1Char('/') + keyOf(id), value);
+    if (!m_saveTimer->isActive())
+        m_saveTimer->start();
+}
+
+void CameraControls::saveRemembered()
+{
+    const QHash<quint32, qint64> unsaved = unsavedValues().value(m_identity);
+    if (unsaved.isEmpty())
+        return;
+    const QString group = groupOf(m_identity);
+    QString reason;
+    const bool saved = SettingsFile::update(
+        [&](QSettings &store) {
+            for (auto it = unsaved.cbegin(); it != unsaved.cend(); ++it)
+                store.setValue(group + QLatin1Char('/') + keyOf(it.key()), it.value());
+        },
+        &reason);
+    if (saved)
+        unsavedValues().remove(m_identity);
+    else
+        qCWarning(lcCapture) << "The camera's settings could not be kept:" << reason;
 }
 
 QHash<quint32, qint64> CameraControls::savedValues(const QString &identity)
@@ -289,6 +326,9 @@ QHash<quint32, qint64> CameraControls::savedValues(const QString &identity)
         if (idOk && valueOk && id != 0 && value >= INT32_MIN && value <= INT32_MAX)
             values.insert(id, value);
     }
+    const QHash<quint32, qint64> unsaved = unsavedValues().value(identity);
+    for (auto it = unsaved.cbegin(); it != unsaved.cend(); ++it)
+        values.insert(it.key(), it.value());
     return values;
 }
 
@@ -296,8 +336,10 @@ void CameraControls::forgetValues(const QString &identity)
 {
     if (identity.isEmpty())
         return;
-    QSettings store = settingsStore();
-    store.remove(groupOf(identity));
+    unsavedValues().remove(identity);
+    QString reason;
+    if (!SettingsFile::update([&](QSettings &store) { store.remove(groupOf(identity)); }, &reason))
+        qCWarning(lcCapture) << "The camera's settings could not be forgotten:" << reason;
 }
 
 QString CameraControls::displayName(const V4l2Control &control)

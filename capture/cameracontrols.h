@@ -15,7 +15,7 @@
 // took is remembered for that camera (by its USB identity, not its node,
 // which changes between plugs) so that it can be put back when the camera
 // returns. The settings live under "CameraControls/<camera>/<control id>".
-class QSettings;
+class QTimer;
 
 class CameraControls : public QObject
 {
@@ -82,9 +82,12 @@ private:
     QList<V4l2Control> m_controls;
     bool m_lost = false;
     int m_openError = 0;
-    // Kept while the controls live: a dragged slider sets many values, and
-    // the store then writes them out together.
-    std::unique_ptr<QSettings> m_store;
+    void saveRemembered();
+
+    // A dragged slider sets many values; they are written out together a
+    // moment after the first, and when the controls go.
+    static constexpr int SaveDelayMs = 500;
+    QTimer *m_saveTimer = nullptr;
 };
 
 #endif // CAMERACONTROLS_H

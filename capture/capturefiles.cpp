@@ -2,16 +2,14 @@
 
 #include "magnification.h"
 #include "photoresolution.h"
+#include "platform/safefile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 
 #include <functional>
-
-#include <unistd.h>
 
 namespace {
 bool fail(QString *error, const QString &why)
@@ -28,34 +26,16 @@ bool taken(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-// Writes a new file through a temporary one beside it, renamed to
-// `destination` only once complete and on disk: a crash, a kill or a full
-// disk leaves at most the temporary file, never a part under the real name.
+// A new file appears under `destination` only once complete and on disk:
+// a crash, a kill or a full disk leaves at most a hidden temporary file,
+// never a part under the real name, and nothing that appeared there
+// meanwhile is replaced.
 bool writeNewFile(const QString &destination,
-                  const std::function<bool(QSaveFile &, QString *)> &write, QString *error)
+                  const std::function<bool(QIODevice &, QString *)> &write, QString *error)
 {
     if (taken(destination))
         return fail(error, QStringLiteral("%1 exists already").arg(destination));
-    QSaveFile file(destination);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, file.errorString());
-    if (!write(file, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.flush() || ::fsync(file.handle()) != 0) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(error, why);
-    }
-    // Only now the name is checked again: what appeared meanwhile stays.
-    if (taken(destination)) {
-        file.cancelWriting();
-        return fail(error, QStringLiteral("%1 exists already").arg(destination));
-    }
-    if (!file.commit())
-        return fail(error, file.errorString());
-    return true;
+    return SafeFile::writeWith(destination, write, error, SafeFile::CreateNew);
 }
 
 } // namespace
@@ -151,7 +131,7 @@ bool saveNewImage(const QImage &image, const QString &path, int quality, QString
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     return writeNewFile(
         path,
-        [&](QSaveFile &file, QString *why) {
+        [&](QIODevice &file, QString *why) {
             const QByteArray encoded =
                 PhotoResolution::encode(image, format.constData(), quality, why);
             if (encoded.isEmpty())
@@ -181,7 +161,7 @@ bool copyToNewFile(const QString &source, const QString &destination, QString *e
         return fail(error, in.errorString());
     return writeNewFile(
         destination,
-        [&](QSaveFile &out, QString *why) {
+        [&](QIODevice &out, QString *why) {
             QByteArray block;
             while (!(block = in.read(1 << 20)).isEmpty()) {
                 if (out.write(block) != block.size())

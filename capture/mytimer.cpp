@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTime>
 #include <QTimer>
 
 MyTimer::MyTimer(QWidget *parent)
@@ -15,12 +16,18 @@ MyTimer::MyTimer(QWidget *parent)
     , tickTimer(new QTimer(this))
     , now([] { return QDateTime::currentDateTime(); })
 {
+    countdownTimer = new QTimer(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
     ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
     ui->lcdNumber->display(0);
     tickTimer->setObjectName(QStringLiteral("tickTimer"));
     connect(tickTimer, SIGNAL(timeout()), this, SLOT(timeoutslot()));
+    // A start time the user sets is the one meant.
+    connect(ui->dateTimeEdit, &QDateTimeEdit::dateTimeChanged, ui->startNowCheck,
+            [this] { ui->startNowCheck->setChecked(false); });
+    countdownTimer->setInterval(1000);
+    connect(countdownTimer, &QTimer::timeout, this, &MyTimer::showProgress);
 }
 
 MyTimer::~MyTimer()
@@ -43,7 +50,51 @@ void MyTimer::setClock(std::function<QDateTime()> clock)
 
 qint64 MyTimer::secondsToStart() const
 {
-    return now().msecsTo(ui->dateTimeEdit->dateTime()) / 1000;
+    const QDateTime start = armed ? startAt : ui->dateTimeEdit->dateTime();
+    return now().msecsTo(start) / 1000;
+}
+
+qint64 MyTimer::secondsToNextCapture() const
+{
+    if (remaining == 0)
+        return qMax<qint64>(0, secondsToStart());
+    return tickTimer->isActive() ? (tickTimer->remainingTime() + 999) / 1000 : 0;
+}
+
+namespace {
+QString duration(qint64 seconds)
+{
+    const QTime time = QTime(0, 0).addSecs(int(seconds % 86400));
+    return seconds >= 3600 ? QString::number(seconds / 3600) + time.toString(QStringLiteral(":mm:ss"))
+                           : time.toString(QStringLiteral("mm:ss"));
+}
+} // namespace
+
+QString MyTimer::progressText() const
+{
+    if (!armed)
+        return QString();
+    if (recordingNow)
+        return tr("Recording video %1").arg(taken);
+    const QString next = duration(secondsToNextCapture());
+    if (taken == 0)
+        return tr("First capture in %1").arg(next);
+    const int total = ui->spinTotalNumber->value();
+    return total > 0 ? tr("%1 of %2 taken, next in %3").arg(taken).arg(total).arg(next)
+                     : tr("%1 taken, next in %2").arg(taken).arg(next);
+}
+
+void MyTimer::showProgress()
+{
+    const QString text = progressText();
+    ui->nextCaptureLabel->setText(text);
+    emit progressChanged(text);
+}
+
+void MyTimer::countCapture()
+{
+    ++taken;
+    showProgress();
 }
 
 void MyTimer::showCount(int n)
@@ -55,6 +106,7 @@ void MyTimer::showCount(int n)
 void MyTimer::setFieldsEnabled(bool enabled)
 {
     ui->dateTimeEdit->setEnabled(enabled);
+    ui->startNowCheck->setEnabled(enabled);
     ui->spinInterval->setEnabled(enabled);
     ui->spinTotalNumber->setEnabled(enabled);
     ui->radioPhoto->setEnabled(enabled);
@@ -64,14 +116,15 @@ void MyTimer::setFieldsEnabled(bool enabled)
 
 void MyTimer::refuseStart(const QString &text)
 {
-    QMessageBox::warning(nullptr, tr("Warning"), text, QMessageBox::Yes);
+    QMessageBox::warning(nullptr, tr("Warning"), text, QMessageBox::Ok);
     ui->startButton->setChecked(false);
     ui->startButton->setDown(false);
 }
 
 void MyTimer::Start()
 {
-    if (secondsToStart() <= 0) {
+    const bool startNow = ui->startNowCheck->isChecked();
+    if (!startNow && secondsToStart() <= 0) {
         refuseStart(tr("The start time must be later than the current system time!"));
         return;
     }
@@ -82,12 +135,20 @@ void MyTimer::Start()
         refuseStart(tr("The video time must be at least one second!"));
         return;
     }
+    startAt = startNow ? now() : ui->dateTimeEdit->dateTime();
+    taken = 0;
     armed = true;
     ui->startButton->setEnabled(false);
     ui->startButton->setChecked(true);
     tickTimer->start(1000);
     setFieldsEnabled(false);
     ui->cancelButton->setEnabled(true);
+    countdownTimer->start();
+    showProgress();
+    // The first capture at once, after the button's own press has been
+    // handled.
+    if (startNow)
+        QTimer::singleShot(0, this, &MyTimer::timeoutslot);
 }
 
 void MyTimer::waitUntil(const QDateTime &end)
@@ -121,10 +182,16 @@ void MyTimer::recordOneVideo()
     // dialog may be stopped or closed meanwhile: both end the wait, and
     // every start is matched by exactly one stop.
     recordingRequested = true;
+    recordingNow = true;
     emit doRecord(true);
+    countCapture();
     QPointer<MyTimer> self(this);
     waitUntil(now().addMSecs(qint64(ui->spinVideoTime->value()) * 1000));
-    if (self && recordingRequested) {
+    if (!self)
+        return;
+    recordingNow = false;
+    showProgress();
+    if (recordingRequested) {
         recordingRequested = false;
         emit doRecord(false);
     }
@@ -150,6 +217,7 @@ void MyTimer::timeoutslot()
             emit doCapture();
             --remaining;
             showCount(total - remaining);
+            countCapture();
         } else {
             showCount(total - remaining);
             recordOneVideo();
@@ -172,6 +240,7 @@ void MyTimer::timeoutslot()
         showCount(1);
         if (!video) {
             emit doCapture();
+            countCapture();
         } else {
             recordOneVideo();
             if (!goesOn()) {
@@ -185,6 +254,7 @@ void MyTimer::timeoutslot()
             close();
         } else {
             tickTimer->start(ui->spinInterval->value() * 1000);
+            showProgress();
         }
     }
     inTick = false;
@@ -193,7 +263,9 @@ void MyTimer::timeoutslot()
 void MyTimer::Stop()
 {
     tickTimer->stop();
+    countdownTimer->stop();
     armed = false;
+    recordingNow = false;
     ++seriesId;
     if ((ui->radioVideo->isChecked() && remaining != 0) || recordingRequested) {
         recordingRequested = false;
@@ -208,6 +280,7 @@ void MyTimer::Stop()
     ui->startButton->setDown(false);
     setFieldsEnabled(true);
     ui->cancelButton->setEnabled(false);
+    showProgress();
 }
 
 void MyTimer::setPhotoRadio(bool on)
@@ -219,6 +292,9 @@ void MyTimer::closeEvent(QCloseEvent *event)
 {
     closing = true;
     tickTimer->stop();
+    countdownTimer->stop();
+    armed = false;
+    emit progressChanged(QString());
     if (videoWait)
         videoWait->quit();
     if (recordingRequested) {

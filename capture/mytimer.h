@@ -29,6 +29,10 @@ public:
 
     int remainingCaptures() const { return remaining; }
 
+    // Where the series stands, for the dialog and the status bar: "3 of 10
+    // taken, next in 00:07"; empty while no series runs.
+    QString progressText() const;
+
     // The longest the wait for a video's end sleeps before it looks at the
     // clock again, which may be set forward meanwhile.
     static constexpr int ClockCheckMs = 250;
@@ -36,6 +40,9 @@ public:
 signals:
     void doCapture();
     void doRecord(bool start);
+    // The progress text changed (once a second while a series runs); empty
+    // when the series ended or the dialog closed.
+    void progressChanged(const QString &text);
 
 public slots:
     void Start();
@@ -54,6 +61,9 @@ private:
     void waitUntil(const QDateTime &end);
     void setFieldsEnabled(bool enabled);
     void refuseStart(const QString &text);
+    void showProgress();
+    qint64 secondsToNextCapture() const;
+    void countCapture();
 
     std::unique_ptr<Ui::MyTimer> ui;
     QTimer *tickTimer;
@@ -66,6 +76,12 @@ private:
     bool closing = false;
     int seriesId = 0; // changes with every Stop
     QEventLoop *videoWait = nullptr;
+    // The moment the series starts: the field's, or the moment of Start
+    // when it starts now.
+    QDateTime startAt;
+    int taken = 0;
+    bool recordingNow = false;
+    QTimer *countdownTimer = nullptr;
     std::function<QDateTime()> now;
 };
 

@@ -1,5 +1,7 @@
 #include "photoresolution.h"
 
+#include "platform/safefile.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QVector>
 
 #include <algorithm>
@@ -469,17 +470,11 @@ bool readWhole(const QString &path, QByteArray &data, QString *error)
 
 bool writeWhole(const QString &path, const QByteArray &data, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
-        setError(error, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        setError(error, file.errorString());
-        return false;
-    }
-    return true;
+    QString why;
+    if (SafeFile::writeAll(path, data, &why))
+        return true;
+    setError(error, why);
+    return false;
 }
 
 // BMP: the header of 40 bytes or more holds the pixels per metre as two

@@ -1,5 +1,7 @@
 #include "photoview.h"
 
+#include "platform/failurereport.h"
+
 #include "fileoperations.h"
 #include "gallerydelegate.h"
 #include "gallerymodel.h"
@@ -152,7 +154,7 @@ bool PhotoView::saveData()
 
 void PhotoView::warnUnwritable(const QString &path, const QString &reason)
 {
-    QMessageBox::warning(this, QString(), tr("Cannot write file %1: %2.").arg(path, reason));
+    FailureReport::warn(this, QString(), tr("Cannot write file %1: %2.").arg(path, reason));
 }
 
 // Selection
@@ -196,7 +198,15 @@ void PhotoView::OpenItem(const QModelIndex &index)
     }
     QString path = index.data(Qt::ToolTipRole).toString();
     path = path.left(path.size() - 4) + GalleryFiles::videoSuffix();
+    if (Player *open = players.value(path)) {
+        if (open->isMinimized())
+            open->showNormal();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     auto *player = new Player(this, path);
+    players.insert(path, player);
     player->show();
 }
 

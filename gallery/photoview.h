@@ -8,11 +8,13 @@
 #include <QListView>
 #include <QMap>
 #include <QPixmap>
+#include <QPointer>
 
 #include <memory>
 
 class GalleryStore;
 class Photo;
+class Player;
 class PreviewWindow;
 class QAction;
 class QProgressBar;
@@ -89,6 +91,8 @@ public:
     // The cached thumbnail of `path` (for a video: of its poster picture).
     static QString thumbnailPath(const QString &path);
     QMap<QString, PreviewWindow *> previews;
+    // One player a video: opening it again brings its player forward.
+    QMap<QString, QPointer<Player>> players;
 
 signals:
     void photoViewDeletePressed();

@@ -109,7 +109,7 @@ struct SafeFile::Private
     bool fail(const QString &why)
     {
         if (error.isEmpty())
-            error = QStringLiteral("%1: %2").arg(destination, why);
+            error = why;
         return false;
     }
     bool failErrno(int number) { return fail(systemError(number)); }

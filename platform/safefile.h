@@ -52,7 +52,9 @@ public:
 
     // The file that is replaced: the destination, or a link's target.
     QString target() const;
-    // "<destination>: <reason>", empty while nothing failed.
+    // Why it failed, for a message that names the file itself (the
+    // system's reason, e.g. "No space left on device"); empty while nothing
+    // failed.
     QString errorString() const;
 
     // Writes `data` as the whole new contents of `destination`.

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTime>
+#include <QTimer>
 #include <QUrl>
 
 Player::Player(QWidget *parent, const QString &fileName)
@@ -67,7 +68,9 @@ Player::Player(QWidget *parent, const QString &fileName)
     layout->setRowStretch(1, 1);
     setCentralWidget(central);
 
-    setWindowTitle(fileName);
+    // Named after its file until the media says more.
+    trackInfo = QFileInfo(fileName).fileName();
+    updateTitle();
     setWindowIcon(style()->standardIcon(QStyle::SP_MediaPlay));
 
     if (!player->isAvailable()) {
@@ -80,8 +83,30 @@ Player::Player(QWidget *parent, const QString &fileName)
 
     metaDataChanged();
     player->stop();
-    player->setMedia(QUrl::fromLocalFile(fileName));
-    player->play();
+    // Opening the media can take seconds the first time (the media
+    // framework loads its plug-ins): the window shows first, with the busy
+    // cursor until the media is ready.
+    setBusy(true);
+    QTimer::singleShot(0, this, [this, fileName] {
+        player->setMedia(QUrl::fromLocalFile(fileName));
+        player->play();
+    });
+}
+
+Player::~Player()
+{
+    setBusy(false);
+}
+
+void Player::setBusy(bool busy)
+{
+    if (busy == busyCursor)
+        return;
+    busyCursor = busy;
+    if (busy)
+        QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 QSize Player::sizeHint() const
@@ -93,6 +118,7 @@ void Player::closeEvent(QCloseEvent *event)
 {
     // Deletion waits for the event loop; the sound must not.
     player->stop();
+    setBusy(false);
     QMainWindow::closeEvent(event);
 }
 
@@ -141,9 +167,12 @@ void Player::metaDataChanged()
 {
     if (!player->isMetaDataAvailable())
         return;
-    setTrackInfo(QStringLiteral("%1 - %2")
-                     .arg(player->metaData(QMediaMetaData::AlbumArtist).toString(),
-                          player->metaData(QMediaMetaData::Title).toString()));
+    const QString artist = player->metaData(QMediaMetaData::AlbumArtist).toString();
+    const QString title = player->metaData(QMediaMetaData::Title).toString();
+    // Our own recordings carry neither: the file name stays.
+    if (artist.isEmpty() && title.isEmpty())
+        return;
+    setTrackInfo(QStringLiteral("%1 - %2").arg(artist, title));
 }
 
 void Player::statusChanged(QMediaPlayer::MediaStatus status)
@@ -152,14 +181,14 @@ void Player::statusChanged(QMediaPlayer::MediaStatus status)
     case QMediaPlayer::LoadingMedia:
     case QMediaPlayer::StalledMedia:
     case QMediaPlayer::BufferingMedia:
-        if (!busyCursor)
-            QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-        busyCursor = true;
+        setBusy(true);
+        break;
+    case QMediaPlayer::UnknownMediaStatus:
+    case QMediaPlayer::NoMedia:
+        // Before the media is set, and while it is set: still opening.
         break;
     default:
-        if (busyCursor)
-            QApplication::restoreOverrideCursor();
-        busyCursor = false;
+        setBusy(false);
         break;
     }
 
@@ -205,6 +234,7 @@ void Player::videoAvailableChanged(bool available)
 
 void Player::displayErrorMessage()
 {
+    setBusy(false);
     setStatusInfo(player->errorString());
 }
 

@@ -10,14 +10,15 @@ class QPushButton;
 class QSlider;
 class VideoWidget;
 
-// A small window that plays one recorded video. Closing it stops the
-// playback and frees it: every Open of a video makes a new one.
+// A small window that plays one recorded video, titled with its file name.
+// Closing it stops the playback and frees it.
 class Player : public QMainWindow
 {
     Q_OBJECT
 
 public:
     Player(QWidget *parent, const QString &fileName);
+    ~Player() override;
 
     QSize sizeHint() const override;
 
@@ -49,6 +50,7 @@ private slots:
     void repaintVideo();
 
 private:
+    void setBusy(bool busy);
     void setTrackInfo(const QString &info);
     void setStatusInfo(const QString &info);
     void updateTitle();

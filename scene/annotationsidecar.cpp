@@ -8,6 +8,7 @@
 #include "qmeasureline.h"
 #include "scalebaritem.h"
 #include "capture/capturefiles.h"
+#include "platform/safefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cmath>
 #include <memory>
@@ -619,11 +619,5 @@ bool AnnotationSidecar::save(const QString &path, const DiagramScene &scene, QSi
             *error = tr("The drawings cannot be kept: %1").arg(why);
         return false;
     }
-    QSaveFile file(sidecar);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeFile::writeAll(sidecar, data, error);
 }

@@ -9,7 +9,8 @@
 #include <QTimer>
 
 // Answers every message box that opens while it lives, with `answer` (the
-// box's default button unless given), and keeps the titles and texts it saw.
+// box's default button unless given), and keeps the titles, texts and
+// buttons it saw.
 class MessageBoxAnswerer : public QObject
 {
 public:
@@ -21,6 +22,10 @@ public:
                 return;
             titles << box->windowTitle();
             texts << box->text();
+            QStringList labels;
+            for (QAbstractButton *shown : box->buttons())
+                labels << shown->text().remove(QLatin1Char('&'));
+            buttons << labels.join(QLatin1Char('|'));
             QAbstractButton *button = answer != QMessageBox::NoButton ? box->button(answer)
                                                                       : box->defaultButton();
             if (!button && !box->buttons().isEmpty())
@@ -35,6 +40,8 @@ public:
 
     QStringList titles;
     QStringList texts;
+    // The buttons of each box, "Yes|No".
+    QStringList buttons;
 
 private:
     QTimer m_timer;

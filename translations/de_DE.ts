@@ -65,6 +65,93 @@
     </message>
 </context>
 <context>
+    <name>CalibrationBar</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Für Messungen bitte zuerst
+kalibrieren oder prüfen,
+ob die angezeigte Vergrößerung
+für die Aufnahmen stimmt!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Keine gespeicherte Vergrößerung gefunden,
+bitte zuerst kalibrieren!</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Kalibrierung „%1“ bei %2 × %3 erstellt, auf %4 × %5 umgerechnet.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Kalibrierung „%1“ für %2 × %3 gilt.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Noch keine Kalibrierung „%1“ für diese Kamera: kalibrieren oder die Vergrößerung eingeben.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Neue Kalibrierung...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Kalibrierung umbenennen...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Kalibrierung löschen</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Kalibrierung „%1“, bei %2 × %3 erstellt und auf %4 × %5 umgerechnet</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Kalibrierung „%1“ bei %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Noch keine Kalibrierung „%1“ für diese Kamera</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Neue Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Name des Objektivs oder der Zoomstufe:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Kalibrierung umbenennen</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>Die Kalibrierung „%1“ für alle Kameras und Größen vergessen?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>„%1“ kann keine Kalibrierung benennen: leer, zu lang oder schon vergeben.</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -214,6 +301,84 @@
     </message>
 </context>
 <context>
+    <name>CameraOptions</name>
+    <message>
+        <source>No camera found</source>
+        <translation>Keine Kamera gefunden</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 B/s)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 B/s</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureActions</name>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>Kamera %1 wird von einem anderen Programm verwendet; neuer Versuch läuft.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Kamera %1: Zugriff verweigert – fügen Sie den Benutzer der Gruppe „video“ hinzu.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>Kamera %1 ist noch nicht bereit; neuer Versuch läuft.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Kamera %1 konnte nicht geöffnet werden; neuer Versuch läuft.</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Der Fotoordner „%1“ kann nicht verwendet werden; Fotos werden in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Der Videoordner „%1“ kann nicht verwendet werden; Videos werden in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to %1</source>
+        <translation>Das Foto konnte nicht unter %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>Das Video konnte nicht unter %1 aufgenommen werden</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>Das Video konnte nicht nach %1 geschrieben werden (Datenträger voll?)</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Bilddateien auswählen</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG-Dateien (*.jpg);;PNG-Dateien (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 wurde nicht importiert: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Das Bild %1 konnte nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>Die Aufnahme in %1 wurde angehalten: %2. Was bis dahin aufgenommen wurde, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Aufnahme angehalten</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -332,40 +497,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Kein Gerät gefunden. Bitte schließen Sie das Mikroskop direkt an einen USB-Anschluss des PCs an!</translation>
     </message>
     <message>
-        <source>The photo could not be saved to %1</source>
-        <translation>Das Foto konnte nicht unter %1 gespeichert werden</translation>
-    </message>
-    <message>
         <source>About us...</source>
         <translation>Über uns …</translation>
     </message>
     <message>
-        <source>Select Image Files</source>
-        <translation>Bilddateien auswählen</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>JPEG-Dateien (*.jpg);;PNG-Dateien (*.png)</translation>
-    </message>
-    <message>
         <source>Magnification</source>
         <translation>Vergrößerung</translation>
-    </message>
-    <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Für Messungen bitte zuerst
-kalibrieren oder prüfen,
-ob die angezeigte Vergrößerung
-für die Aufnahmen stimmt!</translation>
-    </message>
-    <message>
-        <source>No history magnification detected,
-please execute calibration firstly!</source>
-        <translation>Keine gespeicherte Vergrößerung gefunden,
-bitte zuerst kalibrieren!</translation>
     </message>
     <message>
         <source>Kestrane Pro</source>
@@ -556,46 +693,6 @@ bitte zuerst kalibrieren!</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>The video could not be recorded to %1</source>
-        <translation>Das Video konnte nicht unter %1 aufgenommen werden</translation>
-    </message>
-    <message>
-        <source>The video could not be written to %1</source>
-        <translation>Das Video konnte nicht nach %1 geschrieben werden (Datenträger voll?)</translation>
-    </message>
-    <message>
-        <source>Camera %1 is in use by another program; trying again.</source>
-        <translation>Kamera %1 wird von einem anderen Programm verwendet; neuer Versuch läuft.</translation>
-    </message>
-    <message>
-        <source>Camera %1: permission denied — add the user to the video group.</source>
-        <translation>Kamera %1: Zugriff verweigert – fügen Sie den Benutzer der Gruppe „video“ hinzu.</translation>
-    </message>
-    <message>
-        <source>Camera %1 is not ready yet; trying again.</source>
-        <translation>Kamera %1 ist noch nicht bereit; neuer Versuch läuft.</translation>
-    </message>
-    <message>
-        <source>Camera %1 could not be opened; trying again.</source>
-        <translation>Kamera %1 konnte nicht geöffnet werden; neuer Versuch läuft.</translation>
-    </message>
-    <message>
-        <source>The picture %1 could not be imported</source>
-        <translation>Das Bild %1 konnte nicht importiert werden</translation>
-    </message>
-    <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>Der Fotoordner „%1“ kann nicht verwendet werden; Fotos werden in %2 gespeichert.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>Der Videoordner „%1“ kann nicht verwendet werden; Videos werden in %2 gespeichert.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: %2</source>
-        <translation>%1 wurde nicht importiert: %2</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Kamera</translation>
     </message>
@@ -604,80 +701,8 @@ bitte zuerst kalibrieren!</translation>
         <translation>Kameraeinstellungen …</translation>
     </message>
     <message>
-        <source>No camera found</source>
-        <translation>Keine Kamera gefunden</translation>
-    </message>
-    <message>
-        <source>%1*%2 (%3 fps)</source>
-        <translation>%1*%2 (%3 B/s)</translation>
-    </message>
-    <message>
-        <source>%1 fps</source>
-        <translation>%1 B/s</translation>
-    </message>
-    <message>
         <source>Scale Bar</source>
         <translation>Maßstabsbalken</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
-        <translation>Kalibrierung „%1“ bei %2 × %3 erstellt, auf %4 × %5 umgerechnet.</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” for %2 × %3 in force.</source>
-        <translation>Kalibrierung „%1“ für %2 × %3 gilt.</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
-        <translation>Noch keine Kalibrierung „%1“ für diese Kamera: kalibrieren oder die Vergrößerung eingeben.</translation>
-    </message>
-    <message>
-        <source>New Calibration...</source>
-        <translation>Neue Kalibrierung...</translation>
-    </message>
-    <message>
-        <source>Rename Calibration...</source>
-        <translation>Kalibrierung umbenennen...</translation>
-    </message>
-    <message>
-        <source>Delete Calibration</source>
-        <translation>Kalibrierung löschen</translation>
-    </message>
-    <message>
-        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
-        <translation>Kalibrierung „%1“, bei %2 × %3 erstellt und auf %4 × %5 umgerechnet</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” at %2 × %3</source>
-        <translation>Kalibrierung „%1“ bei %2 × %3</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet</source>
-        <translation>Noch keine Kalibrierung „%1“ für diese Kamera</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>„%1“ kann keine Kalibrierung benennen: leer, zu lang oder schon vergeben.</translation>
-    </message>
-    <message>
-        <source>New Calibration</source>
-        <translation>Neue Kalibrierung</translation>
-    </message>
-    <message>
-        <source>Name of the objective or zoom setting:</source>
-        <translation>Name des Objektivs oder der Zoomstufe:</translation>
-    </message>
-    <message>
-        <source>Rename Calibration</source>
-        <translation>Kalibrierung umbenennen</translation>
-    </message>
-    <message>
-        <source>Forget the calibration “%1” of every camera and size?</source>
-        <translation>Die Kalibrierung „%1“ für alle Kameras und Größen vergessen?</translation>
     </message>
     <message>
         <source>Portuguese</source>
@@ -694,14 +719,6 @@ bitte zuerst kalibrieren!</translation>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>Es wurde kein Programm zum Anzeigen von %1 gefunden.</translation>
-    </message>
-    <message>
-        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
-        <translation>Die Aufnahme in %1 wurde angehalten: %2. Was bis dahin aufgenommen wurde, bleibt erhalten.</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Aufnahme angehalten</translation>
     </message>
 </context>
 <context>
@@ -839,6 +856,30 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The video time must be at least one second!</source>
         <translation>Die Videodauer muss mindestens eine Sekunde betragen!</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>Sofort starten</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>Die Serie beginnt, sobald Start gedrückt wird. Wird eine Startzeit eingestellt, wird dies ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Video %1 wird aufgenommen</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Erste Aufnahme in %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 von %2 aufgenommen, nächste in %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 aufgenommen, nächste in %2</translation>
     </message>
 </context>
 <context>
@@ -1265,7 +1306,7 @@ Die Datei %3 bleibt unverändert; jetzt Gezeichnetes wird nicht darüber gespeic
     <name>SafeFile</name>
     <message>
         <source>The file exists already</source>
-        <translation>Die Datei ist bereits vorhanden</translation>
+        <translation>Die Datei existiert bereits</translation>
     </message>
     <message>
         <source>No file name</source>
@@ -1285,11 +1326,39 @@ Die Datei %3 bleibt unverändert; jetzt Gezeichnetes wird nicht darüber gespeic
     </message>
     <message>
         <source>A link to something that is not a file</source>
-        <translation>Eine Verknüpfung auf etwas, das keine Datei ist</translation>
+        <translation>Eine Verknüpfung zu etwas, das keine Datei ist</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation>Keine gewöhnliche Datei</translation>
+        <translation>Keine normale Datei</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Die Einstellungen können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Die Einstellungen konnten nicht vollständig geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 läuft bereits; sein Fenster wurde in den Vordergrund geholt.</translation>
     </message>
 </context>
 </TS>

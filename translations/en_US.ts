@@ -65,6 +65,93 @@
     </message>
 </context>
 <context>
+    <name>CalibrationBar</name>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Magnification</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>No history magnification detected,
+please execute calibration firstly!</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Calibration “%1” for %2 × %3 in force.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>No calibration “%1” for this camera yet: calibrate, or type the magnification.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>New Calibration...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Rename Calibration...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Delete Calibration</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Calibration “%1” at %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>No calibration “%1” for this camera yet</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>New Calibration</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Name of the objective or zoom setting:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Rename Calibration</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>Forget the calibration “%1” of every camera and size?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>“%1” cannot name a calibration: it is empty, too long or taken.</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -214,6 +301,84 @@
     </message>
 </context>
 <context>
+    <name>CameraOptions</name>
+    <message>
+        <source>No camera found</source>
+        <translation>No camera found</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureActions</name>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>Camera %1 is in use by another program; trying again.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Camera %1: permission denied — add the user to the video group.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>Camera %1 is not ready yet; trying again.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Camera %1 could not be opened; trying again.</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to %1</source>
+        <translation>The photo could not be saved to %1</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>The video could not be recorded to %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>The video could not be written to %1</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Select Image Files</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Jpeg Files (*.jpg);;PNG file(*.png)</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 was not imported: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>The picture %1 could not be imported</translation>
+    </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>The recording into %1 stopped: %2. What was recorded until then is kept.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Recording stopped</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -332,40 +497,12 @@ Do you want to replace it?</translation>
         <translation>No device detected, please connect your Microscope directly to your PC USB port!</translation>
     </message>
     <message>
-        <source>The photo could not be saved to %1</source>
-        <translation>The photo could not be saved to %1</translation>
-    </message>
-    <message>
         <source>About us...</source>
         <translation>About us...</translation>
     </message>
     <message>
-        <source>Select Image Files</source>
-        <translation>Select Image Files</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>Jpeg Files (*.jpg);;PNG file(*.png)</translation>
-    </message>
-    <message>
         <source>Magnification</source>
         <translation>Magnification</translation>
-    </message>
-    <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</translation>
-    </message>
-    <message>
-        <source>No history magnification detected,
-please execute calibration firstly!</source>
-        <translation>No history magnification detected,
-please execute calibration firstly!</translation>
     </message>
     <message>
         <source>Kestrane Pro</source>
@@ -556,46 +693,6 @@ please execute calibration firstly!</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <source>The video could not be recorded to %1</source>
-        <translation>The video could not be recorded to %1</translation>
-    </message>
-    <message>
-        <source>The video could not be written to %1</source>
-        <translation>The video could not be written to %1</translation>
-    </message>
-    <message>
-        <source>Camera %1 is in use by another program; trying again.</source>
-        <translation>Camera %1 is in use by another program; trying again.</translation>
-    </message>
-    <message>
-        <source>Camera %1: permission denied — add the user to the video group.</source>
-        <translation>Camera %1: permission denied — add the user to the video group.</translation>
-    </message>
-    <message>
-        <source>Camera %1 is not ready yet; trying again.</source>
-        <translation>Camera %1 is not ready yet; trying again.</translation>
-    </message>
-    <message>
-        <source>Camera %1 could not be opened; trying again.</source>
-        <translation>Camera %1 could not be opened; trying again.</translation>
-    </message>
-    <message>
-        <source>The picture %1 could not be imported</source>
-        <translation>The picture %1 could not be imported</translation>
-    </message>
-    <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: %2</source>
-        <translation>%1 was not imported: %2</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Camera</translation>
     </message>
@@ -604,80 +701,8 @@ please execute calibration firstly!</translation>
         <translation>Camera controls...</translation>
     </message>
     <message>
-        <source>No camera found</source>
-        <translation>No camera found</translation>
-    </message>
-    <message>
-        <source>%1*%2 (%3 fps)</source>
-        <translation>%1*%2 (%3 fps)</translation>
-    </message>
-    <message>
-        <source>%1 fps</source>
-        <translation>%1 fps</translation>
-    </message>
-    <message>
         <source>Scale Bar</source>
         <translation>Scale Bar</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Default</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
-        <translation>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” for %2 × %3 in force.</source>
-        <translation>Calibration “%1” for %2 × %3 in force.</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
-        <translation>No calibration “%1” for this camera yet: calibrate, or type the magnification.</translation>
-    </message>
-    <message>
-        <source>New Calibration...</source>
-        <translation>New Calibration...</translation>
-    </message>
-    <message>
-        <source>Rename Calibration...</source>
-        <translation>Rename Calibration...</translation>
-    </message>
-    <message>
-        <source>Delete Calibration</source>
-        <translation>Delete Calibration</translation>
-    </message>
-    <message>
-        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
-        <translation>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” at %2 × %3</source>
-        <translation>Calibration “%1” at %2 × %3</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet</source>
-        <translation>No calibration “%1” for this camera yet</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>“%1” cannot name a calibration: it is empty, too long or taken.</translation>
-    </message>
-    <message>
-        <source>New Calibration</source>
-        <translation>New Calibration</translation>
-    </message>
-    <message>
-        <source>Name of the objective or zoom setting:</source>
-        <translation>Name of the objective or zoom setting:</translation>
-    </message>
-    <message>
-        <source>Rename Calibration</source>
-        <translation>Rename Calibration</translation>
-    </message>
-    <message>
-        <source>Forget the calibration “%1” of every camera and size?</source>
-        <translation>Forget the calibration “%1” of every camera and size?</translation>
     </message>
     <message>
         <source>Portuguese</source>
@@ -694,14 +719,6 @@ please execute calibration firstly!</translation>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>No program to show %1 was found.</translation>
-    </message>
-    <message>
-        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
-        <translation>The recording into %1 stopped: %2. What was recorded until then is kept.</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Recording stopped</translation>
     </message>
 </context>
 <context>
@@ -839,6 +856,30 @@ Do you want to replace it?</translation>
     <message>
         <source>The video time must be at least one second!</source>
         <translation>The video time must be at least one second!</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>Start now</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>Start the series as soon as Start is pressed. Setting a start time turns this off.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Recording video %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>First capture in %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 of %2 taken, next in %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 taken, next in %2</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1331,34 @@ The file %3 is left as it is, and drawings made now are not saved over it.</tran
     <message>
         <source>Not a regular file</source>
         <translation>Not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>The settings cannot be read</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>The settings could not be written in full</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>The settings could not be saved to %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 is running already; its window was brought to the front.</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,93 @@
     </message>
 </context>
 <context>
+    <name>CalibrationBar</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Aumento</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Para medir, realice primero
+una calibración o compruebe
+que el aumento mostrado es el adecuado
+para las fotos que va a tomar.</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>No hay ningún aumento guardado;
+realice primero una calibración.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminada</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Calibración «%1» hecha a %2 × %3, escalada a %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Calibración «%1» para %2 × %3 aplicada.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Aún no hay calibración «%1» para esta cámara: calibre o escriba el aumento.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Nueva calibración...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Cambiar nombre de la calibración...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Eliminar calibración</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Calibración «%1», hecha a %2 × %3 y escalada a %4 × %5</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Calibración «%1» a %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Aún no hay calibración «%1» para esta cámara</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Nueva calibración</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Nombre del objetivo o del ajuste de zoom:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Cambiar nombre de la calibración</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>¿Olvidar la calibración «%1» de todas las cámaras y tamaños?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>«%1» no puede nombrar una calibración: está vacío, es demasiado largo o ya existe.</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -214,6 +301,84 @@
     </message>
 </context>
 <context>
+    <name>CameraOptions</name>
+    <message>
+        <source>No camera found</source>
+        <translation>No se ha encontrado ninguna cámara</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureActions</name>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>La cámara %1 está en uso por otro programa; se vuelve a intentar.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Cámara %1: permiso denegado; añada el usuario al grupo video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>La cámara %1 aún no está lista; se vuelve a intentar.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>No se pudo abrir la cámara %1; se vuelve a intentar.</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>No se puede usar la carpeta de fotos «%1»; las fotos se guardan en %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>No se puede usar la carpeta de vídeos «%1»; los vídeos se guardan en %2.</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to %1</source>
+        <translation>No se pudo guardar la foto en %1</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>No se pudo grabar el vídeo en %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>No se pudo escribir el vídeo en %1 (¿disco lleno?)</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Seleccionar imágenes</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Archivos JPEG (*.jpg);;Archivos PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 no se importó: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>No se pudo importar la imagen %1</translation>
+    </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>La grabación en %1 se detuvo: %2. Se conserva lo grabado hasta ese momento.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Grabación detenida</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -332,40 +497,12 @@ Do you want to replace it?</source>
         <translation>No se ha detectado ningún dispositivo. Conecte el microscopio directamente a un puerto USB del PC.</translation>
     </message>
     <message>
-        <source>The photo could not be saved to %1</source>
-        <translation>No se pudo guardar la foto en %1</translation>
-    </message>
-    <message>
         <source>About us...</source>
         <translation>Acerca de…</translation>
     </message>
     <message>
-        <source>Select Image Files</source>
-        <translation>Seleccionar imágenes</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>Archivos JPEG (*.jpg);;Archivos PNG (*.png)</translation>
-    </message>
-    <message>
         <source>Magnification</source>
         <translation>Aumento</translation>
-    </message>
-    <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Para medir, realice primero
-una calibración o compruebe
-que el aumento mostrado es el adecuado
-para las fotos que va a tomar.</translation>
-    </message>
-    <message>
-        <source>No history magnification detected,
-please execute calibration firstly!</source>
-        <translation>No hay ningún aumento guardado;
-realice primero una calibración.</translation>
     </message>
     <message>
         <source>Kestrane Pro</source>
@@ -556,46 +693,6 @@ realice primero una calibración.</translation>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>The video could not be recorded to %1</source>
-        <translation>No se pudo grabar el vídeo en %1</translation>
-    </message>
-    <message>
-        <source>The video could not be written to %1</source>
-        <translation>No se pudo escribir el vídeo en %1 (¿disco lleno?)</translation>
-    </message>
-    <message>
-        <source>Camera %1 is in use by another program; trying again.</source>
-        <translation>La cámara %1 está en uso por otro programa; se vuelve a intentar.</translation>
-    </message>
-    <message>
-        <source>Camera %1: permission denied — add the user to the video group.</source>
-        <translation>Cámara %1: permiso denegado; añada el usuario al grupo video.</translation>
-    </message>
-    <message>
-        <source>Camera %1 is not ready yet; trying again.</source>
-        <translation>La cámara %1 aún no está lista; se vuelve a intentar.</translation>
-    </message>
-    <message>
-        <source>Camera %1 could not be opened; trying again.</source>
-        <translation>No se pudo abrir la cámara %1; se vuelve a intentar.</translation>
-    </message>
-    <message>
-        <source>The picture %1 could not be imported</source>
-        <translation>No se pudo importar la imagen %1</translation>
-    </message>
-    <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>No se puede usar la carpeta de fotos «%1»; las fotos se guardan en %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>No se puede usar la carpeta de vídeos «%1»; los vídeos se guardan en %2.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: %2</source>
-        <translation>%1 no se importó: %2</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Cámara</translation>
     </message>
@@ -604,80 +701,8 @@ realice primero una calibración.</translation>
         <translation>Controles de la cámara…</translation>
     </message>
     <message>
-        <source>No camera found</source>
-        <translation>No se ha encontrado ninguna cámara</translation>
-    </message>
-    <message>
-        <source>%1*%2 (%3 fps)</source>
-        <translation>%1*%2 (%3 fps)</translation>
-    </message>
-    <message>
-        <source>%1 fps</source>
-        <translation>%1 fps</translation>
-    </message>
-    <message>
         <source>Scale Bar</source>
         <translation>Barra de escala</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predeterminada</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
-        <translation>Calibración «%1» hecha a %2 × %3, escalada a %4 × %5.</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” for %2 × %3 in force.</source>
-        <translation>Calibración «%1» para %2 × %3 aplicada.</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
-        <translation>Aún no hay calibración «%1» para esta cámara: calibre o escriba el aumento.</translation>
-    </message>
-    <message>
-        <source>New Calibration...</source>
-        <translation>Nueva calibración...</translation>
-    </message>
-    <message>
-        <source>Rename Calibration...</source>
-        <translation>Cambiar nombre de la calibración...</translation>
-    </message>
-    <message>
-        <source>Delete Calibration</source>
-        <translation>Eliminar calibración</translation>
-    </message>
-    <message>
-        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
-        <translation>Calibración «%1», hecha a %2 × %3 y escalada a %4 × %5</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” at %2 × %3</source>
-        <translation>Calibración «%1» a %2 × %3</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet</source>
-        <translation>Aún no hay calibración «%1» para esta cámara</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>«%1» no puede nombrar una calibración: está vacío, es demasiado largo o ya existe.</translation>
-    </message>
-    <message>
-        <source>New Calibration</source>
-        <translation>Nueva calibración</translation>
-    </message>
-    <message>
-        <source>Name of the objective or zoom setting:</source>
-        <translation>Nombre del objetivo o del ajuste de zoom:</translation>
-    </message>
-    <message>
-        <source>Rename Calibration</source>
-        <translation>Cambiar nombre de la calibración</translation>
-    </message>
-    <message>
-        <source>Forget the calibration “%1” of every camera and size?</source>
-        <translation>¿Olvidar la calibración «%1» de todas las cámaras y tamaños?</translation>
     </message>
     <message>
         <source>Portuguese</source>
@@ -694,14 +719,6 @@ realice primero una calibración.</translation>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>No se encontró ningún programa para mostrar %1.</translation>
-    </message>
-    <message>
-        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
-        <translation>La grabación en %1 se detuvo: %2. Se conserva lo grabado hasta ese momento.</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Grabación detenida</translation>
     </message>
 </context>
 <context>
@@ -839,6 +856,30 @@ Do you want to replace it?</source>
     <message>
         <source>The video time must be at least one second!</source>
         <translation>La duración del vídeo debe ser de al menos un segundo.</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>Empezar ahora</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>La serie empieza en cuanto se pulsa Iniciar. Al fijar una hora de inicio, esta opción se desactiva.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Grabando el vídeo %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Primera captura en %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 de %2 tomadas, la siguiente en %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 tomadas, la siguiente en %2</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1331,34 @@ El archivo %3 se deja como está, y lo que se dibuje ahora no se guardará encim
     <message>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>No se pueden leer los ajustes</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>No se pudieron escribir todos los ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>No se pudieron guardar los ajustes en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 ya se está ejecutando; su ventana se ha traído al frente.</translation>
     </message>
 </context>
 </TS>

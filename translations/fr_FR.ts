@@ -65,6 +65,93 @@
     </message>
 </context>
 <context>
+    <name>CalibrationBar</name>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Grossissement</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Pour mesurer, effectuez d&apos;abord
+un étalonnage, ou vérifiez
+que le grossissement affiché convient
+aux photos à prendre !</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Aucun grossissement enregistré,
+effectuez d&apos;abord un étalonnage !</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Étalonnage « %1 » fait à %2 × %3, mis à l’échelle pour %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Étalonnage « %1 » pour %2 × %3 appliqué.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Pas encore d’étalonnage « %1 » pour cette caméra : étalonnez ou saisissez le grossissement.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Nouvel étalonnage...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Renommer l’étalonnage...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Supprimer l’étalonnage</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Étalonnage « %1 », fait à %2 × %3 et mis à l’échelle pour %4 × %5</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Étalonnage « %1 » à %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Pas encore d’étalonnage « %1 » pour cette caméra</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Nouvel étalonnage</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Nom de l’objectif ou du réglage de zoom :</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Renommer l’étalonnage</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>Oublier l’étalonnage « %1 » de toutes les caméras et tailles ?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>« %1 » ne peut pas nommer un étalonnage : vide, trop long ou déjà pris.</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -214,6 +301,84 @@
     </message>
 </context>
 <context>
+    <name>CameraOptions</name>
+    <message>
+        <source>No camera found</source>
+        <translation>Aucune caméra trouvée</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 i/s)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 i/s</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureActions</name>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>La caméra %1 est utilisée par un autre programme ; nouvelle tentative en cours.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Caméra %1 : accès refusé — ajoutez l&apos;utilisateur au groupe video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>La caméra %1 n&apos;est pas encore prête ; nouvelle tentative en cours.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Impossible d&apos;ouvrir la caméra %1 ; nouvelle tentative en cours.</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Le dossier des photos « %1 » est inutilisable ; les photos sont enregistrées dans %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Le dossier des vidéos « %1 » est inutilisable ; les vidéos sont enregistrées dans %2.</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to %1</source>
+        <translation>Impossible d&apos;enregistrer la photo dans %1</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>Impossible d&apos;enregistrer la vidéo dans %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>Impossible d&apos;écrire la vidéo dans %1 (disque plein ?)</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Choisir des images</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Fichiers JPEG (*.jpg);;Fichiers PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 n&apos;a pas été importé : %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Impossible d&apos;importer l&apos;image %1</translation>
+    </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>L&apos;enregistrement dans %1 s&apos;est arrêté : %2. Ce qui a été enregistré jusque-là est conservé.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Enregistrement arrêté</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -332,40 +497,12 @@ Voulez-vous le remplacer ?</translation>
         <translation>Aucun appareil détecté. Branchez le microscope directement sur un port USB de l&apos;ordinateur !</translation>
     </message>
     <message>
-        <source>The photo could not be saved to %1</source>
-        <translation>Impossible d&apos;enregistrer la photo dans %1</translation>
-    </message>
-    <message>
         <source>About us...</source>
         <translation>À propos…</translation>
     </message>
     <message>
-        <source>Select Image Files</source>
-        <translation>Choisir des images</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>Fichiers JPEG (*.jpg);;Fichiers PNG (*.png)</translation>
-    </message>
-    <message>
         <source>Magnification</source>
         <translation>Grossissement</translation>
-    </message>
-    <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Pour mesurer, effectuez d&apos;abord
-un étalonnage, ou vérifiez
-que le grossissement affiché convient
-aux photos à prendre !</translation>
-    </message>
-    <message>
-        <source>No history magnification detected,
-please execute calibration firstly!</source>
-        <translation>Aucun grossissement enregistré,
-effectuez d&apos;abord un étalonnage !</translation>
     </message>
     <message>
         <source>Kestrane Pro</source>
@@ -556,46 +693,6 @@ effectuez d&apos;abord un étalonnage !</translation>
         <translation>Aide</translation>
     </message>
     <message>
-        <source>The video could not be recorded to %1</source>
-        <translation>Impossible d&apos;enregistrer la vidéo dans %1</translation>
-    </message>
-    <message>
-        <source>The video could not be written to %1</source>
-        <translation>Impossible d&apos;écrire la vidéo dans %1 (disque plein ?)</translation>
-    </message>
-    <message>
-        <source>Camera %1 is in use by another program; trying again.</source>
-        <translation>La caméra %1 est utilisée par un autre programme ; nouvelle tentative en cours.</translation>
-    </message>
-    <message>
-        <source>Camera %1: permission denied — add the user to the video group.</source>
-        <translation>Caméra %1 : accès refusé — ajoutez l&apos;utilisateur au groupe video.</translation>
-    </message>
-    <message>
-        <source>Camera %1 is not ready yet; trying again.</source>
-        <translation>La caméra %1 n&apos;est pas encore prête ; nouvelle tentative en cours.</translation>
-    </message>
-    <message>
-        <source>Camera %1 could not be opened; trying again.</source>
-        <translation>Impossible d&apos;ouvrir la caméra %1 ; nouvelle tentative en cours.</translation>
-    </message>
-    <message>
-        <source>The picture %1 could not be imported</source>
-        <translation>Impossible d&apos;importer l&apos;image %1</translation>
-    </message>
-    <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>Le dossier des photos « %1 » est inutilisable ; les photos sont enregistrées dans %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>Le dossier des vidéos « %1 » est inutilisable ; les vidéos sont enregistrées dans %2.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: %2</source>
-        <translation>%1 n&apos;a pas été importé : %2</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Caméra</translation>
     </message>
@@ -604,80 +701,8 @@ effectuez d&apos;abord un étalonnage !</translation>
         <translation>Réglages de la caméra…</translation>
     </message>
     <message>
-        <source>No camera found</source>
-        <translation>Aucune caméra trouvée</translation>
-    </message>
-    <message>
-        <source>%1*%2 (%3 fps)</source>
-        <translation>%1*%2 (%3 i/s)</translation>
-    </message>
-    <message>
-        <source>%1 fps</source>
-        <translation>%1 i/s</translation>
-    </message>
-    <message>
         <source>Scale Bar</source>
         <translation>Barre d’échelle</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Par défaut</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
-        <translation>Étalonnage « %1 » fait à %2 × %3, mis à l’échelle pour %4 × %5.</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” for %2 × %3 in force.</source>
-        <translation>Étalonnage « %1 » pour %2 × %3 appliqué.</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
-        <translation>Pas encore d’étalonnage « %1 » pour cette caméra : étalonnez ou saisissez le grossissement.</translation>
-    </message>
-    <message>
-        <source>New Calibration...</source>
-        <translation>Nouvel étalonnage...</translation>
-    </message>
-    <message>
-        <source>Rename Calibration...</source>
-        <translation>Renommer l’étalonnage...</translation>
-    </message>
-    <message>
-        <source>Delete Calibration</source>
-        <translation>Supprimer l’étalonnage</translation>
-    </message>
-    <message>
-        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
-        <translation>Étalonnage « %1 », fait à %2 × %3 et mis à l’échelle pour %4 × %5</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” at %2 × %3</source>
-        <translation>Étalonnage « %1 » à %2 × %3</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet</source>
-        <translation>Pas encore d’étalonnage « %1 » pour cette caméra</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>« %1 » ne peut pas nommer un étalonnage : vide, trop long ou déjà pris.</translation>
-    </message>
-    <message>
-        <source>New Calibration</source>
-        <translation>Nouvel étalonnage</translation>
-    </message>
-    <message>
-        <source>Name of the objective or zoom setting:</source>
-        <translation>Nom de l’objectif ou du réglage de zoom :</translation>
-    </message>
-    <message>
-        <source>Rename Calibration</source>
-        <translation>Renommer l’étalonnage</translation>
-    </message>
-    <message>
-        <source>Forget the calibration “%1” of every camera and size?</source>
-        <translation>Oublier l’étalonnage « %1 » de toutes les caméras et tailles ?</translation>
     </message>
     <message>
         <source>Portuguese</source>
@@ -694,14 +719,6 @@ effectuez d&apos;abord un étalonnage !</translation>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>Aucun programme pour afficher %1 n&apos;a été trouvé.</translation>
-    </message>
-    <message>
-        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
-        <translation>L&apos;enregistrement dans %1 s&apos;est arrêté : %2. Ce qui a été enregistré jusque-là est conservé.</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Enregistrement arrêté</translation>
     </message>
 </context>
 <context>
@@ -839,6 +856,30 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The video time must be at least one second!</source>
         <translation>La durée de la vidéo doit être d&apos;au moins une seconde !</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>Démarrer maintenant</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>La série commence dès que l’on appuie sur Démarrer. Régler une heure de début désactive cette option.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Enregistrement de la vidéo %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Première capture dans %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 sur %2 prises, suivante dans %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 prises, suivante dans %2</translation>
     </message>
 </context>
 <context>
@@ -1273,11 +1314,11 @@ Le fichier %3 reste tel quel, et les dessins faits maintenant ne seront pas enre
     </message>
     <message>
         <source>The file is not open</source>
-        <translation>Le fichier n&apos;est pas ouvert</translation>
+        <translation>Le fichier n’est pas ouvert</translation>
     </message>
     <message>
         <source>The data could not be written</source>
-        <translation>Les données n&apos;ont pas pu être écrites</translation>
+        <translation>Les données n’ont pas pu être écrites</translation>
     </message>
     <message>
         <source>A link to nothing</source>
@@ -1285,11 +1326,39 @@ Le fichier %3 reste tel quel, et les dessins faits maintenant ne seront pas enre
     </message>
     <message>
         <source>A link to something that is not a file</source>
-        <translation>Un lien vers autre chose qu&apos;un fichier</translation>
+        <translation>Un lien vers autre chose qu’un fichier</translation>
     </message>
     <message>
         <source>Not a regular file</source>
         <translation>Pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Les réglages ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Les réglages n’ont pas pu être écrits en entier</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 est déjà en cours d’exécution ; sa fenêtre a été mise au premier plan.</translation>
     </message>
 </context>
 </TS>

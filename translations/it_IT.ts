@@ -65,6 +65,93 @@
     </message>
 </context>
 <context>
+    <name>CalibrationBar</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Ingrandimento</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Per misurare, eseguire prima
+la calibrazione oppure verificare
+che l&apos;ingrandimento visualizzato sia adatto
+alle foto da scattare!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Nessun ingrandimento memorizzato,
+eseguire prima la calibrazione!</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinita</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Calibrazione «%1» eseguita a %2 × %3, scalata a %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Calibrazione «%1» per %2 × %3 in vigore.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Ancora nessuna calibrazione «%1» per questa fotocamera: calibrare o digitare l’ingrandimento.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Nuova calibrazione...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Rinomina calibrazione...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Elimina calibrazione</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Calibrazione «%1», eseguita a %2 × %3 e scalata a %4 × %5</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Calibrazione «%1» a %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Ancora nessuna calibrazione «%1» per questa fotocamera</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Nuova calibrazione</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Nome dell’obiettivo o dell’impostazione di zoom:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Rinomina calibrazione</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>Dimenticare la calibrazione «%1» di tutte le fotocamere e dimensioni?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>«%1» non può essere il nome di una calibrazione: è vuoto, troppo lungo o già usato.</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -214,6 +301,84 @@
     </message>
 </context>
 <context>
+    <name>CameraOptions</name>
+    <message>
+        <source>No camera found</source>
+        <translation>Nessuna fotocamera trovata</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureActions</name>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>La fotocamera %1 è in uso da un altro programma; nuovo tentativo in corso.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Fotocamera %1: permesso negato — aggiungere l&apos;utente al gruppo video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>La fotocamera %1 non è ancora pronta; nuovo tentativo in corso.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Impossibile aprire la fotocamera %1; nuovo tentativo in corso.</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Impossibile usare la cartella delle foto «%1»; le foto vengono salvate in %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Impossibile usare la cartella dei video «%1»; i video vengono salvati in %2.</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to %1</source>
+        <translation>Impossibile salvare la foto in %1</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>Impossibile registrare il video in %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>Impossibile scrivere il video in %1 (disco pieno?)</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Seleziona immagini</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>File JPEG (*.jpg);;File PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 non è stato importato: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Impossibile importare l&apos;immagine %1</translation>
+    </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>La registrazione in %1 si è interrotta: %2. Quanto registrato fino ad allora viene conservato.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Registrazione interrotta</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -332,40 +497,12 @@ Sostituirlo?</translation>
         <translation>Nessun dispositivo rilevato. Collegare il microscopio direttamente a una porta USB del PC!</translation>
     </message>
     <message>
-        <source>The photo could not be saved to %1</source>
-        <translation>Impossibile salvare la foto in %1</translation>
-    </message>
-    <message>
         <source>About us...</source>
         <translation>Informazioni…</translation>
     </message>
     <message>
-        <source>Select Image Files</source>
-        <translation>Seleziona immagini</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>File JPEG (*.jpg);;File PNG (*.png)</translation>
-    </message>
-    <message>
         <source>Magnification</source>
         <translation>Ingrandimento</translation>
-    </message>
-    <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Per misurare, eseguire prima
-la calibrazione oppure verificare
-che l&apos;ingrandimento visualizzato sia adatto
-alle foto da scattare!</translation>
-    </message>
-    <message>
-        <source>No history magnification detected,
-please execute calibration firstly!</source>
-        <translation>Nessun ingrandimento memorizzato,
-eseguire prima la calibrazione!</translation>
     </message>
     <message>
         <source>Kestrane Pro</source>
@@ -556,46 +693,6 @@ eseguire prima la calibrazione!</translation>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <source>The video could not be recorded to %1</source>
-        <translation>Impossibile registrare il video in %1</translation>
-    </message>
-    <message>
-        <source>The video could not be written to %1</source>
-        <translation>Impossibile scrivere il video in %1 (disco pieno?)</translation>
-    </message>
-    <message>
-        <source>Camera %1 is in use by another program; trying again.</source>
-        <translation>La fotocamera %1 è in uso da un altro programma; nuovo tentativo in corso.</translation>
-    </message>
-    <message>
-        <source>Camera %1: permission denied — add the user to the video group.</source>
-        <translation>Fotocamera %1: permesso negato — aggiungere l&apos;utente al gruppo video.</translation>
-    </message>
-    <message>
-        <source>Camera %1 is not ready yet; trying again.</source>
-        <translation>La fotocamera %1 non è ancora pronta; nuovo tentativo in corso.</translation>
-    </message>
-    <message>
-        <source>Camera %1 could not be opened; trying again.</source>
-        <translation>Impossibile aprire la fotocamera %1; nuovo tentativo in corso.</translation>
-    </message>
-    <message>
-        <source>The picture %1 could not be imported</source>
-        <translation>Impossibile importare l&apos;immagine %1</translation>
-    </message>
-    <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>Impossibile usare la cartella delle foto «%1»; le foto vengono salvate in %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>Impossibile usare la cartella dei video «%1»; i video vengono salvati in %2.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: %2</source>
-        <translation>%1 non è stato importato: %2</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Fotocamera</translation>
     </message>
@@ -604,80 +701,8 @@ eseguire prima la calibrazione!</translation>
         <translation>Controlli della fotocamera…</translation>
     </message>
     <message>
-        <source>No camera found</source>
-        <translation>Nessuna fotocamera trovata</translation>
-    </message>
-    <message>
-        <source>%1*%2 (%3 fps)</source>
-        <translation>%1*%2 (%3 fps)</translation>
-    </message>
-    <message>
-        <source>%1 fps</source>
-        <translation>%1 fps</translation>
-    </message>
-    <message>
         <source>Scale Bar</source>
         <translation>Barra di scala</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predefinita</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
-        <translation>Calibrazione «%1» eseguita a %2 × %3, scalata a %4 × %5.</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” for %2 × %3 in force.</source>
-        <translation>Calibrazione «%1» per %2 × %3 in vigore.</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
-        <translation>Ancora nessuna calibrazione «%1» per questa fotocamera: calibrare o digitare l’ingrandimento.</translation>
-    </message>
-    <message>
-        <source>New Calibration...</source>
-        <translation>Nuova calibrazione...</translation>
-    </message>
-    <message>
-        <source>Rename Calibration...</source>
-        <translation>Rinomina calibrazione...</translation>
-    </message>
-    <message>
-        <source>Delete Calibration</source>
-        <translation>Elimina calibrazione</translation>
-    </message>
-    <message>
-        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
-        <translation>Calibrazione «%1», eseguita a %2 × %3 e scalata a %4 × %5</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” at %2 × %3</source>
-        <translation>Calibrazione «%1» a %2 × %3</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet</source>
-        <translation>Ancora nessuna calibrazione «%1» per questa fotocamera</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>«%1» non può essere il nome di una calibrazione: è vuoto, troppo lungo o già usato.</translation>
-    </message>
-    <message>
-        <source>New Calibration</source>
-        <translation>Nuova calibrazione</translation>
-    </message>
-    <message>
-        <source>Name of the objective or zoom setting:</source>
-        <translation>Nome dell’obiettivo o dell’impostazione di zoom:</translation>
-    </message>
-    <message>
-        <source>Rename Calibration</source>
-        <translation>Rinomina calibrazione</translation>
-    </message>
-    <message>
-        <source>Forget the calibration “%1” of every camera and size?</source>
-        <translation>Dimenticare la calibrazione «%1» di tutte le fotocamere e dimensioni?</translation>
     </message>
     <message>
         <source>Portuguese</source>
@@ -694,14 +719,6 @@ eseguire prima la calibrazione!</translation>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>Non è stato trovato alcun programma per mostrare %1.</translation>
-    </message>
-    <message>
-        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
-        <translation>La registrazione in %1 si è interrotta: %2. Quanto registrato fino ad allora viene conservato.</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Registrazione interrotta</translation>
     </message>
 </context>
 <context>
@@ -839,6 +856,30 @@ Sostituirlo?</translation>
     <message>
         <source>The video time must be at least one second!</source>
         <translation>La durata del video deve essere di almeno un secondo!</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>Avvia subito</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>La serie inizia appena si preme Avvia. Impostare un’ora di inizio disattiva questa opzione.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Registrazione del video %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Prima acquisizione tra %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 di %2 acquisite, la prossima tra %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 acquisite, la prossima tra %2</translation>
     </message>
 </context>
 <context>
@@ -1269,7 +1310,7 @@ Il file %3 resta com’è e i disegni fatti ora non vi verranno salvati sopra.</
     </message>
     <message>
         <source>No file name</source>
-        <translation>Nessun nome di file</translation>
+        <translation>Nessun nome file</translation>
     </message>
     <message>
         <source>The file is not open</source>
@@ -1290,6 +1331,34 @@ Il file %3 resta com’è e i disegni fatti ora non vi verranno salvati sopra.</
     <message>
         <source>Not a regular file</source>
         <translation>Non è un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Impossibile leggere le impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Impossibile scrivere tutte le impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Impossibile salvare le impostazioni in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 è già in esecuzione; la sua finestra è stata portata in primo piano.</translation>
     </message>
 </context>
 </TS>

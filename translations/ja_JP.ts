@@ -65,6 +65,93 @@
     </message>
 </context>
 <context>
+    <name>CalibrationBar</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>倍率</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>測定を行うには、先に
+キャリブレーションを実行するか、
+現在の表示倍率が撮影に
+適しているか確認してください。</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>保存された倍率がありません。
+先にキャリブレーションを実行してください。</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>%2 × %3 で作成した校正「%1」を %4 × %5 に換算しました。</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>%2 × %3 の校正「%1」を適用しました。</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>このカメラにはまだ校正「%1」がありません。校正するか倍率を入力してください。</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>新しい校正...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>校正の名前を変更...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>校正を削除</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>校正「%1」(%2 × %3 で作成、%4 × %5 に換算)</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>校正「%1」(%2 × %3)</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>このカメラにはまだ校正「%1」がありません</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>新しい校正</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>対物レンズまたはズーム設定の名前:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>校正の名前を変更</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>すべてのカメラとサイズの校正「%1」を削除しますか?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>「%1」は校正の名前にできません。空か、長すぎるか、既に使われています。</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -214,6 +301,84 @@
     </message>
 </context>
 <context>
+    <name>CameraOptions</name>
+    <message>
+        <source>No camera found</source>
+        <translation>カメラが見つかりません</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureActions</name>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>カメラ %1 は別のプログラムで使用中です。再試行しています。</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>カメラ %1: アクセスが拒否されました。ユーザーを video グループに追加してください。</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>カメラ %1 はまだ準備ができていません。再試行しています。</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>カメラ %1 を開けませんでした。再試行しています。</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>写真フォルダー「%1」は使用できません。写真は %2 に保存されます。</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>ビデオフォルダー「%1」は使用できません。ビデオは %2 に保存されます。</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to %1</source>
+        <translation>写真を %1 に保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>ビデオを %1 に録画できませんでした</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>ビデオを %1 に書き込めませんでした (ディスクがいっぱいですか?)</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>画像ファイルの選択</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG ファイル (*.jpg);;PNG ファイル (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 はインポートされませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>画像 %1 を取り込めませんでした</translation>
+    </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>%1 への録画が停止しました: %2。それまでに録画された部分は保持されます。</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>録画が停止しました</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -332,40 +497,12 @@ Do you want to replace it?</source>
         <translation>デバイスが見つかりません。顕微鏡をパソコンの USB ポートに直接接続してください。</translation>
     </message>
     <message>
-        <source>The photo could not be saved to %1</source>
-        <translation>写真を %1 に保存できませんでした</translation>
-    </message>
-    <message>
         <source>About us...</source>
         <translation>バージョン情報…</translation>
     </message>
     <message>
-        <source>Select Image Files</source>
-        <translation>画像ファイルの選択</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>JPEG ファイル (*.jpg);;PNG ファイル (*.png)</translation>
-    </message>
-    <message>
         <source>Magnification</source>
         <translation>倍率</translation>
-    </message>
-    <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>測定を行うには、先に
-キャリブレーションを実行するか、
-現在の表示倍率が撮影に
-適しているか確認してください。</translation>
-    </message>
-    <message>
-        <source>No history magnification detected,
-please execute calibration firstly!</source>
-        <translation>保存された倍率がありません。
-先にキャリブレーションを実行してください。</translation>
     </message>
     <message>
         <source>Kestrane Pro</source>
@@ -556,46 +693,6 @@ please execute calibration firstly!</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <source>The video could not be recorded to %1</source>
-        <translation>ビデオを %1 に録画できませんでした</translation>
-    </message>
-    <message>
-        <source>The video could not be written to %1</source>
-        <translation>ビデオを %1 に書き込めませんでした (ディスクがいっぱいですか?)</translation>
-    </message>
-    <message>
-        <source>Camera %1 is in use by another program; trying again.</source>
-        <translation>カメラ %1 は別のプログラムで使用中です。再試行しています。</translation>
-    </message>
-    <message>
-        <source>Camera %1: permission denied — add the user to the video group.</source>
-        <translation>カメラ %1: アクセスが拒否されました。ユーザーを video グループに追加してください。</translation>
-    </message>
-    <message>
-        <source>Camera %1 is not ready yet; trying again.</source>
-        <translation>カメラ %1 はまだ準備ができていません。再試行しています。</translation>
-    </message>
-    <message>
-        <source>Camera %1 could not be opened; trying again.</source>
-        <translation>カメラ %1 を開けませんでした。再試行しています。</translation>
-    </message>
-    <message>
-        <source>The picture %1 could not be imported</source>
-        <translation>画像 %1 を取り込めませんでした</translation>
-    </message>
-    <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>写真フォルダー「%1」は使用できません。写真は %2 に保存されます。</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>ビデオフォルダー「%1」は使用できません。ビデオは %2 に保存されます。</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: %2</source>
-        <translation>%1 はインポートされませんでした: %2</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>カメラ</translation>
     </message>
@@ -604,80 +701,8 @@ please execute calibration firstly!</source>
         <translation>カメラ設定…</translation>
     </message>
     <message>
-        <source>No camera found</source>
-        <translation>カメラが見つかりません</translation>
-    </message>
-    <message>
-        <source>%1*%2 (%3 fps)</source>
-        <translation>%1*%2 (%3 fps)</translation>
-    </message>
-    <message>
-        <source>%1 fps</source>
-        <translation>%1 fps</translation>
-    </message>
-    <message>
         <source>Scale Bar</source>
         <translation>スケールバー</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>標準</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
-        <translation>%2 × %3 で作成した校正「%1」を %4 × %5 に換算しました。</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” for %2 × %3 in force.</source>
-        <translation>%2 × %3 の校正「%1」を適用しました。</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
-        <translation>このカメラにはまだ校正「%1」がありません。校正するか倍率を入力してください。</translation>
-    </message>
-    <message>
-        <source>New Calibration...</source>
-        <translation>新しい校正...</translation>
-    </message>
-    <message>
-        <source>Rename Calibration...</source>
-        <translation>校正の名前を変更...</translation>
-    </message>
-    <message>
-        <source>Delete Calibration</source>
-        <translation>校正を削除</translation>
-    </message>
-    <message>
-        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
-        <translation>校正「%1」(%2 × %3 で作成、%4 × %5 に換算)</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” at %2 × %3</source>
-        <translation>校正「%1」(%2 × %3)</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet</source>
-        <translation>このカメラにはまだ校正「%1」がありません</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>「%1」は校正の名前にできません。空か、長すぎるか、既に使われています。</translation>
-    </message>
-    <message>
-        <source>New Calibration</source>
-        <translation>新しい校正</translation>
-    </message>
-    <message>
-        <source>Name of the objective or zoom setting:</source>
-        <translation>対物レンズまたはズーム設定の名前:</translation>
-    </message>
-    <message>
-        <source>Rename Calibration</source>
-        <translation>校正の名前を変更</translation>
-    </message>
-    <message>
-        <source>Forget the calibration “%1” of every camera and size?</source>
-        <translation>すべてのカメラとサイズの校正「%1」を削除しますか?</translation>
     </message>
     <message>
         <source>Portuguese</source>
@@ -694,14 +719,6 @@ please execute calibration firstly!</source>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>%1 を表示するプログラムが見つかりません。</translation>
-    </message>
-    <message>
-        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
-        <translation>%1 への録画が停止しました: %2。それまでに録画された部分は保持されます。</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>録画が停止しました</translation>
     </message>
 </context>
 <context>
@@ -839,6 +856,30 @@ Do you want to replace it?</source>
     <message>
         <source>The video time must be at least one second!</source>
         <translation>録画時間は 1 秒以上にしてください。</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>今すぐ開始</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>開始を押すとすぐに撮影を始めます。開始時刻を設定するとオフになります。</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>ビデオ %1 を録画中</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>最初の撮影まで %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%2 件中 %1 件撮影済み、次まで %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 件撮影済み、次まで %2</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1331,34 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
     <message>
         <source>Not a regular file</source>
         <translation>通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>設定を読み込めません</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>設定をすべて書き込めませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>設定を %1 に保存できませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 は既に実行中です。ウィンドウを前面に表示しました。</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,93 @@
     </message>
 </context>
 <context>
+    <name>CalibrationBar</name>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>배율</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>측정하려면 먼저
+보정을 실행하거나
+현재 표시 배율이 촬영에
+적합한지 확인하세요!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>저장된 배율이 없습니다.
+먼저 보정을 실행하세요!</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>%2 × %3에서 만든 보정 “%1”을(를) %4 × %5에 맞게 환산했습니다.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>%2 × %3의 보정 “%1”이(가) 적용되었습니다.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>이 카메라에는 아직 보정 “%1”이(가) 없습니다. 보정하거나 배율을 입력하세요.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>새 보정...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>보정 이름 바꾸기...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>보정 삭제</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>보정 “%1” (%2 × %3에서 만들어 %4 × %5에 맞게 환산)</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>보정 “%1” (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>이 카메라에는 아직 보정 “%1”이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>새 보정</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>대물렌즈 또는 줌 설정 이름:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>보정 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>모든 카메라와 크기의 보정 “%1”을(를) 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>“%1”은(는) 보정 이름으로 쓸 수 없습니다. 비어 있거나 너무 길거나 이미 쓰이고 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -214,6 +301,84 @@
     </message>
 </context>
 <context>
+    <name>CameraOptions</name>
+    <message>
+        <source>No camera found</source>
+        <translation>카메라를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureActions</name>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>카메라 %1을(를) 다른 프로그램이 사용 중입니다. 다시 시도하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>카메라 %1: 권한이 거부되었습니다. 사용자를 video 그룹에 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>카메라 %1이(가) 아직 준비되지 않았습니다. 다시 시도하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>카메라 %1을(를) 열 수 없습니다. 다시 시도하는 중입니다.</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>사진 폴더 &quot;%1&quot;을(를) 사용할 수 없습니다. 사진은 %2에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>동영상 폴더 &quot;%1&quot;을(를) 사용할 수 없습니다. 동영상은 %2에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to %1</source>
+        <translation>사진을 %1에 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>동영상을 %1에 녹화할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>동영상을 %1에 기록할 수 없습니다(디스크가 가득 찼습니까?)</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>이미지 파일 선택</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG 파일 (*.jpg);;PNG 파일 (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1을(를) 가져오지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>그림 %1을(를) 가져올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>%1(으)로의 녹화가 중지되었습니다: %2. 그때까지 녹화된 내용은 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>녹화가 중지되었습니다</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -332,40 +497,12 @@ Do you want to replace it?</source>
         <translation>장치를 찾을 수 없습니다. 현미경을 PC의 USB 포트에 직접 연결하세요!</translation>
     </message>
     <message>
-        <source>The photo could not be saved to %1</source>
-        <translation>사진을 %1에 저장할 수 없습니다</translation>
-    </message>
-    <message>
         <source>About us...</source>
         <translation>정보…</translation>
     </message>
     <message>
-        <source>Select Image Files</source>
-        <translation>이미지 파일 선택</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>JPEG 파일 (*.jpg);;PNG 파일 (*.png)</translation>
-    </message>
-    <message>
         <source>Magnification</source>
         <translation>배율</translation>
-    </message>
-    <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>측정하려면 먼저
-보정을 실행하거나
-현재 표시 배율이 촬영에
-적합한지 확인하세요!</translation>
-    </message>
-    <message>
-        <source>No history magnification detected,
-please execute calibration firstly!</source>
-        <translation>저장된 배율이 없습니다.
-먼저 보정을 실행하세요!</translation>
     </message>
     <message>
         <source>Kestrane Pro</source>
@@ -556,46 +693,6 @@ please execute calibration firstly!</source>
         <translation>도움말</translation>
     </message>
     <message>
-        <source>The video could not be recorded to %1</source>
-        <translation>동영상을 %1에 녹화할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>The video could not be written to %1</source>
-        <translation>동영상을 %1에 기록할 수 없습니다(디스크가 가득 찼습니까?)</translation>
-    </message>
-    <message>
-        <source>Camera %1 is in use by another program; trying again.</source>
-        <translation>카메라 %1을(를) 다른 프로그램이 사용 중입니다. 다시 시도하는 중입니다.</translation>
-    </message>
-    <message>
-        <source>Camera %1: permission denied — add the user to the video group.</source>
-        <translation>카메라 %1: 권한이 거부되었습니다. 사용자를 video 그룹에 추가하세요.</translation>
-    </message>
-    <message>
-        <source>Camera %1 is not ready yet; trying again.</source>
-        <translation>카메라 %1이(가) 아직 준비되지 않았습니다. 다시 시도하는 중입니다.</translation>
-    </message>
-    <message>
-        <source>Camera %1 could not be opened; trying again.</source>
-        <translation>카메라 %1을(를) 열 수 없습니다. 다시 시도하는 중입니다.</translation>
-    </message>
-    <message>
-        <source>The picture %1 could not be imported</source>
-        <translation>그림 %1을(를) 가져올 수 없습니다</translation>
-    </message>
-    <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>사진 폴더 &quot;%1&quot;을(를) 사용할 수 없습니다. 사진은 %2에 저장됩니다.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>동영상 폴더 &quot;%1&quot;을(를) 사용할 수 없습니다. 동영상은 %2에 저장됩니다.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: %2</source>
-        <translation>%1을(를) 가져오지 못했습니다: %2</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>카메라</translation>
     </message>
@@ -604,80 +701,8 @@ please execute calibration firstly!</source>
         <translation>카메라 설정…</translation>
     </message>
     <message>
-        <source>No camera found</source>
-        <translation>카메라를 찾을 수 없습니다</translation>
-    </message>
-    <message>
-        <source>%1*%2 (%3 fps)</source>
-        <translation>%1*%2 (%3 fps)</translation>
-    </message>
-    <message>
-        <source>%1 fps</source>
-        <translation>%1 fps</translation>
-    </message>
-    <message>
         <source>Scale Bar</source>
         <translation>눈금 막대</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>기본</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
-        <translation>%2 × %3에서 만든 보정 “%1”을(를) %4 × %5에 맞게 환산했습니다.</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” for %2 × %3 in force.</source>
-        <translation>%2 × %3의 보정 “%1”이(가) 적용되었습니다.</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
-        <translation>이 카메라에는 아직 보정 “%1”이(가) 없습니다. 보정하거나 배율을 입력하세요.</translation>
-    </message>
-    <message>
-        <source>New Calibration...</source>
-        <translation>새 보정...</translation>
-    </message>
-    <message>
-        <source>Rename Calibration...</source>
-        <translation>보정 이름 바꾸기...</translation>
-    </message>
-    <message>
-        <source>Delete Calibration</source>
-        <translation>보정 삭제</translation>
-    </message>
-    <message>
-        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
-        <translation>보정 “%1” (%2 × %3에서 만들어 %4 × %5에 맞게 환산)</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” at %2 × %3</source>
-        <translation>보정 “%1” (%2 × %3)</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet</source>
-        <translation>이 카메라에는 아직 보정 “%1”이(가) 없습니다</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>“%1”은(는) 보정 이름으로 쓸 수 없습니다. 비어 있거나 너무 길거나 이미 쓰이고 있습니다.</translation>
-    </message>
-    <message>
-        <source>New Calibration</source>
-        <translation>새 보정</translation>
-    </message>
-    <message>
-        <source>Name of the objective or zoom setting:</source>
-        <translation>대물렌즈 또는 줌 설정 이름:</translation>
-    </message>
-    <message>
-        <source>Rename Calibration</source>
-        <translation>보정 이름 바꾸기</translation>
-    </message>
-    <message>
-        <source>Forget the calibration “%1” of every camera and size?</source>
-        <translation>모든 카메라와 크기의 보정 “%1”을(를) 삭제할까요?</translation>
     </message>
     <message>
         <source>Portuguese</source>
@@ -694,14 +719,6 @@ please execute calibration firstly!</source>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>%1을(를) 표시할 프로그램을 찾을 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
-        <translation>%1(으)로의 녹화가 중지되었습니다: %2. 그때까지 녹화된 내용은 유지됩니다.</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>녹화가 중지되었습니다</translation>
     </message>
 </context>
 <context>
@@ -839,6 +856,30 @@ Do you want to replace it?</source>
     <message>
         <source>The video time must be at least one second!</source>
         <translation>동영상 시간은 1초 이상이어야 합니다!</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>지금 시작</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>시작을 누르는 즉시 촬영을 시작합니다. 시작 시간을 설정하면 꺼집니다.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>동영상 %1 녹화 중</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>첫 촬영까지 %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%2개 중 %1개 촬영, 다음까지 %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1개 촬영, 다음까지 %2</translation>
     </message>
 </context>
 <context>
@@ -1281,15 +1322,43 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
     </message>
     <message>
         <source>A link to nothing</source>
-        <translation>대상이 없는 링크</translation>
+        <translation>아무것도 가리키지 않는 링크</translation>
     </message>
     <message>
         <source>A link to something that is not a file</source>
-        <translation>파일이 아닌 대상에 대한 링크</translation>
+        <translation>파일이 아닌 대상을 가리키는 링크</translation>
     </message>
     <message>
         <source>Not a regular file</source>
         <translation>일반 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>설정을 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>설정을 모두 쓸 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>설정을 %1에 저장할 수 없습니다:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1이(가) 이미 실행 중입니다. 해당 창을 앞으로 가져왔습니다.</translation>
     </message>
 </context>
 </TS>

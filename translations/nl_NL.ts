@@ -65,6 +65,93 @@
     </message>
 </context>
 <context>
+    <name>CalibrationBar</name>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergroting</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Kalibreer eerst om te meten,
+of controleer of de
+weergegeven vergroting klopt
+voor de foto&apos;s die u maakt!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Geen opgeslagen vergroting gevonden,
+kalibreer eerst!</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Kalibratie ‘%1’ gemaakt bij %2 × %3, geschaald naar %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Kalibratie ‘%1’ voor %2 × %3 van kracht.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Nog geen kalibratie ‘%1’ voor deze camera: kalibreer of typ de vergroting.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Nieuwe kalibratie...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Kalibratie hernoemen...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Kalibratie verwijderen</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Kalibratie ‘%1’, gemaakt bij %2 × %3 en geschaald naar %4 × %5</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Kalibratie ‘%1’ bij %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Nog geen kalibratie ‘%1’ voor deze camera</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Nieuwe kalibratie</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Naam van het objectief of de zoomstand:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Kalibratie hernoemen</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>De kalibratie ‘%1’ van alle camera’s en formaten vergeten?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>‘%1’ kan geen kalibratie benoemen: leeg, te lang of al in gebruik.</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -214,6 +301,84 @@
     </message>
 </context>
 <context>
+    <name>CameraOptions</name>
+    <message>
+        <source>No camera found</source>
+        <translation>Geen camera gevonden</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureActions</name>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>Camera %1 wordt door een ander programma gebruikt; opnieuw proberen.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Camera %1: toegang geweigerd — voeg de gebruiker toe aan de groep video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>Camera %1 is nog niet gereed; opnieuw proberen.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Camera %1 kon niet worden geopend; opnieuw proberen.</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>De fotomap &quot;%1&quot; kan niet worden gebruikt; foto&apos;s worden opgeslagen in %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>De videomap &quot;%1&quot; kan niet worden gebruikt; video&apos;s worden opgeslagen in %2.</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to %1</source>
+        <translation>De foto kon niet worden opgeslagen in %1</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>De video kon niet worden opgenomen in %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>De video kon niet naar %1 worden geschreven (schijf vol?)</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Afbeeldingen kiezen</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG-bestanden (*.jpg);;PNG-bestanden (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 is niet geïmporteerd: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>De afbeelding %1 kon niet worden geïmporteerd</translation>
+    </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>De opname naar %1 is gestopt: %2. Wat tot dan toe is opgenomen, blijft bewaard.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Opname gestopt</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -332,40 +497,12 @@ Wilt u het vervangen?</translation>
         <translation>Geen apparaat gevonden. Sluit de microscoop rechtstreeks aan op een USB-poort van de pc!</translation>
     </message>
     <message>
-        <source>The photo could not be saved to %1</source>
-        <translation>De foto kon niet worden opgeslagen in %1</translation>
-    </message>
-    <message>
         <source>About us...</source>
         <translation>Over ons…</translation>
     </message>
     <message>
-        <source>Select Image Files</source>
-        <translation>Afbeeldingen kiezen</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>JPEG-bestanden (*.jpg);;PNG-bestanden (*.png)</translation>
-    </message>
-    <message>
         <source>Magnification</source>
         <translation>Vergroting</translation>
-    </message>
-    <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Kalibreer eerst om te meten,
-of controleer of de
-weergegeven vergroting klopt
-voor de foto&apos;s die u maakt!</translation>
-    </message>
-    <message>
-        <source>No history magnification detected,
-please execute calibration firstly!</source>
-        <translation>Geen opgeslagen vergroting gevonden,
-kalibreer eerst!</translation>
     </message>
     <message>
         <source>Kestrane Pro</source>
@@ -556,46 +693,6 @@ kalibreer eerst!</translation>
         <translation>Help</translation>
     </message>
     <message>
-        <source>The video could not be recorded to %1</source>
-        <translation>De video kon niet worden opgenomen in %1</translation>
-    </message>
-    <message>
-        <source>The video could not be written to %1</source>
-        <translation>De video kon niet naar %1 worden geschreven (schijf vol?)</translation>
-    </message>
-    <message>
-        <source>Camera %1 is in use by another program; trying again.</source>
-        <translation>Camera %1 wordt door een ander programma gebruikt; opnieuw proberen.</translation>
-    </message>
-    <message>
-        <source>Camera %1: permission denied — add the user to the video group.</source>
-        <translation>Camera %1: toegang geweigerd — voeg de gebruiker toe aan de groep video.</translation>
-    </message>
-    <message>
-        <source>Camera %1 is not ready yet; trying again.</source>
-        <translation>Camera %1 is nog niet gereed; opnieuw proberen.</translation>
-    </message>
-    <message>
-        <source>Camera %1 could not be opened; trying again.</source>
-        <translation>Camera %1 kon niet worden geopend; opnieuw proberen.</translation>
-    </message>
-    <message>
-        <source>The picture %1 could not be imported</source>
-        <translation>De afbeelding %1 kon niet worden geïmporteerd</translation>
-    </message>
-    <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>De fotomap &quot;%1&quot; kan niet worden gebruikt; foto&apos;s worden opgeslagen in %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>De videomap &quot;%1&quot; kan niet worden gebruikt; video&apos;s worden opgeslagen in %2.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: %2</source>
-        <translation>%1 is niet geïmporteerd: %2</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Camera</translation>
     </message>
@@ -604,80 +701,8 @@ kalibreer eerst!</translation>
         <translation>Camera-instellingen…</translation>
     </message>
     <message>
-        <source>No camera found</source>
-        <translation>Geen camera gevonden</translation>
-    </message>
-    <message>
-        <source>%1*%2 (%3 fps)</source>
-        <translation>%1*%2 (%3 fps)</translation>
-    </message>
-    <message>
-        <source>%1 fps</source>
-        <translation>%1 fps</translation>
-    </message>
-    <message>
         <source>Scale Bar</source>
         <translation>Schaalbalk</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Standaard</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
-        <translation>Kalibratie ‘%1’ gemaakt bij %2 × %3, geschaald naar %4 × %5.</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” for %2 × %3 in force.</source>
-        <translation>Kalibratie ‘%1’ voor %2 × %3 van kracht.</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
-        <translation>Nog geen kalibratie ‘%1’ voor deze camera: kalibreer of typ de vergroting.</translation>
-    </message>
-    <message>
-        <source>New Calibration...</source>
-        <translation>Nieuwe kalibratie...</translation>
-    </message>
-    <message>
-        <source>Rename Calibration...</source>
-        <translation>Kalibratie hernoemen...</translation>
-    </message>
-    <message>
-        <source>Delete Calibration</source>
-        <translation>Kalibratie verwijderen</translation>
-    </message>
-    <message>
-        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
-        <translation>Kalibratie ‘%1’, gemaakt bij %2 × %3 en geschaald naar %4 × %5</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” at %2 × %3</source>
-        <translation>Kalibratie ‘%1’ bij %2 × %3</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet</source>
-        <translation>Nog geen kalibratie ‘%1’ voor deze camera</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>‘%1’ kan geen kalibratie benoemen: leeg, te lang of al in gebruik.</translation>
-    </message>
-    <message>
-        <source>New Calibration</source>
-        <translation>Nieuwe kalibratie</translation>
-    </message>
-    <message>
-        <source>Name of the objective or zoom setting:</source>
-        <translation>Naam van het objectief of de zoomstand:</translation>
-    </message>
-    <message>
-        <source>Rename Calibration</source>
-        <translation>Kalibratie hernoemen</translation>
-    </message>
-    <message>
-        <source>Forget the calibration “%1” of every camera and size?</source>
-        <translation>De kalibratie ‘%1’ van alle camera’s en formaten vergeten?</translation>
     </message>
     <message>
         <source>Portuguese</source>
@@ -694,14 +719,6 @@ kalibreer eerst!</translation>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>Er is geen programma gevonden om %1 te tonen.</translation>
-    </message>
-    <message>
-        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
-        <translation>De opname naar %1 is gestopt: %2. Wat tot dan toe is opgenomen, blijft bewaard.</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Opname gestopt</translation>
     </message>
 </context>
 <context>
@@ -839,6 +856,30 @@ Wilt u het vervangen?</translation>
     <message>
         <source>The video time must be at least one second!</source>
         <translation>De videoduur moet minstens één seconde zijn!</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>Nu starten</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>De reeks begint zodra op Start wordt gedrukt. Een begintijd instellen zet dit uit.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Video %1 wordt opgenomen</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Eerste opname over %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 van %2 opgenomen, volgende over %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 opgenomen, volgende over %2</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1331,34 @@ Het bestand %3 blijft zoals het is; wat nu getekend wordt, wordt er niet overhee
     <message>
         <source>Not a regular file</source>
         <translation>Geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>De instellingen kunnen niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>De instellingen konden niet volledig worden geschreven</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 is al gestart; het venster is naar voren gehaald.</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,93 @@
     </message>
 </context>
 <context>
+    <name>CalibrationBar</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Aby mierzyć, najpierw wykonaj
+kalibrację lub upewnij się,
+że bieżące powiększenie jest właściwe
+dla wykonywanych zdjęć!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Nie znaleziono zapisanego powiększenia,
+najpierw wykonaj kalibrację!</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślna</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Kalibracja „%1” wykonana przy %2 × %3, przeskalowana do %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Obowiązuje kalibracja „%1” dla %2 × %3.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Brak jeszcze kalibracji „%1” dla tej kamery: skalibruj lub wpisz powiększenie.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Nowa kalibracja...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Zmień nazwę kalibracji...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Usuń kalibrację</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Kalibracja „%1”, wykonana przy %2 × %3 i przeskalowana do %4 × %5</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Kalibracja „%1” przy %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Brak jeszcze kalibracji „%1” dla tej kamery</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Nowa kalibracja</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Nazwa obiektywu lub ustawienia zoomu:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Zmień nazwę kalibracji</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>Zapomnieć kalibrację „%1” dla wszystkich kamer i rozmiarów?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>„%1” nie może być nazwą kalibracji: jest pusta, za długa lub zajęta.</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -214,6 +301,84 @@
     </message>
 </context>
 <context>
+    <name>CameraOptions</name>
+    <message>
+        <source>No camera found</source>
+        <translation>Nie znaleziono kamery</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 kl./s)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 kl./s</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureActions</name>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>Kamera %1 jest używana przez inny program; ponawianie próby.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Kamera %1: odmowa dostępu — dodaj użytkownika do grupy video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>Kamera %1 nie jest jeszcze gotowa; ponawianie próby.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Nie udało się otworzyć kamery %1; ponawianie próby.</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Nie można użyć folderu zdjęć „%1”; zdjęcia są zapisywane w %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Nie można użyć folderu filmów „%1”; filmy są zapisywane w %2.</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to %1</source>
+        <translation>Nie udało się zapisać zdjęcia w %1</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>Nie udało się nagrać filmu w %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>Nie udało się zapisać filmu w %1 (pełny dysk?)</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Wybierz obrazy</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Pliki JPEG (*.jpg);;Pliki PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 nie został zaimportowany: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Nie udało się zaimportować obrazu %1</translation>
+    </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>Nagrywanie do %1 zostało zatrzymane: %2. To, co nagrano do tej pory, zostaje zachowane.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Nagrywanie zatrzymane</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -332,40 +497,12 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie wykryto urządzenia. Podłącz mikroskop bezpośrednio do portu USB komputera!</translation>
     </message>
     <message>
-        <source>The photo could not be saved to %1</source>
-        <translation>Nie udało się zapisać zdjęcia w %1</translation>
-    </message>
-    <message>
         <source>About us...</source>
         <translation>O programie…</translation>
     </message>
     <message>
-        <source>Select Image Files</source>
-        <translation>Wybierz obrazy</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>Pliki JPEG (*.jpg);;Pliki PNG (*.png)</translation>
-    </message>
-    <message>
         <source>Magnification</source>
         <translation>Powiększenie</translation>
-    </message>
-    <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Aby mierzyć, najpierw wykonaj
-kalibrację lub upewnij się,
-że bieżące powiększenie jest właściwe
-dla wykonywanych zdjęć!</translation>
-    </message>
-    <message>
-        <source>No history magnification detected,
-please execute calibration firstly!</source>
-        <translation>Nie znaleziono zapisanego powiększenia,
-najpierw wykonaj kalibrację!</translation>
     </message>
     <message>
         <source>Kestrane Pro</source>
@@ -556,46 +693,6 @@ najpierw wykonaj kalibrację!</translation>
         <translation>Pomoc</translation>
     </message>
     <message>
-        <source>The video could not be recorded to %1</source>
-        <translation>Nie udało się nagrać filmu w %1</translation>
-    </message>
-    <message>
-        <source>The video could not be written to %1</source>
-        <translation>Nie udało się zapisać filmu w %1 (pełny dysk?)</translation>
-    </message>
-    <message>
-        <source>Camera %1 is in use by another program; trying again.</source>
-        <translation>Kamera %1 jest używana przez inny program; ponawianie próby.</translation>
-    </message>
-    <message>
-        <source>Camera %1: permission denied — add the user to the video group.</source>
-        <translation>Kamera %1: odmowa dostępu — dodaj użytkownika do grupy video.</translation>
-    </message>
-    <message>
-        <source>Camera %1 is not ready yet; trying again.</source>
-        <translation>Kamera %1 nie jest jeszcze gotowa; ponawianie próby.</translation>
-    </message>
-    <message>
-        <source>Camera %1 could not be opened; trying again.</source>
-        <translation>Nie udało się otworzyć kamery %1; ponawianie próby.</translation>
-    </message>
-    <message>
-        <source>The picture %1 could not be imported</source>
-        <translation>Nie udało się zaimportować obrazu %1</translation>
-    </message>
-    <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>Nie można użyć folderu zdjęć „%1”; zdjęcia są zapisywane w %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>Nie można użyć folderu filmów „%1”; filmy są zapisywane w %2.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: %2</source>
-        <translation>%1 nie został zaimportowany: %2</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Kamera</translation>
     </message>
@@ -604,80 +701,8 @@ najpierw wykonaj kalibrację!</translation>
         <translation>Ustawienia kamery…</translation>
     </message>
     <message>
-        <source>No camera found</source>
-        <translation>Nie znaleziono kamery</translation>
-    </message>
-    <message>
-        <source>%1*%2 (%3 fps)</source>
-        <translation>%1*%2 (%3 kl./s)</translation>
-    </message>
-    <message>
-        <source>%1 fps</source>
-        <translation>%1 kl./s</translation>
-    </message>
-    <message>
         <source>Scale Bar</source>
         <translation>Pasek skali</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Domyślna</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
-        <translation>Kalibracja „%1” wykonana przy %2 × %3, przeskalowana do %4 × %5.</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” for %2 × %3 in force.</source>
-        <translation>Obowiązuje kalibracja „%1” dla %2 × %3.</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
-        <translation>Brak jeszcze kalibracji „%1” dla tej kamery: skalibruj lub wpisz powiększenie.</translation>
-    </message>
-    <message>
-        <source>New Calibration...</source>
-        <translation>Nowa kalibracja...</translation>
-    </message>
-    <message>
-        <source>Rename Calibration...</source>
-        <translation>Zmień nazwę kalibracji...</translation>
-    </message>
-    <message>
-        <source>Delete Calibration</source>
-        <translation>Usuń kalibrację</translation>
-    </message>
-    <message>
-        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
-        <translation>Kalibracja „%1”, wykonana przy %2 × %3 i przeskalowana do %4 × %5</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” at %2 × %3</source>
-        <translation>Kalibracja „%1” przy %2 × %3</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet</source>
-        <translation>Brak jeszcze kalibracji „%1” dla tej kamery</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>„%1” nie może być nazwą kalibracji: jest pusta, za długa lub zajęta.</translation>
-    </message>
-    <message>
-        <source>New Calibration</source>
-        <translation>Nowa kalibracja</translation>
-    </message>
-    <message>
-        <source>Name of the objective or zoom setting:</source>
-        <translation>Nazwa obiektywu lub ustawienia zoomu:</translation>
-    </message>
-    <message>
-        <source>Rename Calibration</source>
-        <translation>Zmień nazwę kalibracji</translation>
-    </message>
-    <message>
-        <source>Forget the calibration “%1” of every camera and size?</source>
-        <translation>Zapomnieć kalibrację „%1” dla wszystkich kamer i rozmiarów?</translation>
     </message>
     <message>
         <source>Portuguese</source>
@@ -694,14 +719,6 @@ najpierw wykonaj kalibrację!</translation>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>Nie znaleziono programu do wyświetlenia %1.</translation>
-    </message>
-    <message>
-        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
-        <translation>Nagrywanie do %1 zostało zatrzymane: %2. To, co nagrano do tej pory, zostaje zachowane.</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Nagrywanie zatrzymane</translation>
     </message>
 </context>
 <context>
@@ -839,6 +856,30 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>The video time must be at least one second!</source>
         <translation>Czas nagrania musi wynosić co najmniej jedną sekundę!</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>Rozpocznij teraz</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>Seria zaczyna się po naciśnięciu Start. Ustawienie godziny rozpoczęcia wyłącza tę opcję.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Nagrywanie filmu %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Pierwsze ujęcie za %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>Wykonano %1 z %2, następne za %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>Wykonano %1, następne za %2</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1331,34 @@ Plik %3 pozostaje bez zmian, a to, co narysujesz teraz, nie zostanie w nim zapis
     <message>
         <source>Not a regular file</source>
         <translation>To nie jest zwykły plik</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Nie można odczytać ustawień</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Nie udało się zapisać wszystkich ustawień</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Nie udało się zapisać ustawień w %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 już działa; jego okno zostało przeniesione na wierzch.</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,93 @@
     </message>
 </context>
 <context>
+    <name>CalibrationBar</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Ampliação</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Para medir, faça primeiro
+a calibração ou confirme
+que a ampliação apresentada é adequada
+para as fotografias a tirar!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Nenhuma ampliação guardada,
+faça primeiro a calibração!</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinida</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Calibração «%1» feita a %2 × %3, escalada para %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Calibração «%1» para %2 × %3 em vigor.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Ainda não há calibração «%1» para esta câmara: calibre ou escreva a ampliação.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Nova calibração...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Mudar o nome da calibração...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Eliminar calibração</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Calibração «%1», feita a %2 × %3 e escalada para %4 × %5</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Calibração «%1» a %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Ainda não há calibração «%1» para esta câmara</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Nova calibração</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Nome da objetiva ou da posição de zoom:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Mudar o nome da calibração</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>Esquecer a calibração «%1» de todas as câmaras e tamanhos?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>«%1» não pode ser o nome de uma calibração: está vazio, é demasiado longo ou já existe.</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -214,6 +301,84 @@
     </message>
 </context>
 <context>
+    <name>CameraOptions</name>
+    <message>
+        <source>No camera found</source>
+        <translation>Nenhuma câmara encontrada</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 fps)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureActions</name>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>A câmara %1 está a ser usada por outro programa; a tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Câmara %1: permissão negada — adicione o utilizador ao grupo video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>A câmara %1 ainda não está pronta; a tentar novamente.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Não foi possível abrir a câmara %1; a tentar novamente.</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Não é possível usar a pasta de fotografias «%1»; as fotografias são guardadas em %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Não é possível usar a pasta de vídeos «%1»; os vídeos são guardados em %2.</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to %1</source>
+        <translation>Não foi possível guardar a fotografia em %1</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>Não foi possível gravar o vídeo em %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>Não foi possível escrever o vídeo em %1 (disco cheio?)</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Selecionar imagens</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Ficheiros JPEG (*.jpg);;Ficheiros PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 não foi importado: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Não foi possível importar a imagem %1</translation>
+    </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>A gravação em %1 parou: %2. O que foi gravado até então é mantido.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Gravação interrompida</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -332,40 +497,12 @@ Pretende substituí-lo?</translation>
         <translation>Nenhum dispositivo detetado. Ligue o microscópio diretamente a uma porta USB do computador!</translation>
     </message>
     <message>
-        <source>The photo could not be saved to %1</source>
-        <translation>Não foi possível guardar a fotografia em %1</translation>
-    </message>
-    <message>
         <source>About us...</source>
         <translation>Sobre…</translation>
     </message>
     <message>
-        <source>Select Image Files</source>
-        <translation>Selecionar imagens</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>Ficheiros JPEG (*.jpg);;Ficheiros PNG (*.png)</translation>
-    </message>
-    <message>
         <source>Magnification</source>
         <translation>Ampliação</translation>
-    </message>
-    <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Para medir, faça primeiro
-a calibração ou confirme
-que a ampliação apresentada é adequada
-para as fotografias a tirar!</translation>
-    </message>
-    <message>
-        <source>No history magnification detected,
-please execute calibration firstly!</source>
-        <translation>Nenhuma ampliação guardada,
-faça primeiro a calibração!</translation>
     </message>
     <message>
         <source>Kestrane Pro</source>
@@ -556,46 +693,6 @@ faça primeiro a calibração!</translation>
         <translation>Ajuda</translation>
     </message>
     <message>
-        <source>The video could not be recorded to %1</source>
-        <translation>Não foi possível gravar o vídeo em %1</translation>
-    </message>
-    <message>
-        <source>The video could not be written to %1</source>
-        <translation>Não foi possível escrever o vídeo em %1 (disco cheio?)</translation>
-    </message>
-    <message>
-        <source>Camera %1 is in use by another program; trying again.</source>
-        <translation>A câmara %1 está a ser usada por outro programa; a tentar novamente.</translation>
-    </message>
-    <message>
-        <source>Camera %1: permission denied — add the user to the video group.</source>
-        <translation>Câmara %1: permissão negada — adicione o utilizador ao grupo video.</translation>
-    </message>
-    <message>
-        <source>Camera %1 is not ready yet; trying again.</source>
-        <translation>A câmara %1 ainda não está pronta; a tentar novamente.</translation>
-    </message>
-    <message>
-        <source>Camera %1 could not be opened; trying again.</source>
-        <translation>Não foi possível abrir a câmara %1; a tentar novamente.</translation>
-    </message>
-    <message>
-        <source>The picture %1 could not be imported</source>
-        <translation>Não foi possível importar a imagem %1</translation>
-    </message>
-    <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>Não é possível usar a pasta de fotografias «%1»; as fotografias são guardadas em %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>Não é possível usar a pasta de vídeos «%1»; os vídeos são guardados em %2.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: %2</source>
-        <translation>%1 não foi importado: %2</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Câmara</translation>
     </message>
@@ -604,80 +701,8 @@ faça primeiro a calibração!</translation>
         <translation>Controlos da câmara…</translation>
     </message>
     <message>
-        <source>No camera found</source>
-        <translation>Nenhuma câmara encontrada</translation>
-    </message>
-    <message>
-        <source>%1*%2 (%3 fps)</source>
-        <translation>%1*%2 (%3 fps)</translation>
-    </message>
-    <message>
-        <source>%1 fps</source>
-        <translation>%1 fps</translation>
-    </message>
-    <message>
         <source>Scale Bar</source>
         <translation>Barra de escala</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>Predefinida</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
-        <translation>Calibração «%1» feita a %2 × %3, escalada para %4 × %5.</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” for %2 × %3 in force.</source>
-        <translation>Calibração «%1» para %2 × %3 em vigor.</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
-        <translation>Ainda não há calibração «%1» para esta câmara: calibre ou escreva a ampliação.</translation>
-    </message>
-    <message>
-        <source>New Calibration...</source>
-        <translation>Nova calibração...</translation>
-    </message>
-    <message>
-        <source>Rename Calibration...</source>
-        <translation>Mudar o nome da calibração...</translation>
-    </message>
-    <message>
-        <source>Delete Calibration</source>
-        <translation>Eliminar calibração</translation>
-    </message>
-    <message>
-        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
-        <translation>Calibração «%1», feita a %2 × %3 e escalada para %4 × %5</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” at %2 × %3</source>
-        <translation>Calibração «%1» a %2 × %3</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet</source>
-        <translation>Ainda não há calibração «%1» para esta câmara</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>«%1» não pode ser o nome de uma calibração: está vazio, é demasiado longo ou já existe.</translation>
-    </message>
-    <message>
-        <source>New Calibration</source>
-        <translation>Nova calibração</translation>
-    </message>
-    <message>
-        <source>Name of the objective or zoom setting:</source>
-        <translation>Nome da objetiva ou da posição de zoom:</translation>
-    </message>
-    <message>
-        <source>Rename Calibration</source>
-        <translation>Mudar o nome da calibração</translation>
-    </message>
-    <message>
-        <source>Forget the calibration “%1” of every camera and size?</source>
-        <translation>Esquecer a calibração «%1» de todas as câmaras e tamanhos?</translation>
     </message>
     <message>
         <source>Portuguese</source>
@@ -694,14 +719,6 @@ faça primeiro a calibração!</translation>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>Não foi encontrado nenhum programa para mostrar %1.</translation>
-    </message>
-    <message>
-        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
-        <translation>A gravação em %1 parou: %2. O que foi gravado até então é mantido.</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Gravação interrompida</translation>
     </message>
 </context>
 <context>
@@ -839,6 +856,30 @@ Pretende substituí-lo?</translation>
     <message>
         <source>The video time must be at least one second!</source>
         <translation>A duração do vídeo tem de ser de pelo menos um segundo!</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>Começar agora</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>A série começa assim que se prime Iniciar. Definir uma hora de início desativa esta opção.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>A gravar o vídeo %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Primeira captura dentro de %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>%1 de %2 capturadas, a seguinte dentro de %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>%1 capturadas, a seguinte dentro de %2</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1331,34 @@ O ficheiro %3 fica como está, e o que for desenhado agora não é guardado por 
     <message>
         <source>Not a regular file</source>
         <translation>Não é um ficheiro normal</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Não é possível ler as definições</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Não foi possível escrever as definições por completo</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Não foi possível guardar as definições em %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>O %1 já está em execução; a sua janela foi trazida para a frente.</translation>
     </message>
 </context>
 </TS>

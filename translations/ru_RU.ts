@@ -65,6 +65,93 @@
     </message>
 </context>
 <context>
+    <name>CalibrationBar</name>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Увеличение</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>Для измерений сначала
+выполните калибровку или убедитесь,
+что текущее увеличение подходит
+для будущих снимков!</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>Сохранённое увеличение не найдено,
+сначала выполните калибровку!</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>Калибровка «%1», сделанная при %2 × %3, пересчитана для %4 × %5.</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>Действует калибровка «%1» для %2 × %3.</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>Для этой камеры ещё нет калибровки «%1»: выполните калибровку или введите увеличение.</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>Новая калибровка...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>Переименовать калибровку...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>Удалить калибровку</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>Калибровка «%1», сделанная при %2 × %3 и пересчитанная для %4 × %5</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>Калибровка «%1» при %2 × %3</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>Для этой камеры ещё нет калибровки «%1»</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>Новая калибровка</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>Название объектива или положения зума:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>Переименовать калибровку</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>Забыть калибровку «%1» для всех камер и размеров?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>«%1» не может быть названием калибровки: пусто, слишком длинно или уже занято.</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -214,6 +301,84 @@
     </message>
 </context>
 <context>
+    <name>CameraOptions</name>
+    <message>
+        <source>No camera found</source>
+        <translation>Камеры не найдены</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 кадр/с)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 кадр/с</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureActions</name>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>Камера %1 используется другой программой; повторная попытка.</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>Камера %1: доступ запрещён — добавьте пользователя в группу video.</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>Камера %1 ещё не готова; повторная попытка.</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>Не удалось открыть камеру %1; повторная попытка.</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>Папку для снимков «%1» использовать нельзя; снимки сохраняются в %2.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>Папку для видео «%1» использовать нельзя; видео сохраняются в %2.</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to %1</source>
+        <translation>Не удалось сохранить снимок в %1</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>Не удалось записать видео в %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>Не удалось записать видео в %1 (диск заполнен?)</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>Выбор изображений</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>Файлы JPEG (*.jpg);;Файлы PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 не импортирован: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>Не удалось импортировать изображение %1</translation>
+    </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>Запись в %1 остановлена: %2. Записанное до этого момента сохранено.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Запись остановлена</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -332,40 +497,12 @@ Do you want to replace it?</source>
         <translation>Устройство не найдено. Подключите микроскоп напрямую к USB-порту компьютера!</translation>
     </message>
     <message>
-        <source>The photo could not be saved to %1</source>
-        <translation>Не удалось сохранить снимок в %1</translation>
-    </message>
-    <message>
         <source>About us...</source>
         <translation>О программе…</translation>
     </message>
     <message>
-        <source>Select Image Files</source>
-        <translation>Выбор изображений</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>Файлы JPEG (*.jpg);;Файлы PNG (*.png)</translation>
-    </message>
-    <message>
         <source>Magnification</source>
         <translation>Увеличение</translation>
-    </message>
-    <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>Для измерений сначала
-выполните калибровку или убедитесь,
-что текущее увеличение подходит
-для будущих снимков!</translation>
-    </message>
-    <message>
-        <source>No history magnification detected,
-please execute calibration firstly!</source>
-        <translation>Сохранённое увеличение не найдено,
-сначала выполните калибровку!</translation>
     </message>
     <message>
         <source>Kestrane Pro</source>
@@ -556,46 +693,6 @@ please execute calibration firstly!</source>
         <translation>Справка</translation>
     </message>
     <message>
-        <source>The video could not be recorded to %1</source>
-        <translation>Не удалось записать видео в %1</translation>
-    </message>
-    <message>
-        <source>The video could not be written to %1</source>
-        <translation>Не удалось записать видео в %1 (диск заполнен?)</translation>
-    </message>
-    <message>
-        <source>Camera %1 is in use by another program; trying again.</source>
-        <translation>Камера %1 используется другой программой; повторная попытка.</translation>
-    </message>
-    <message>
-        <source>Camera %1: permission denied — add the user to the video group.</source>
-        <translation>Камера %1: доступ запрещён — добавьте пользователя в группу video.</translation>
-    </message>
-    <message>
-        <source>Camera %1 is not ready yet; trying again.</source>
-        <translation>Камера %1 ещё не готова; повторная попытка.</translation>
-    </message>
-    <message>
-        <source>Camera %1 could not be opened; trying again.</source>
-        <translation>Не удалось открыть камеру %1; повторная попытка.</translation>
-    </message>
-    <message>
-        <source>The picture %1 could not be imported</source>
-        <translation>Не удалось импортировать изображение %1</translation>
-    </message>
-    <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>Папку для снимков «%1» использовать нельзя; снимки сохраняются в %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>Папку для видео «%1» использовать нельзя; видео сохраняются в %2.</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: %2</source>
-        <translation>%1 не импортирован: %2</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Камера</translation>
     </message>
@@ -604,80 +701,8 @@ please execute calibration firstly!</source>
         <translation>Настройки камеры…</translation>
     </message>
     <message>
-        <source>No camera found</source>
-        <translation>Камеры не найдены</translation>
-    </message>
-    <message>
-        <source>%1*%2 (%3 fps)</source>
-        <translation>%1*%2 (%3 кадр/с)</translation>
-    </message>
-    <message>
-        <source>%1 fps</source>
-        <translation>%1 кадр/с</translation>
-    </message>
-    <message>
         <source>Scale Bar</source>
         <translation>Масштабная линейка</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>По умолчанию</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
-        <translation>Калибровка «%1», сделанная при %2 × %3, пересчитана для %4 × %5.</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” for %2 × %3 in force.</source>
-        <translation>Действует калибровка «%1» для %2 × %3.</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
-        <translation>Для этой камеры ещё нет калибровки «%1»: выполните калибровку или введите увеличение.</translation>
-    </message>
-    <message>
-        <source>New Calibration...</source>
-        <translation>Новая калибровка...</translation>
-    </message>
-    <message>
-        <source>Rename Calibration...</source>
-        <translation>Переименовать калибровку...</translation>
-    </message>
-    <message>
-        <source>Delete Calibration</source>
-        <translation>Удалить калибровку</translation>
-    </message>
-    <message>
-        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
-        <translation>Калибровка «%1», сделанная при %2 × %3 и пересчитанная для %4 × %5</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” at %2 × %3</source>
-        <translation>Калибровка «%1» при %2 × %3</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet</source>
-        <translation>Для этой камеры ещё нет калибровки «%1»</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>«%1» не может быть названием калибровки: пусто, слишком длинно или уже занято.</translation>
-    </message>
-    <message>
-        <source>New Calibration</source>
-        <translation>Новая калибровка</translation>
-    </message>
-    <message>
-        <source>Name of the objective or zoom setting:</source>
-        <translation>Название объектива или положения зума:</translation>
-    </message>
-    <message>
-        <source>Rename Calibration</source>
-        <translation>Переименовать калибровку</translation>
-    </message>
-    <message>
-        <source>Forget the calibration “%1” of every camera and size?</source>
-        <translation>Забыть калибровку «%1» для всех камер и размеров?</translation>
     </message>
     <message>
         <source>Portuguese</source>
@@ -694,14 +719,6 @@ please execute calibration firstly!</source>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>Не найдена программа для просмотра %1.</translation>
-    </message>
-    <message>
-        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
-        <translation>Запись в %1 остановлена: %2. Записанное до этого момента сохранено.</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>Запись остановлена</translation>
     </message>
 </context>
 <context>
@@ -839,6 +856,30 @@ Do you want to replace it?</source>
     <message>
         <source>The video time must be at least one second!</source>
         <translation>Длительность видео должна быть не меньше одной секунды!</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>Начать сейчас</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>Серия начинается сразу после нажатия «Старт». Если задать время начала, этот флажок снимается.</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>Запись видео %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>Первый снимок через %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>Сделано %1 из %2, следующий через %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>Сделано %1, следующий через %2</translation>
     </message>
 </context>
 <context>
@@ -1285,11 +1326,39 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
     </message>
     <message>
         <source>A link to something that is not a file</source>
-        <translation>Ссылка на то, что не является файлом</translation>
+        <translation>Ссылка на объект, который не является файлом</translation>
     </message>
     <message>
         <source>Not a regular file</source>
         <translation>Не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>Не удаётся прочитать настройки</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>Не удалось полностью записать настройки</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>Не удалось сохранить настройки в %1:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 уже запущена; её окно выведено на передний план.</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,93 @@
     </message>
 </context>
 <context>
+    <name>CalibrationBar</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>放大倍数</translation>
+    </message>
+    <message>
+        <source>To do measurement, please execute
+calibration firstly, or confirm
+that the current display magnification is suitable
+for pictures to be taken!</source>
+        <translation>测量前请先
+进行校准，或确认
+当前显示的放大倍数
+适合即将拍摄的照片！</translation>
+    </message>
+    <message>
+        <source>No history magnification detected,
+please execute calibration firstly!</source>
+        <translation>未找到保存的放大倍数，
+请先进行校准！</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
+        <translation>在 %2 × %3 下进行的校准“%1”已换算到 %4 × %5。</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” for %2 × %3 in force.</source>
+        <translation>已应用 %2 × %3 的校准“%1”。</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
+        <translation>此相机尚无校准“%1”:请校准或输入放大倍数。</translation>
+    </message>
+    <message>
+        <source>New Calibration...</source>
+        <translation>新建校准...</translation>
+    </message>
+    <message>
+        <source>Rename Calibration...</source>
+        <translation>重命名校准...</translation>
+    </message>
+    <message>
+        <source>Delete Calibration</source>
+        <translation>删除校准</translation>
+    </message>
+    <message>
+        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
+        <translation>校准“%1”(在 %2 × %3 下进行,换算到 %4 × %5)</translation>
+    </message>
+    <message>
+        <source>Calibration “%1” at %2 × %3</source>
+        <translation>校准“%1”(%2 × %3)</translation>
+    </message>
+    <message>
+        <source>No calibration “%1” for this camera yet</source>
+        <translation>此相机尚无校准“%1”</translation>
+    </message>
+    <message>
+        <source>New Calibration</source>
+        <translation>新建校准</translation>
+    </message>
+    <message>
+        <source>Name of the objective or zoom setting:</source>
+        <translation>物镜或变焦设置的名称:</translation>
+    </message>
+    <message>
+        <source>Rename Calibration</source>
+        <translation>重命名校准</translation>
+    </message>
+    <message>
+        <source>Forget the calibration “%1” of every camera and size?</source>
+        <translation>删除所有相机和尺寸的校准“%1”?</translation>
+    </message>
+    <message>
+        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
+        <translation>“%1”不能用作校准名称:为空、太长或已被使用。</translation>
+    </message>
+</context>
+<context>
     <name>CameraChoice</name>
     <message>
         <source>No supported microscope found. Other cameras found: %1. Choose one in Options ▸ Camera.</source>
@@ -214,6 +301,84 @@
     </message>
 </context>
 <context>
+    <name>CameraOptions</name>
+    <message>
+        <source>No camera found</source>
+        <translation>未找到相机</translation>
+    </message>
+    <message>
+        <source>%1*%2 (%3 fps)</source>
+        <translation>%1*%2 (%3 帧/秒)</translation>
+    </message>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 帧/秒</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureActions</name>
+    <message>
+        <source>Camera %1 is in use by another program; trying again.</source>
+        <translation>摄像头 %1 正被其他程序使用，正在重试。</translation>
+    </message>
+    <message>
+        <source>Camera %1: permission denied — add the user to the video group.</source>
+        <translation>摄像头 %1：权限被拒绝，请将用户添加到 video 组。</translation>
+    </message>
+    <message>
+        <source>Camera %1 is not ready yet; trying again.</source>
+        <translation>摄像头 %1 尚未就绪，正在重试。</translation>
+    </message>
+    <message>
+        <source>Camera %1 could not be opened; trying again.</source>
+        <translation>无法打开摄像头 %1，正在重试。</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
+        <translation>无法使用照片文件夹“%1”，照片将保存到 %2。</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
+        <translation>无法使用视频文件夹“%1”，视频将保存到 %2。</translation>
+    </message>
+    <message>
+        <source>The photo could not be saved to %1</source>
+        <translation>无法将照片保存到 %1</translation>
+    </message>
+    <message>
+        <source>The video could not be recorded to %1</source>
+        <translation>无法将视频录制到 %1</translation>
+    </message>
+    <message>
+        <source>The video could not be written to %1</source>
+        <translation>无法将视频写入 %1（磁盘已满？）</translation>
+    </message>
+    <message>
+        <source>Select Image Files</source>
+        <translation>选择图像文件</translation>
+    </message>
+    <message>
+        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
+        <translation>JPEG 文件 (*.jpg);;PNG 文件 (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>未导入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be imported</source>
+        <translation>无法导入图片 %1</translation>
+    </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>录制到 %1 已停止：%2。此前录制的内容已保留。</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>录制已停止</translation>
+    </message>
+</context>
+<context>
     <name>FileOperations</name>
     <message>
         <source>Movies (*.mp4)</source>
@@ -332,40 +497,12 @@ Do you want to replace it?</source>
         <translation>未检测到设备，请将显微镜直接连接到电脑的 USB 接口！</translation>
     </message>
     <message>
-        <source>The photo could not be saved to %1</source>
-        <translation>无法将照片保存到 %1</translation>
-    </message>
-    <message>
         <source>About us...</source>
         <translation>关于…</translation>
     </message>
     <message>
-        <source>Select Image Files</source>
-        <translation>选择图像文件</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>JPEG 文件 (*.jpg);;PNG 文件 (*.png)</translation>
-    </message>
-    <message>
         <source>Magnification</source>
         <translation>放大倍数</translation>
-    </message>
-    <message>
-        <source>To do measurement, please execute
-calibration firstly, or confirm
-that the current display magnification is suitable
-for pictures to be taken!</source>
-        <translation>测量前请先
-进行校准，或确认
-当前显示的放大倍数
-适合即将拍摄的照片！</translation>
-    </message>
-    <message>
-        <source>No history magnification detected,
-please execute calibration firstly!</source>
-        <translation>未找到保存的放大倍数，
-请先进行校准！</translation>
     </message>
     <message>
         <source>Kestrane Pro</source>
@@ -556,46 +693,6 @@ please execute calibration firstly!</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <source>The video could not be recorded to %1</source>
-        <translation>无法将视频录制到 %1</translation>
-    </message>
-    <message>
-        <source>The video could not be written to %1</source>
-        <translation>无法将视频写入 %1（磁盘已满？）</translation>
-    </message>
-    <message>
-        <source>Camera %1 is in use by another program; trying again.</source>
-        <translation>摄像头 %1 正被其他程序使用，正在重试。</translation>
-    </message>
-    <message>
-        <source>Camera %1: permission denied — add the user to the video group.</source>
-        <translation>摄像头 %1：权限被拒绝，请将用户添加到 video 组。</translation>
-    </message>
-    <message>
-        <source>Camera %1 is not ready yet; trying again.</source>
-        <translation>摄像头 %1 尚未就绪，正在重试。</translation>
-    </message>
-    <message>
-        <source>Camera %1 could not be opened; trying again.</source>
-        <translation>无法打开摄像头 %1，正在重试。</translation>
-    </message>
-    <message>
-        <source>The picture %1 could not be imported</source>
-        <translation>无法导入图片 %1</translation>
-    </message>
-    <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>无法使用照片文件夹“%1”，照片将保存到 %2。</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>无法使用视频文件夹“%1”，视频将保存到 %2。</translation>
-    </message>
-    <message>
-        <source>%1 was not imported: %2</source>
-        <translation>未导入 %1：%2</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>相机</translation>
     </message>
@@ -604,80 +701,8 @@ please execute calibration firstly!</source>
         <translation>相机控制…</translation>
     </message>
     <message>
-        <source>No camera found</source>
-        <translation>未找到相机</translation>
-    </message>
-    <message>
-        <source>%1*%2 (%3 fps)</source>
-        <translation>%1*%2 (%3 帧/秒)</translation>
-    </message>
-    <message>
-        <source>%1 fps</source>
-        <translation>%1 帧/秒</translation>
-    </message>
-    <message>
         <source>Scale Bar</source>
         <translation>比例尺</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>默认</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” made at %2 × %3, scaled to %4 × %5.</source>
-        <translation>在 %2 × %3 下进行的校准“%1”已换算到 %4 × %5。</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” for %2 × %3 in force.</source>
-        <translation>已应用 %2 × %3 的校准“%1”。</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet: calibrate, or type the magnification.</source>
-        <translation>此相机尚无校准“%1”:请校准或输入放大倍数。</translation>
-    </message>
-    <message>
-        <source>New Calibration...</source>
-        <translation>新建校准...</translation>
-    </message>
-    <message>
-        <source>Rename Calibration...</source>
-        <translation>重命名校准...</translation>
-    </message>
-    <message>
-        <source>Delete Calibration</source>
-        <translation>删除校准</translation>
-    </message>
-    <message>
-        <source>Calibration “%1”, made at %2 × %3 and scaled to %4 × %5</source>
-        <translation>校准“%1”(在 %2 × %3 下进行,换算到 %4 × %5)</translation>
-    </message>
-    <message>
-        <source>Calibration “%1” at %2 × %3</source>
-        <translation>校准“%1”(%2 × %3)</translation>
-    </message>
-    <message>
-        <source>No calibration “%1” for this camera yet</source>
-        <translation>此相机尚无校准“%1”</translation>
-    </message>
-    <message>
-        <source>“%1” cannot name a calibration: it is empty, too long or taken.</source>
-        <translation>“%1”不能用作校准名称:为空、太长或已被使用。</translation>
-    </message>
-    <message>
-        <source>New Calibration</source>
-        <translation>新建校准</translation>
-    </message>
-    <message>
-        <source>Name of the objective or zoom setting:</source>
-        <translation>物镜或变焦设置的名称:</translation>
-    </message>
-    <message>
-        <source>Rename Calibration</source>
-        <translation>重命名校准</translation>
-    </message>
-    <message>
-        <source>Forget the calibration “%1” of every camera and size?</source>
-        <translation>删除所有相机和尺寸的校准“%1”?</translation>
     </message>
     <message>
         <source>Portuguese</source>
@@ -694,14 +719,6 @@ please execute calibration firstly!</source>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>未找到可显示 %1 的程序。</translation>
-    </message>
-    <message>
-        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
-        <translation>录制到 %1 已停止：%2。此前录制的内容已保留。</translation>
-    </message>
-    <message>
-        <source>Recording stopped</source>
-        <translation>录制已停止</translation>
     </message>
 </context>
 <context>
@@ -839,6 +856,30 @@ Do you want to replace it?</source>
     <message>
         <source>The video time must be at least one second!</source>
         <translation>视频时长必须至少为一秒！</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>立即开始</translation>
+    </message>
+    <message>
+        <source>Start the series as soon as Start is pressed. Setting a start time turns this off.</source>
+        <translation>按下“开始”后立即开始拍摄。设置开始时间会关闭此选项。</translation>
+    </message>
+    <message>
+        <source>Recording video %1</source>
+        <translation>正在录制视频 %1</translation>
+    </message>
+    <message>
+        <source>First capture in %1</source>
+        <translation>距首次拍摄还有 %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 taken, next in %3</source>
+        <translation>已拍摄 %1/%2，下一次还有 %3</translation>
+    </message>
+    <message>
+        <source>%1 taken, next in %2</source>
+        <translation>已拍摄 %1，下一次还有 %2</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1331,34 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
     <message>
         <source>Not a regular file</source>
         <translation>不是普通文件</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The settings cannot be read</source>
+        <translation>无法读取设置</translation>
+    </message>
+    <message>
+        <source>The settings could not be written in full</source>
+        <translation>无法完整写入设置</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1:
+%2</source>
+        <translation>无法将设置保存到 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is running already; its window was brought to the front.</source>
+        <translation>%1 已在运行；已将其窗口置于最前。</translation>
     </message>
 </context>
 </TS>

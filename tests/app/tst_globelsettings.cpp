@@ -1,8 +1,11 @@
 #include "app/globelsettings.h"
+#include "filesizelimit.h"
+#include "smalldisk.h"
 #include "testharness.h"
 
 #include <QDir>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 namespace {
@@ -44,6 +47,10 @@ private slots:
     void magnificationText_data();
     void magnificationText();
     void emptyFolderIsIgnored();
+    void failedSaveKeepsTheStoredSettings_data();
+    void failedSaveKeepsTheStoredSettings();
+    void settingsLinkedToADeviceAreLeftAlone();
+    void otherKeysSurviveASave();
 };
 
 void TestGlobelSettings::initTestCase()
@@ -220,6 +227,89 @@ void TestGlobelSettings::emptyFolderIsIgnored()
     QCOMPARE(settings.photoDir, photo);
     settings.setVideoDir(QStringLiteral("/x"));
     QCOMPARE(settings.videoDir, QStringLiteral("/x"));
+}
+
+namespace {
+QByteArray storedBytes()
+{
+    QFile file(storePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+void TestGlobelSettings::failedSaveKeepsTheStoredSettings_data()
+{
+    QTest::addColumn<bool>("realDisk");
+    QTest::newRow("file-size limit") << false;
+    QTest::newRow("full disk") << true;
+}
+
+void TestGlobelSettings::failedSaveKeepsTheStoredSettings()
+{
+    QFETCH(bool, realDisk);
+    const QString folder = QFileInfo(storePath()).absolutePath();
+    std::unique_ptr<SmallDisk> disk;
+    if (realDisk) {
+        disk = std::make_unique<SmallDisk>(folder, 64);
+        if (!disk->isMounted())
+            QSKIP(qPrintable(disk->reason()));
+    }
+    writeStore({{QStringLiteral("Language"), QStringLiteral("de_DE")},
+                {QStringLiteral("SystemMagnification"), 20.0}});
+    const QByteArray before = storedBytes();
+    QVERIFY(!before.isEmpty());
+
+    GlobelSettings settings;
+    QSignalSpy failures(&settings, &GlobelSettings::saveFailed);
+    settings.language = QStringLiteral("fr_FR");
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (realDisk)
+            disk->fill();
+        else
+            limit = std::make_unique<FileSizeLimit>(0);
+        settings.saveSettings();
+        settings.saveSettings();
+    }
+    QCOMPARE(storedBytes(), before);
+    QCOMPARE(failures.count(), 1);
+    QCOMPARE(failures.at(0).at(0).toString(), storePath());
+    QVERIFY(!failures.at(0).at(1).toString().isEmpty());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Settings")),
+             QStringList{QStringLiteral("Settings.conf")});
+
+    if (realDisk)
+        disk->release(1 << 20);
+    settings.saveSettings();
+    QCOMPARE(GlobelSettings().language, QStringLiteral("fr_FR"));
+}
+
+void TestGlobelSettings::settingsLinkedToADeviceAreLeftAlone()
+{
+    QDir().mkpath(QFileInfo(storePath()).absolutePath());
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), storePath()));
+    GlobelSettings settings;
+    QSignalSpy failures(&settings, &GlobelSettings::saveFailed);
+    settings.language = QStringLiteral("fr_FR");
+    settings.saveSettings();
+    QCOMPARE(failures.count(), 1);
+    QVERIFY(QFileInfo(storePath()).isSymLink());
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/null")).isFile());
+    QFile::remove(storePath());
+}
+
+void TestGlobelSettings::otherKeysSurviveASave()
+{
+    writeStore({{QStringLiteral("CameraControls/usb_0c45_6366/00980900"), 12},
+                {QStringLiteral("Camera/Chosen"), QStringLiteral("usb:0c45:6366")}});
+    GlobelSettings settings;
+    settings.language = QStringLiteral("ja_JP");
+    settings.saveSettings();
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orvelle Pro"),
+                    QStringLiteral("Settings"));
+    QCOMPARE(store.value(QStringLiteral("CameraControls/usb_0c45_6366/00980900")).toInt(), 12);
+    QCOMPARE(store.value(QStringLiteral("Camera/Chosen")).toString(), QStringLiteral("usb:0c45:6366"));
+    QCOMPARE(store.value(QStringLiteral("Language")).toString(), QStringLiteral("ja_JP"));
 }
 
 ORVELLE_TEST_GUILESS_MAIN(TestGlobelSettings)

@@ -27,6 +27,36 @@ QString settingsText()
                    .fileName());
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
+void clearAccount()
+{
+    QDir(PhotoView::dataFolder()).removeRecursively();
+    QFile::remove(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                            QStringLiteral("Orvelle Pro"), QStringLiteral("Settings"))
+                      .fileName());
+}
+
+// Starts the program with the simulated microscope and waits until it
+// records; the recording's file name.
+QString startRecording(QProcess &child)
+{
+    child.setProgram(QStringLiteral(TERMINATION_CHILD));
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start();
+    if (!child.waitForStarted(30000))
+        return QString();
+    QString recording;
+    (void)QTest::qWaitFor(
+        [&] {
+            while (child.canReadLine()) {
+                const QString line = QString::fromUtf8(child.readLine()).trimmed();
+                if (line.startsWith(QLatin1String("recording ")))
+                    recording = line.mid(10);
+            }
+            return !recording.isEmpty() || child.state() == QProcess::NotRunning;
+        },
+        60000);
+    return recording;
+}
 } // namespace
 
 class TestTermination : public QObject
@@ -37,6 +67,9 @@ private slots:
     void initTestCase();
     void quitsCleanlyOnSignal_data();
     void quitsCleanlyOnSignal();
+    void secondStartLeavesTheFirstAlone();
+    void unwritableListNeverHoldsUpTheEnd();
+    void terminalShowsOnlyTheProgramsOwnLines();
 };
 
 void TestTermination::initTestCase()
@@ -94,6 +127,69 @@ void TestTermination::quitsCleanlyOnSignal()
     QVERIFY(video.isOpened());
     cv::Mat frame;
     QVERIFY(video.read(frame));
+}
+
+void TestTermination::secondStartLeavesTheFirstAlone()
+{
+    clearAccount();
+    QProcess first;
+    const QString recording = startRecording(first);
+    QVERIFY(!recording.isEmpty());
+
+    // The second start finds the first, asks it to the front and ends
+    // without a window, a gallery or settings of its own.
+    QProcess second;
+    second.setProgram(QStringLiteral(TERMINATION_CHILD));
+    second.start();
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(QString::fromLocal8Bit(second.readAllStandardError()).contains(QLatin1String("running already")));
+    QCOMPARE(first.state(), QProcess::Running);
+
+    QCOMPARE(::kill(pid_t(first.processId()), SIGTERM), 0);
+    QVERIFY(first.waitForFinished(60000));
+    QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(listed(QStringLiteral("PhotolistView")).size(), 1);
+    QCOMPARE(listed(QStringLiteral("VideolistView")), QStringList{recording});
+}
+
+void TestTermination::unwritableListNeverHoldsUpTheEnd()
+{
+    clearAccount();
+    // A folder where the list should be: it can never be written, and
+    // nobody is there to answer a box about it.
+    QVERIFY(QDir().mkpath(PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db")));
+    QProcess child;
+    QVERIFY(!startRecording(child).isEmpty());
+    QCOMPARE(::kill(pid_t(child.processId()), SIGTERM), 0);
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY(QFileInfo(PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db")).isDir());
+    QDir(PhotoView::dataFolder()).removeRecursively();
+}
+
+void TestTermination::terminalShowsOnlyTheProgramsOwnLines()
+{
+    clearAccount();
+    QProcess child;
+    child.setProgram(QStringLiteral(TERMINATION_CHILD));
+    child.setArguments({QStringLiteral("--play")});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    child.setProcessEnvironment(environment);
+    child.start();
+    QVERIFY(child.waitForStarted(30000));
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += child.readAllStandardOutput()).contains("played\n"), 90000);
+    QCOMPARE(::kill(pid_t(child.processId()), SIGTERM), 0);
+    QVERIFY(child.waitForFinished(60000));
+    const QString terminal = QString::fromLocal8Bit(child.readAllStandardError());
+    for (const QString &line : terminal.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QVERIFY2(line.startsWith(QLatin1String("WARNING: ")) || line.startsWith(QLatin1String("ERROR: ")),
+                 qPrintable(line));
+    }
 }
 
 ORVELLE_TEST_MAIN(TestTermination)

@@ -12,7 +12,10 @@
 #include "windowparts.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QDir>
 #include <QLCDNumber>
 #include <QPointer>
@@ -123,6 +126,12 @@ private slots:
     void lateTickStillStarts();
     void videoTimeZeroIsRefused();
     void videoWaitSleeps();
+    void typingADateAndTimeTakes_data();
+    void typingADateAndTimeTakes();
+    void clickingTheFieldChangesNothing();
+    void startNowIsTheDefault();
+    void settingAStartTimeTurnsStartNowOff();
+    void progressShowsCountAndCountdown();
 };
 
 void TestMyTimer::initTestCase()
@@ -161,6 +170,7 @@ void TestMyTimer::startTimeMustBeLater()
     QTest::mouseRelease(f.button("startButton"), Qt::LeftButton);
     QCOMPARE(answerer.texts, QStringList{"The start time must be later than the current system time!"});
     QCOMPARE(answerer.titles, QStringList{"Warning"});
+    QCOMPARE(answerer.buttons, QStringList{"OK"});
     QVERIFY(!f.button("startButton")->isChecked());
     QVERIFY(f.button("startButton")->isEnabled());
     QVERIFY(!f.tickTimer()->isActive());
@@ -414,6 +424,93 @@ void TestMyTimer::videoWaitSleeps()
     const double busy = cpuAtStop - cpuAtStart;
     QVERIFY2(busy < 0.3 * wallMs / 1000.0,
              qPrintable(QStringLiteral("%1 s of CPU in %2 ms").arg(busy).arg(wallMs)));
+}
+
+void TestMyTimer::typingADateAndTimeTakes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDateTime>("expected");
+    QTest::newRow("whole date and time") << "2027/01/02 03:04:05"
+                                         << QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5));
+    QTest::newRow("later the same day") << "2026/05/04 18:30:00"
+                                        << QDateTime(QDate(2026, 5, 4), QTime(18, 30, 0));
+    QTest::newRow("end of a month") << "2026/12/31 23:59:59"
+                                    << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
+}
+
+void TestMyTimer::typingADateAndTimeTakes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QDateTime, expected);
+    TimerFixture f;
+    QDateTimeEdit *edit = part<QDateTimeEdit>(f.dialog, "dateTimeEdit");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(edit->dateTime(), expected);
+}
+
+void TestMyTimer::clickingTheFieldChangesNothing()
+{
+    TimerFixture f;
+    f.dialog->resize(400, 360);
+    QDateTimeEdit *edit = part<QDateTimeEdit>(f.dialog, "dateTimeEdit");
+    const QDateTime before = edit->dateTime();
+    for (const QPoint at : {QPoint(8, edit->height() / 2), edit->rect().center(),
+                            QPoint(edit->width() - 30, edit->height() / 2)}) {
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(edit->dateTime(), before);
+    }
+}
+
+void TestMyTimer::startNowIsTheDefault()
+{
+    // Opened and started at once, as a user pressing Return does: no
+    // refusal, the first photo now, the next after the interval.
+    QPointer<MyTimer> dialog = new MyTimer;
+    QStringList events;
+    connect(dialog, &MyTimer::doCapture, [&] { events << QStringLiteral("photo"); });
+    dialog->show();
+    QVERIFY(part<QCheckBox>(dialog, "startNowCheck")->isChecked());
+    MessageBoxAnswerer answerer;
+    QTest::mousePress(part<QPushButton>(dialog, "startButton"), Qt::LeftButton);
+    QTest::mouseRelease(part<QPushButton>(dialog, "startButton"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(events, QStringList{"photo"}, 30000);
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(int(part<QLCDNumber>(dialog, "lcdNumber")->value()), 1);
+    QVERIFY(part<QTimer>(dialog, "tickTimer")->isActive());
+    QCOMPARE(part<QTimer>(dialog, "tickTimer")->interval(), 10000);
+    QVERIFY(!part<QCheckBox>(dialog, "startNowCheck")->isEnabled());
+    delete dialog;
+}
+
+void TestMyTimer::settingAStartTimeTurnsStartNowOff()
+{
+    MyTimer dialog;
+    QDateTimeEdit *edit = part<QDateTimeEdit>(&dialog, "dateTimeEdit");
+    edit->setDateTime(edit->dateTime().addSecs(3600));
+    QVERIFY(!part<QCheckBox>(&dialog, "startNowCheck")->isChecked());
+}
+
+void TestMyTimer::progressShowsCountAndCountdown()
+{
+    TimerFixture f;
+    f.spin("spinTotalNumber")->setValue(3);
+    f.spin("spinInterval")->setValue(30);
+    QSignalSpy progress(f.dialog.data(), &MyTimer::progressChanged);
+    QLabel *label = part<QLabel>(f.dialog, "nextCaptureLabel");
+    QCOMPARE(label->text(), QString());
+    f.dialog->Start();
+    QCOMPARE(label->text(), QStringLiteral("First capture in 00:10"));
+    QCOMPARE(progress.last().at(0).toString(), label->text());
+    f.tickAt(0);
+    QVERIFY2(label->text().startsWith(QLatin1String("1 of 3 taken, next in 00:")), qPrintable(label->text()));
+    QVERIFY(label->text() == QLatin1String("1 of 3 taken, next in 00:30")
+            || label->text() == QLatin1String("1 of 3 taken, next in 00:29"));
+    f.dialog->Stop();
+    QCOMPARE(label->text(), QString());
+    QCOMPARE(progress.last().at(0).toString(), QString());
 }
 
 ORVELLE_TEST_MAIN(TestMyTimer)

@@ -19,4 +19,11 @@
         <translation>Keine</translation>
     </message>
 </context>
+<context>
+    <name>CalibrationBar</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
 </TS>

@@ -19,4 +19,11 @@
         <translation>Aucun</translation>
     </message>
 </context>
+<context>
+    <name>CalibrationBar</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
 </TS>

@@ -178,11 +178,16 @@ void TestJourney::recordAndPlayVideo()
     QAction *videoAction = windowAction(win, "actionVideo");
     const QImage normalIcon = videoAction->icon().pixmap(32).toImage();
     QWidget *button = buttonOf(findPart<QToolBar>(win, "mainToolBar"), videoAction);
+    QElapsedTimer recordingFor;
+    recordingFor.start();
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(videoAction->icon().pixmap(32).toImage() != normalIcon, 30000); // blinking
     shot(window.get(), QStringLiteral("3-recording"));
     QTest::qWait(3000);
     QTest::mouseClick(button, Qt::LeftButton);
+    // On a busy machine the clicks take their time; the clip lasts as long
+    // as the recording did, and not longer.
+    const qint64 longest = recordingFor.elapsed() / 1000 + 1;
     QTRY_COMPARE_WITH_TIMEOUT(videoGallery(win)->count(), 1, 30000);
     video = videoGallery(win)->pathAt(0);
     QVERIFY(video.endsWith(QLatin1String(".mp4")));
@@ -204,7 +209,8 @@ void TestJourney::recordAndPlayVideo()
               int(check.get(cv::CAP_PROP_FRAME_COUNT)), check.get(cv::CAP_PROP_FPS),
               player->durationSeconds());
     }
-    QVERIFY(player->durationSeconds() <= 4);
+    QVERIFY2(player->durationSeconds() <= qMax<qint64>(4, longest),
+             qPrintable(QStringLiteral("%1 s for %2 s").arg(player->durationSeconds()).arg(longest)));
     shot(player, QStringLiteral("3-player"));
     player->mediaPlayer()->stop();
     player->close();

@@ -166,7 +166,7 @@ private slots:
     void brokenPicturesGiveEmptyIcons_data();
     void brokenPicturesGiveEmptyIcons();
     void hoverSignals();
-    void doubleClickOpensPlayerEachTime();
+    void openingAVideoAgainRaisesItsPlayer();
     void deleteKeyRemovesSelection_data();
     void deleteKeyRemovesSelection();
     void contextMenuEntries_data();
@@ -474,7 +474,7 @@ void TestPhotoView::hoverSignals()
     QCOMPARE(out.count(), 2);
 }
 
-void TestPhotoView::doubleClickOpensPlayerEachTime()
+void TestPhotoView::openingAVideoAgainRaisesItsPlayer()
 {
     auto v = view(QStringLiteral("VideolistView"));
     v->show();
@@ -487,10 +487,17 @@ void TestPhotoView::doubleClickOpensPlayerEachTime()
     QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(170, 590));
     QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(170, 590));
     const QList<Player *> players = v->findChildren<Player *>();
-    QCOMPARE(players.size(), 2);
+    QCOMPARE(players.size(), 1);
     QCOMPARE(players.first()->isWindow(), true);
-    for (Player *player : players)
-        player->mediaPlayer()->stop();
+    QVERIFY(players.first()->windowTitle().startsWith(QLatin1String("clip.mp4")));
+    // Once closed, the video opens in a new player.
+    QPointer<Player> first = players.first();
+    first->close();
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 30000);
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(170, 590));
+    QCOMPARE(v->findChildren<Player *>().size(), 1);
+    for (Player *player : v->findChildren<Player *>())
+        player->close();
 }
 
 void TestPhotoView::deleteKeyRemovesSelection_data()

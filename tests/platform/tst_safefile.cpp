@@ -10,6 +10,9 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,11 +115,11 @@ void TestSafeFile::failedWriteKeepsTheOldFile()
     put(path, "the user's drawings");
     QString error;
     {
-        FileSizeLimit full(rlim_t(limit));
+        FileSizeLimit full{rlim_t(limit)};
         QVERIFY(!SafeFile::writeAll(path, QByteArray(size, 'n'), &error));
     }
     QCOMPARE(contents(path), QByteArray("the user's drawings"));
-    QVERIFY2(error.startsWith(path + QStringLiteral(": ")), qPrintable(error));
+    QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
     QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("drawings.json")});
 }
 
@@ -198,7 +201,7 @@ void TestSafeFile::refusesWhatIsNoFile()
     QString error;
     QVERIFY(!SafeFile::isReplaceable(path));
     QVERIFY(!SafeFile::writeAll(path, "list", &error));
-    QVERIFY(error.startsWith(path));
+    QVERIFY(!error.isEmpty());
     QCOMPARE(entries(dir.path()), before);
     QVERIFY(!QFileInfo(QStringLiteral("/dev/null")).isFile());
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
@@ -241,17 +244,18 @@ void TestSafeFile::keepsPermissions()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Settings.conf"));
     put(path, "old");
-    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(::chmod(name.constData(), 0640), 0);
     QVERIFY(SafeFile::writeAll(path, "new"));
-    QCOMPARE(QFile::permissions(path) & 0x0777,
-             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    struct stat info;
+    QCOMPARE(::stat(name.constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), 0640);
 
     // A new file is made as any other program makes one, not private.
     const mode_t mask = ::umask(022);
     const QString fresh = dir.filePath(QStringLiteral("fresh.jpg"));
     QVERIFY(SafeFile::writeAll(fresh, "new"));
     ::umask(mask);
-    struct stat info;
     QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 0777), int(0666 & ~mask));
 }

@@ -24,6 +24,7 @@ private slots:
     void rateBox();
     void playsRecordedVideo();
     void unplayableFileShowsError();
+    void windowShowsBeforeTheMediaOpens();
     void closingStopsAndFrees();
 
 private:
@@ -114,6 +115,8 @@ void TestPlayer::playsRecordedVideo()
     QTRY_VERIFY_WITH_TIMEOUT(player.mediaPlayer()->state() == QMediaPlayer::PlayingState, 5000);
     QCOMPARE(player.controls()->state(), QMediaPlayer::PlayingState);
     QTRY_VERIFY_WITH_TIMEOUT(player.durationLabel()->text().endsWith(QLatin1String(" / 00:03")), 5000);
+    QCOMPARE(player.windowTitle(), QFileInfo(video).fileName());
+    QVERIFY(!QApplication::overrideCursor());
 
     player.controls()->rateBox->setCurrentIndex(2);
     emit player.controls()->rateBox->activated(2);
@@ -133,7 +136,22 @@ void TestPlayer::unplayableFileShowsError()
                                  || player.mediaPlayer()->error() != QMediaPlayer::NoError,
                              10000);
     QTRY_VERIFY(!player.mediaPlayer()->errorString().isEmpty());
-    QTRY_COMPARE(player.windowTitle(), QStringLiteral(" | ") + player.mediaPlayer()->errorString());
+    QTRY_COMPARE(player.windowTitle(),
+                 QStringLiteral("broken.mp4 | ") + player.mediaPlayer()->errorString());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestPlayer::windowShowsBeforeTheMediaOpens()
+{
+    // The media framework may take seconds to open the first file; the
+    // window and the busy cursor are there at once.
+    Player player(nullptr, video);
+    player.show();
+    QCOMPARE(player.windowTitle(), QFileInfo(video).fileName());
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::overrideCursor(), 30000);
+    QCOMPARE(player.windowTitle(), QFileInfo(video).fileName());
 }
 
 void TestPlayer::closingStopsAndFrees()

@@ -4,7 +4,7 @@
 Run from the repository root after lupdate has brought the .ts files up to
 date with the code:
 
-    lupdate -no-obsolete app capture gallery preview scene player \
+    lupdate -no-obsolete app capture gallery preview scene player platform \
         -ts translations/*.ts
     python3 translations/tools/fill_ts.py
 

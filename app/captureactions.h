@@ -1,0 +1,109 @@
+#ifndef CAPTUREACTIONS_H
+#define CAPTUREACTIONS_H
+
+#include <QObject>
+#include <QString>
+
+struct CameraFailure;
+class FrameLabel;
+class PhotoView;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+class QTimer;
+class QWidget;
+
+// What the capture commands do: a photo of the live picture, a recording
+// with its blinking button, the timed-capture dialog, the still capture, the
+// import of pictures taken elsewhere and the choice of the two folders. Every
+// file made goes into its gallery; what went wrong is said in the status
+// bar. While no camera delivers, a notice over the live view says why, and
+// the commands that need a picture are off.
+class CaptureActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the commands read and change; all of it is the window's.
+    struct Widgets
+    {
+        FrameLabel *liveView = nullptr;
+        PhotoView *photos = nullptr;
+        PhotoView *videos = nullptr;
+        QAction *photo = nullptr;
+        QAction *video = nullptr;
+        QAction *timer = nullptr;
+        // Photos carry the magnification this field shows.
+        QLineEdit *magnification = nullptr;
+        QStatusBar *statusBar = nullptr;
+    };
+
+    // `window` parents the dialogs, and keeps the notice while it is not
+    // over the live view.
+    CaptureActions(QWidget *window, const Widgets &widgets);
+
+    // Checks both folders, so that the user learns of an unusable one
+    // before the first capture needs it.
+    void checkFolders();
+    // Whether a recording is under way that closing the window must stop.
+    bool isRecording() const;
+    // The file being recorded; empty while none is.
+    QString recordingFile() const;
+    // Whether the still capture stamps the date and time on its photo, as
+    // the processing thread does on the live picture.
+    void setStampEnabled(bool on);
+
+    // The notice over the live view: no camera (with the number of other
+    // cameras that could be chosen), or one that would not open; and its
+    // end once a camera delivers.
+    void showNoCamera(int otherCameras);
+    void showCameraFailure(const CameraFailure &failure);
+    void showCameraReady();
+
+public slots:
+    void capturePhoto();
+    void captureVideo(bool on);
+    // Status 1: a recording into `fileName` began; 0: it ended, and the
+    // file named (if any) is complete.
+    void recordingStatus(const QString &fileName, int status);
+    // The recording into `fileName` stopped because the file could not be
+    // written on; status 0 follows.
+    void recordingFailed(const QString &fileName, const QString &reason);
+    void blink();
+    void openTimer();
+    void choosePhotoFolder();
+    void chooseVideoFolder();
+    void importPictures();
+    // A still of the live picture, which becomes a photo by finishStill.
+    void captureStill();
+    void finishStill(const QString &stillFile);
+
+signals:
+    void startCapture(QString filename);
+    void stopCapture();
+
+private:
+    enum Kind { Photos, Videos };
+
+    // The folder captures of that kind go to: the one chosen, or the
+    // default one (the user is told) when the chosen one cannot hold files.
+    QString captureFolder(Kind kind);
+    void showNotice(const QString &text);
+    // Brings one picture into `folder`; the path it is listed under there,
+    // or empty when it could not be brought.
+    QString importPicture(const QString &file, const QString &folder);
+    static bool isListed(const PhotoView *gallery, const QString &path);
+    double typedMagnification() const;
+
+    QWidget *m_window;
+    Widgets m_widgets;
+    QTimer *m_blinkTimer;
+    QTimer *m_captureTimer;
+    QLabel *m_notice;
+    bool m_stamp = false;
+    QString m_recordingFile;
+    QString m_requestedVideo;
+};
+
+#endif // CAPTUREACTIONS_H
