@@ -8,6 +8,7 @@
 #include "capture/mytimer.h"
 #include "gallery/photoview.h"
 #include "gallery/picturedecoder.h"
+#include "platform/failurereport.h"
 #include "platform/logcategories.h"
 #include "platform/platform.h"
 
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QStatusBar>
 #include <QTimer>
@@ -277,6 +279,22 @@ void CaptureActions::recordingStatus(const QString &fileName, int status)
         m_widgets.videos->new_file(fileName);
         QApplication::restoreOverrideCursor();
     }
+}
+
+void CaptureActions::recordingFailed(const QString &fileName, const QString &reason)
+{
+    // The status 0 that follows stops the blinking and lists what was
+    // written; the box waits for nobody, so it arrives meanwhile.
+    const QString text =
+        tr("The recording into %1 stopped: %2. What was recorded until then is kept.")
+            .arg(QDir::toNativeSeparators(fileName), reason);
+    m_widgets.statusBar->showMessage(text, 15000);
+    if (FailureReport::isUnattended())
+        return;
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Recording stopped"), text,
+                                QMessageBox::Ok, m_window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void CaptureActions::blink()

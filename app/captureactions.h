@@ -67,6 +67,9 @@ public slots:
     // Status 1: a recording into `fileName` began; 0: it ended, and the
     // file named (if any) is complete.
     void recordingStatus(const QString &fileName, int status);
+    // The recording into `fileName` stopped because the file could not be
+    // written on; status 0 follows.
+    void recordingFailed(const QString &fileName, const QString &reason);
     void blink();
     void openTimer();
     void choosePhotoFolder();

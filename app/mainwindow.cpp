@@ -222,6 +222,7 @@ void MainWindow::connectMySlots()
     // The camera's news, and the commands it carries to the pipeline.
     connect(session, &CameraSession::newFrame, this, &MainWindow::updateFrame);
     connect(session, &CameraSession::captureStatus, this, &MainWindow::VideoCaptureStatus);
+    connect(session, &CameraSession::captureFailed, this, &MainWindow::VideoCaptureFailed);
     connect(session, &CameraSession::connectionDue, this, &MainWindow::doCameraTimer);
     connect(session, &CameraSession::cameraLost, this, &MainWindow::cameraLost);
     connect(this, &MainWindow::startCapture, session, &CameraSession::startCapture);
@@ -419,6 +420,11 @@ void MainWindow::doCaptureVideo(bool on)
 void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
 {
     captureActions->recordingStatus(aviFilename, Status);
+}
+
+void MainWindow::VideoCaptureFailed(const QString &fileName, const QString &reason)
+{
+    captureActions->recordingFailed(fileName, reason);
 }
 
 void MainWindow::doIconTimer()

@@ -62,6 +62,7 @@ public slots:
     void doCapturePhoto();
     void doCaptureVideo(bool on);
     void VideoCaptureStatus(QString aviFilename, int Status);
+    void VideoCaptureFailed(const QString &fileName, const QString &reason);
     void doIconTimer();
     void doSelVideoDir();
     void doSelPhotoDir();

@@ -3,20 +3,27 @@
 //       records through the real pipeline while `busy` processes (yes >
 //       /dev/null) load the cores: the file's duration against the wall
 //       clock, and the longest wait for a live frame (2 s counts as unplugged).
+//   ./build/bench/recording_bench convert [frames] [WIDTHxHEIGHT]
+//       the colour conversion alone: OpenCV's BGR to I420 against ours,
+//       CPU and wall time per frame.
 //   ./build/bench/recording_bench quality [frames] [WIDTHxHEIGHT]
 //       encodes the micrometer and a detailed specimen scene with our writer
 //       and with the ffmpeg command line at the same settings: SSIM and PSNR
-//       against the source frames, encoder cost per frame, size per minute.
+//       in RGB against the source frames (both files decoded by one decoder,
+//       honouring their colour tags), encoder cost per frame, size per
+//       minute, and the colour tags each file carries.
 #include "capture/controller.h"
 #include "capture/processingthread.h"
 #include "capture/syntheticcamera.h"
 #include "capture/videorecorder.h"
+#include "capture/yuvconverter.h"
 #include "platform/fakeplatform.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -25,6 +32,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,6 +64,24 @@ double probeSeconds(const QString &file)
                                            QStringLiteral("csv=p=0"), file})
         .trimmed()
         .toDouble();
+}
+
+// When the file's last frame begins, in seconds from its first.
+double probeLastFrame(const QString &file)
+{
+    const QStringList times =
+        run(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+             QStringLiteral("v:0"), QStringLiteral("-show_entries"), QStringLiteral("packet=pts_time"),
+             QStringLiteral("-of"), QStringLiteral("csv=p=0"), file})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    double first = -1, last = -1;
+    for (const QString &time : times) {
+        const double t = time.toDouble();
+        first = first < 0 ? t : qMin(first, t);
+        last = qMax(last, t);
+    }
+    return last - first;
 }
 
 int probeFrames(const QString &file)
@@ -142,10 +168,14 @@ int timing(double seconds, int busy, QSize size)
     controller.shutdown();
 
     const double played = probeSeconds(file);
+    const int inFile = probeFrames(file);
+    const double lastFrame = probeLastFrame(file);
     printf("%dx%d, %d busy processes: recorded %.3f s, plays %.3f s (%+.2f%%), %d frames in the "
-           "file, %d shown (%.1f fps), longest wait for a frame %lld ms, %d silences of 2 s\n",
+           "file, %d shown (%.1f fps), last frame at %.3f s shown %.0f ms (one frame: %.0f ms), "
+           "longest wait for a frame %lld ms, %d silences of 2 s\n",
            size.width(), size.height(), busy, recorded, played,
-           100.0 * (played - recorded) / recorded, probeFrames(file), shown, shown / recorded,
+           100.0 * (played - recorded) / recorded, inFile, shown, shown / recorded, lastFrame,
+           (played - lastFrame) * 1000, inFile > 1 ? lastFrame * 1000 / (inFile - 1) : 0.0,
            longestGap, silences);
     return 0;
 }
@@ -217,6 +247,34 @@ struct Scores
     double psnr = 0;
 };
 
+// What ffprobe says of the first video stream's colour, as
+// "matrix/range/primaries/transfer".
+QString colourTags(const QString &video)
+{
+    const QStringList fields = run(QStringLiteral("ffprobe"),
+                                   {QStringLiteral("-v"), QStringLiteral("error"),
+                                    QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                                    QStringLiteral("-show_entries"),
+                                    QStringLiteral("stream=color_space,color_range,color_primaries,"
+                                                   "color_transfer"),
+                                    QStringLiteral("-of"), QStringLiteral("default=nw=1"), video})
+                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QMap<QString, QString> value;
+    for (const QString &field : fields)
+        value.insert(field.section(QLatin1Char('='), 0, 0), field.section(QLatin1Char('='), 1));
+    return QStringList{value.value(QStringLiteral("color_space")),
+                       value.value(QStringLiteral("color_range")),
+                       value.value(QStringLiteral("color_primaries")),
+                       value.value(QStringLiteral("color_transfer"))}
+        .join(QLatin1Char('/'));
+}
+
+// Both files are decoded by the same decoder (ffmpeg's) into RGB, honouring
+// their matrix and range tags (an untagged file is taken for BT.601, which
+// is what the command line writes) with accurate rounding; chroma is
+// interpolated from the centre of each 2 × 2 block, where both writers put
+// it. The scores are over the three colour planes against the camera's own
+// frames.
 Scores compare(const QString &video, const QString &raw, cv::Size size)
 {
     const QStringList source = {QStringLiteral("-f"), QStringLiteral("rawvideo"),
@@ -224,13 +282,16 @@ Scores compare(const QString &video, const QString &raw, cv::Size size)
                                 QStringLiteral("-s"),
                                 QStringLiteral("%1x%2").arg(size.width).arg(size.height),
                                 QStringLiteral("-r"), QStringLiteral("15"), QStringLiteral("-i"), raw};
+    const QString decoder = QStringLiteral("scale=flags=accurate_rnd+full_chroma_int");
     Scores scores;
     for (const QString &filter : {QStringLiteral("ssim"), QStringLiteral("psnr")}) {
+        const QString graph = QStringLiteral("[0:v]%1,format=gbrp[decoded];[1:v]format=gbrp[camera];"
+                                             "[decoded][camera]%2")
+                                  .arg(decoder, filter);
         const QString output = run(QStringLiteral("ffmpeg"),
                                    QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-i"), video}
                                        + source
-                                       + QStringList{QStringLiteral("-lavfi"),
-                                                     QStringLiteral("[0:v][1:v]") + filter,
+                                       + QStringList{QStringLiteral("-lavfi"), graph,
                                                      QStringLiteral("-f"), QStringLiteral("null"),
                                                      QStringLiteral("-")},
                                    true);
@@ -292,9 +353,9 @@ void qualityOf(const char *scene, const std::vector<cv::Mat> &frames, const QTem
         const Scores scores = compare(file, raw, size);
         const double megabytes = QFileInfo(file).size() / 1e6;
         printf("%-10s %4dx%-5d %-26s SSIM %.4f  PSNR %6.2f dB  %6.1f MB/min  %5.1f Mbit/s  "
-               "CPU %6.1f ms/frame  wall %6.1f ms/frame\n",
+               "CPU %6.1f ms/frame  wall %6.1f ms/frame  %s\n",
                scene, size.width, size.height, name, scores.ssim, scores.psnr, megabytes / minutes,
-               megabytes * 8 / (minutes * 60), cpu, wall);
+               megabytes * 8 / (minutes * 60), cpu, wall, qPrintable(colourTags(file)));
         fflush(stdout);
     }
     QFile::remove(raw);
@@ -308,6 +369,39 @@ int quality(int count, QSize size)
            count, VideoRecorder::Quantizer, VideoRecorder::KeyFrameSeconds);
     qualityOf("micrometer", micrometerFrames(frameSize, count), dir);
     qualityOf("specimen", specimenFrames(frameSize, count), dir);
+    return 0;
+}
+
+int convert(int count, QSize size)
+{
+    const cv::Size frameSize(size.width(), size.height());
+    const std::vector<cv::Mat> frames = specimenFrames(frameSize, 4);
+    cv::Mat planes(frameSize.height * 3 / 2, frameSize.width, CV_8UC1);
+    YuvConverter::Planes out;
+    out.y = planes.data;
+    out.yStride = frameSize.width;
+    out.u = planes.data + frameSize.area();
+    out.v = out.u + frameSize.area() / 4;
+    out.chromaStride = frameSize.width / 2;
+    const auto measure = [&](const char *name, const std::function<void(const cv::Mat &)> &work) {
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuBefore = cpuSeconds(RUSAGE_SELF);
+        for (int i = 0; i < count; ++i)
+            work(frames[size_t(i) % frames.size()]);
+        printf("%-28s %4dx%-5d CPU %5.2f ms/frame  wall %5.2f ms/frame\n", name, size.width(),
+               size.height(), (cpuSeconds(RUSAGE_SELF) - cpuBefore) * 1000 / count,
+               double(clock.nsecsElapsed()) / 1e6 / count);
+        fflush(stdout);
+    };
+    for (int round = 0; round < 3; ++round) {
+        measure("OpenCV BGR2YUV_I420", [&](const cv::Mat &frame) {
+            cv::cvtColor(frame, planes, cv::COLOR_BGR2YUV_I420);
+        });
+        measure("YuvConverter (averaged)", [&](const cv::Mat &frame) {
+            YuvConverter::bgrToI420(frame, out);
+        });
+    }
     return 0;
 }
 
@@ -327,6 +421,9 @@ int main(int argc, char *argv[])
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     const QStringList args = app.arguments().mid(1);
     const QString mode = args.value(0, QStringLiteral("timing"));
+    if (mode == QLatin1String("convert"))
+        return convert(args.value(1, QStringLiteral("200")).toInt(),
+                       sizeArgument(args.value(2), QSize(2592, 1944)));
     if (mode == QLatin1String("quality"))
         return quality(args.value(1, QStringLiteral("45")).toInt(),
                        sizeArgument(args.value(2), QSize(2592, 1944)));

@@ -10,7 +10,9 @@
 
 struct BackgroundRecorder::State
 {
-    enum Phase { Opening, Open, Failed };
+    // Failed: the writer could not be opened. Broken: it was, but the file
+    // could not be written on.
+    enum Phase { Opening, Open, Failed, Broken };
     static constexpr int MaxDrainRounds = 4;
 
     // Writes the frames queued while the writer opened, here on the worker,
@@ -24,18 +26,20 @@ struct BackgroundRecorder::State
                 QMutexLocker locker(&lock);
                 // An encoder slower than the camera would never catch up:
                 // what is still queued after a few rounds is left out.
-                if (queue.empty() || round == MaxDrainRounds) {
+                if (queue.empty() || round == MaxDrainRounds || !writer.errorString().isEmpty()) {
                     queueDropped += int(queue.size());
                     dropQueue();
                     writer.setDropWhenBusy(true);
-                    phase = Open;
+                    phase = writer.errorString().isEmpty() ? Open : Broken;
                     return;
                 }
                 batch.swap(queue);
                 queuedBytes = 0;
             }
-            for (const auto &[frame, grabbedNs] : batch)
-                writer.write(frame, grabbedNs);
+            for (const auto &[frame, grabbedNs] : batch) {
+                if (!writer.write(frame, grabbedNs))
+                    break;
+            }
         }
     }
 
@@ -76,10 +80,10 @@ BackgroundRecorder::BackgroundRecorder(QThreadPool *workers, const QString &file
                 state->dropQueue();
             }
             qCCritical(lcCapture) << "ERROR: Could not open the video writer for" << fileName;
-            reportTo(QString(), 0);
+            reportTo(QString(), 0, QString());
             return;
         }
-        reportTo(fileName, 1);
+        reportTo(fileName, 1, QString());
         state->drainQueue();
     });
 }
@@ -89,13 +93,14 @@ BackgroundRecorder::~BackgroundRecorder()
     finish();
 }
 
-void BackgroundRecorder::write(const cv::Mat &frame, qint64 grabbedNs)
+bool BackgroundRecorder::write(const cv::Mat &frame, qint64 grabbedNs)
 {
     QMutexLocker locker(&m_state->lock);
     State &s = *m_state;
     switch (s.phase) {
     case State::Open:
-        s.writer.write(frame, grabbedNs);
+        if (!s.writer.write(frame, grabbedNs))
+            s.phase = State::Broken;
         break;
     case State::Opening: {
         const qint64 bytes = qint64(frame.total() * frame.elemSize());
@@ -109,8 +114,10 @@ void BackgroundRecorder::write(const cv::Mat &frame, qint64 grabbedNs)
         break;
     }
     case State::Failed:
+    case State::Broken:
         break;
     }
+    return s.phase != State::Broken;
 }
 
 bool BackgroundRecorder::failed() const
@@ -133,7 +140,7 @@ void BackgroundRecorder::finish()
         bool open;
         {
             QMutexLocker locker(&state->lock);
-            open = state->phase == State::Open;
+            open = state->phase == State::Open || state->phase == State::Broken;
             if (state->queueDropped > 0)
                 qCWarning(lcCapture)
                     << "WARNING: The video writer opened late;" << state->queueDropped
@@ -143,6 +150,6 @@ void BackgroundRecorder::finish()
             return;
         // Nothing writes any more: closing needs no lock.
         state->writer.release();
-        reportTo(fileName, 0);
+        reportTo(fileName, 0, state->writer.errorString());
     });
 }

@@ -27,8 +27,10 @@ class BackgroundRecorder
 public:
     // Called on the worker thread: (file name, 1) once the writer is open,
     // (file name, 0) once the file is complete, (empty, 0) when the writer
-    // could not be opened.
-    using Report = std::function<void(const QString &fileName, int status)>;
+    // could not be opened. `problem` is empty but for a file that could not
+    // be written to its end (a full disk, say), given with status 0: the
+    // file then holds what was written before.
+    using Report = std::function<void(const QString &fileName, int status, const QString &problem)>;
 
     BackgroundRecorder(QThreadPool *workers, const QString &fileName, double fps,
                        cv::Size frameSize, Report report);
@@ -37,8 +39,10 @@ public:
     BackgroundRecorder(const BackgroundRecorder &) = delete;
     BackgroundRecorder &operator=(const BackgroundRecorder &) = delete;
 
-    // Writes the frame, or queues it while the writer opens.
-    void write(const cv::Mat &frame, qint64 grabbedNs);
+    // Writes the frame, or queues it while the writer opens. False once
+    // the file can no longer be written: the recording is to be finished,
+    // and its report says why.
+    bool write(const cv::Mat &frame, qint64 grabbedNs);
     // Completes the file on the worker; the report of status 0 follows.
     void finish();
     // The writer could not be opened; writing is useless.

@@ -128,6 +128,8 @@ void CameraSession::attachPipeline()
             Qt::QueuedConnection);
     connect(processing, &ProcessingThread::captureStatus, this, &CameraSession::relayStatus,
             Qt::QueuedConnection);
+    connect(processing, &ProcessingThread::captureFailed, this, &CameraSession::relayFailure,
+            Qt::QueuedConnection);
 
     // The threads start last, so that no frame comes before the
     // connections exist.
@@ -249,6 +251,13 @@ void CameraSession::relayStatus(const QString &fileName, int status)
     else
         m_recordingFile.clear();
     emit captureStatus(fileName, status);
+}
+
+void CameraSession::relayFailure(const QString &fileName, const QString &reason)
+{
+    if (!m_controller || sender() != m_controller->processingThread)
+        return;
+    emit captureFailed(fileName, reason);
 }
 
 void CameraSession::retryTick()

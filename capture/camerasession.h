@@ -93,6 +93,9 @@ signals:
     // Status 1: a recording into `fileName` began; 0: it ended, and the
     // file named (if any) is complete.
     void captureStatus(const QString &fileName, int status);
+    // The recording into `fileName` stopped because the file could not be
+    // written on; captureStatus(fileName, 0) follows.
+    void captureFailed(const QString &fileName, const QString &reason);
     // Time for the next connection attempt.
     void connectionDue();
     // The camera fell silent and was disconnected; a recording that ran was
@@ -103,6 +106,7 @@ private:
     void attachPipeline();
     void relayFrame(const QImage &frame);
     void relayStatus(const QString &fileName, int status);
+    void relayFailure(const QString &fileName, const QString &reason);
     void retryTick();
     void checkAlive();
     void applySavedControls();

@@ -24,6 +24,11 @@ double FrameRateMeter::rate(qint64 nowMsecs) const
     return span > 0 ? (count - 1) * 1000.0 / span : 0;
 }
 
+double FrameRateMeter::lastRate() const
+{
+    return m_arrivals.empty() ? 0 : rate(m_arrivals.back());
+}
+
 void FrameRateMeter::reset()
 {
     m_arrivals.clear();

@@ -16,6 +16,9 @@ public:
     // Frames per second over the window ending at `nowMsecs`; 0 until two
     // frames fall in it, and once frames stop coming.
     double rate(qint64 nowMsecs) const;
+    // The same over the window ending at the last frame: the rate frames
+    // came at, from their intervals alone, however long ago.
+    double lastRate() const;
     void reset();
 
     static constexpr qint64 WindowMs = 2000;

@@ -100,6 +100,7 @@ void ProcessingThread::processFrame(const cv::Mat &input, qint64 grabbedNs)
         workingROI = currentROI;
     }
     copyIntoWorkingFrame(input);
+    frameIntervals.addFrame((grabbedNs >= 0 ? grabbedNs : monotonicNs()) / 1000000);
 
     if (taskData.resetRoiFlag) {
         currentROI = cv::Rect(0, 0, width, height);
@@ -226,11 +227,13 @@ void ProcessingThread::writeVideoFrame(qint64 grabbedNs)
         recording = false;
         return;
     }
-    videoWriter->write(currentFrame, grabbedNs);
-    if (!recording) {
-        // The writer thread completes the file and then reports status 0.
+    const bool written = videoWriter->write(currentFrame, grabbedNs);
+    if (!written || !recording) {
+        // The writer thread completes the file and then reports status 0,
+        // after why it was cut short, if it was.
         videoWriter->finish();
         videoWriter.reset();
+        recording = false;
     }
 }
 
@@ -265,14 +268,12 @@ double ProcessingThread::recordingFrameRate() const
     if (avgFPS > 0)
         return avgFPS;
     // A recording started within the first 16 frames: the rate seen so far
-    // is closer to the truth than a guess from the width.
-    if (!fps.isEmpty()) {
-        int sum = 0;
-        for (int sample : fps)
-            sum += sample;
-        if (sum >= fps.size())
-            return double(sum) / fps.size();
-    }
+    // is closer to the truth than a guess from the width. It is taken from
+    // the intervals between frames only; the loop's first turns also span
+    // its start and the wait for the camera.
+    const double seen = frameIntervals.lastRate();
+    if (seen > 0)
+        return seen;
     return width > 0 ? 19200.0 / width : 0.0;
 }
 
@@ -318,7 +319,11 @@ void ProcessingThread::startVideoCapture(const QString &fileName)
     }
     videoWriter = std::make_unique<BackgroundRecorder>(
         &writerThread, fileName, recordingFrameRate(), cv::Size(width, height),
-        [this](const QString &name, int status) { emit captureStatus(name, status); });
+        [this](const QString &name, int status, const QString &problem) {
+            if (!problem.isEmpty())
+                emit captureFailed(name, problem);
+            emit captureStatus(name, status);
+        });
     aviFileName = fileName;
     recording = true;
 }

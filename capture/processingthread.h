@@ -1,6 +1,7 @@
 #ifndef PROCESSINGTHREAD_H
 #define PROCESSINGTHREAD_H
 
+#include "frameratemeter.h"
 #include "structures.h"
 
 #include <QElapsedTimer>
@@ -49,6 +50,10 @@ public slots:
 signals:
     void newFrame(const QImage &frame);
     void captureStatus(QString fileName, int status);
+    // The file being recorded could not be written on (a full disk, say):
+    // the recording ends, and captureStatus(fileName, 0) follows, the file
+    // holding what was written until then.
+    void captureFailed(QString fileName, QString reason);
 
 protected:
     void run() override;
@@ -79,6 +84,9 @@ private:
     int fpsSum = 0;
     int sampleNo = 0;
     int avgFPS = 0;
+    // When the frames were grabbed (or, without that, taken), for the rate
+    // of a recording started before the first average.
+    FrameRateMeter frameIntervals;
 
     // Opens and closes the video writers, one job after the other, so that
     // neither ever holds up the loop.

@@ -1,8 +1,13 @@
 #include "videorecorder.h"
 
+#include "mp4colourtag.h"
 #include "platform/logcategories.h"
+#include "yuvconverter.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
 
 #include <gst/app/gstappsrc.h>
 #include <gst/gst.h>
@@ -13,7 +18,12 @@
 
 #include <atomic>
 #include <cmath>
+#include <deque>
 #include <thread>
+
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 struct ObjectUnref
@@ -37,6 +47,17 @@ struct ErrorFree
     void operator()(GError *error) const { g_error_free(error); }
 };
 using ErrorHandle = std::unique_ptr<GError, ErrorFree>;
+
+struct TextFree
+{
+    void operator()(gchar *text) const { g_free(text); }
+};
+
+// What YuvConverter writes: the BT.601 matrix in limited range, as the
+// ffmpeg command line and the FFmpeg fallback write too, from a camera's
+// sRGB, whose primaries and transfer are BT.709's.
+const GstVideoColorimetry YuvColorimetry{GST_VIDEO_COLOR_RANGE_16_235, GST_VIDEO_COLOR_MATRIX_BT601,
+                                         GST_VIDEO_TRANSFER_BT709, GST_VIDEO_COLOR_PRIMARIES_BT709};
 
 // Encoded frames still on their way, beyond which a new frame is left out
 // rather than queued: memory stays bounded when the encoder falls behind.
@@ -76,7 +97,16 @@ QString errorText(GstMessage *message)
     gchar *debug = nullptr;
     gst_message_parse_error(message, &raw, &debug);
     const ErrorHandle error(raw);
-    const QString text = QString::fromUtf8(error ? error->message : "unknown error");
+    QString text = QString::fromUtf8(error ? error->message : "unknown error");
+    // A failed write says the system's own reason ("No space left on
+    // device", "File too large") only in its details.
+    static const QRegularExpression systemReason(
+        QStringLiteral("(?:writing to file[^\\n]*|system error): ([^\\n]+)\\s*$"));
+    const QRegularExpressionMatch match = systemReason.match(QString::fromUtf8(debug ? debug : ""));
+    if (g_error_matches(error.get(), GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NO_SPACE_LEFT))
+        text = qt_error_string(ENOSPC);
+    else if (match.hasMatch())
+        text = match.captured(1).trimmed();
     g_free(debug);
     return text;
 }
@@ -121,10 +151,44 @@ struct VideoRecorder::GstWriter
     {
         if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
             auto *writer = static_cast<GstWriter *>(data);
+            const QString text = errorText(message);
+            {
+                // The first error is the cause; the rest follow from it.
+                QMutexLocker locker(&writer->errorLock);
+                if (writer->firstError.isEmpty())
+                    writer->firstError = text;
+            }
             writer->failed = true;
             gst_buffer_pool_set_flushing(writer->pool.get(), TRUE);
         }
         return GST_BUS_PASS;
+    }
+
+    // Runs in the encoder's streaming thread, for every encoded frame. The
+    // parser gives each frame the expected rate's interval as its duration;
+    // the muxer keeps that for the last frame only (the others last until
+    // the next), so an estimate far off made a file up to a third of a
+    // second longer than its frames. The frames of the last second tell
+    // how long a frame lasts.
+    static GstPadProbeReturn onEncoded(GstPad *, GstPadProbeInfo *info, gpointer data)
+    {
+        auto *writer = static_cast<GstWriter *>(data);
+        GstBuffer *buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+        if (!buffer || !GST_BUFFER_PTS_IS_VALID(buffer))
+            return GST_PAD_PROBE_OK;
+        std::deque<GstClockTime> &recent = writer->recentPts;
+        const GstClockTime pts = GST_BUFFER_PTS(buffer);
+        if (!recent.empty() && pts <= recent.back())
+            return GST_PAD_PROBE_OK;
+        recent.push_back(pts);
+        while (recent.size() > 2 && recent.front() + DurationWindow < pts)
+            recent.pop_front();
+        if (recent.size() < 2)
+            return GST_PAD_PROBE_OK;
+        buffer = gst_buffer_make_writable(buffer);
+        GST_BUFFER_DURATION(buffer) = (recent.back() - recent.front()) / (recent.size() - 1);
+        GST_PAD_PROBE_INFO_DATA(info) = buffer;
+        return GST_PAD_PROBE_OK;
     }
 
     // Logs what went wrong; false once the pipeline has failed.
@@ -134,6 +198,12 @@ struct VideoRecorder::GstWriter
             qCCritical(lcCapture).noquote()
                 << "ERROR: Recording failed:" << errorText(message.get());
         return !failed;
+    }
+
+    QString reason()
+    {
+        QMutexLocker locker(&errorLock);
+        return firstError;
     }
 
     GstHandle<GstElement> pipeline;
@@ -147,6 +217,11 @@ struct VideoRecorder::GstWriter
     gsize offsets[GST_VIDEO_MAX_PLANES] = {};
     gint strides[GST_VIDEO_MAX_PLANES] = {};
     std::atomic<bool> failed{false};
+    QMutex errorLock;
+    QString firstError;
+    // Times of the frames encoded in the last DurationWindow.
+    std::deque<GstClockTime> recentPts;
+    static constexpr GstClockTime DurationWindow = GST_SECOND;
 };
 
 VideoRecorder::VideoRecorder() = default;
@@ -164,7 +239,7 @@ QString VideoRecorder::pipelineDescription(double fps)
     return QStringLiteral("appsrc name=source format=time"
                           " ! x264enc pass=qual quantizer=%1 bitrate=%2 speed-preset=ultrafast"
                           " tune=zerolatency key-int-max=%3"
-                          " ! h264parse ! mp4mux fragment-duration=%4"
+                          " ! h264parse name=parse ! mp4mux fragment-duration=%4"
                           " ! filesink name=sink buffer-mode=unbuffered")
         .arg(Quantizer)
         .arg(MaxBitrateKbps)
@@ -194,6 +269,8 @@ bool VideoRecorder::open(const QString &fileName, double fps, cv::Size frameSize
     if (m_size.empty())
         return false;
     m_fps = fps;
+    m_fileName = fileName;
+    m_problem.clear();
     m_placed = 0;
     m_lastPts = -1;
     m_originNs = -1;
@@ -230,17 +307,29 @@ bool VideoRecorder::openGStreamer(const QString &fileName)
     GstBin *bin = GST_BIN(writer->pipeline.get());
     writer->source.reset(gst_bin_get_by_name(bin, "source"));
     const GstHandle<GstElement> sink(gst_bin_get_by_name(bin, "sink"));
+    const GstHandle<GstElement> parser(gst_bin_get_by_name(bin, "parse"));
     writer->bus.reset(gst_element_get_bus(writer->pipeline.get()));
-    if (!writer->source || !sink || !writer->bus)
+    if (!writer->source || !sink || !parser || !writer->bus)
         return false;
+    const GstHandle<GstPad> encoded(gst_element_get_static_pad(parser.get(), "src"));
+    if (!encoded)
+        return false;
+    gst_pad_add_probe(encoded.get(), GST_PAD_PROBE_TYPE_BUFFER, &GstWriter::onEncoded, writer.get(),
+                      nullptr);
     g_object_set(sink.get(), "location", QFile::encodeName(fileName).constData(), nullptr);
 
     gint rateN = 0;
     gint rateD = 1;
     gst_util_double_to_fraction(m_fps, &rateN, &rateD);
+    // Says what YuvConverter writes; the encoder puts it into the stream
+    // and the muxer into the file, whatever the frame size (GStreamer's
+    // default would depend on it).
+    const std::unique_ptr<gchar, TextFree> colorimetry(
+        gst_video_colorimetry_to_string(&YuvColorimetry));
     const std::unique_ptr<GstCaps, CapsUnref> caps(gst_caps_new_simple(
         "video/x-raw", "format", G_TYPE_STRING, "I420", "width", G_TYPE_INT, m_size.width,
         "height", G_TYPE_INT, m_size.height, "framerate", GST_TYPE_FRACTION, rateN, rateD,
+        "colorimetry", G_TYPE_STRING, colorimetry.get(), "chroma-site", G_TYPE_STRING, "jpeg",
         nullptr));
     gst_app_src_set_caps(GST_APP_SRC(writer->source.get()), caps.get());
 
@@ -315,10 +404,12 @@ void VideoRecorder::place(qint64 grabbedNs, qint64 *pts, qint64 *duration)
     ++m_placed;
 }
 
-void VideoRecorder::write(const cv::Mat &frame, qint64 grabbedNs)
+bool VideoRecorder::write(const cv::Mat &frame, qint64 grabbedNs)
 {
+    if (!m_problem.isEmpty())
+        return false;
     if (!isOpened() || frame.empty())
-        return;
+        return true;
     const cv::Mat *source = &frame;
     if (frame.type() != CV_8UC3) {
         cv::cvtColor(frame, m_scaled, frame.channels() == 4 ? cv::COLOR_BGRA2BGR : cv::COLOR_GRAY2BGR);
@@ -335,18 +426,21 @@ void VideoRecorder::write(const cv::Mat &frame, qint64 grabbedNs)
         writeGStreamer(*source, pts, duration);
     else
         writeFFmpeg(*source, pts);
+    return m_problem.isEmpty();
 }
 
 void VideoRecorder::writeGStreamer(const cv::Mat &frame, qint64 pts, qint64 duration)
 {
-    if (!m_gst->healthy())
+    if (!checkGStreamer())
         return;
     GstBufferPoolAcquireParams params{};
     if (m_dropWhenBusy)
         params.flags = GST_BUFFER_POOL_ACQUIRE_FLAG_DONTWAIT;
     GstBuffer *buffer = nullptr;
     if (gst_buffer_pool_acquire_buffer(m_gst->pool.get(), &buffer, &params) != GST_FLOW_OK) {
-        ++m_dropped;
+        // A pipeline that failed meanwhile lets the wait go.
+        if (checkGStreamer())
+            ++m_dropped;
         return;
     }
     GstMapInfo map;
@@ -356,8 +450,13 @@ void VideoRecorder::writeGStreamer(const cv::Mat &frame, qint64 pts, qint64 dura
         return;
     }
     // Converted straight into the pooled buffer: no frame-sized allocation.
-    cv::Mat planes(m_size.height * 3 / 2, m_size.width, CV_8UC1, map.data);
-    cv::cvtColor(frame, planes, cv::COLOR_BGR2YUV_I420);
+    YuvConverter::Planes planes;
+    planes.y = map.data;
+    planes.yStride = m_gst->strides[0];
+    planes.u = map.data + m_gst->offsets[1];
+    planes.v = map.data + m_gst->offsets[2];
+    planes.chromaStride = m_gst->strides[1];
+    YuvConverter::bgrToI420(frame, planes);
     gst_buffer_unmap(buffer, &map);
     if (m_gst->packedDiffers)
         gst_buffer_add_video_meta_full(buffer, GST_VIDEO_FRAME_FLAG_NONE, GST_VIDEO_FORMAT_I420,
@@ -372,6 +471,42 @@ void VideoRecorder::writeGStreamer(const cv::Mat &frame, qint64 pts, qint64 dura
             << "WARNING: The video writer refused a frame:" << gst_flow_get_name(pushed);
 }
 
+bool VideoRecorder::checkGStreamer()
+{
+    if (m_gst->healthy())
+        return true;
+    if (m_problem.isEmpty()) {
+        const QString reason = m_gst->reason();
+        m_problem = reason.isEmpty() ? QStringLiteral("the video writer failed") : reason;
+    }
+    return false;
+}
+
+QString VideoRecorder::ffmpegWriteProblem() const
+{
+    // OpenCV's writer keeps quiet when a write fails, and its file needs
+    // its index written at the end to play at all. So the recording stops
+    // while there is still room for a few large frames and that index
+    // (some 20 bytes a frame): when the disk is nearly full, or the file
+    // nearly as large as this process may write one.
+    const qint64 reserve = (4LL << 20) + 32 * m_ffmpegFrames;
+    const QFileInfo file(m_fileName);
+    if (!file.exists())
+        return qt_error_string(ENOENT);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && file.size() + reserve > qint64(limit.rlim_cur))
+        return qt_error_string(EFBIG);
+    struct statvfs volume{};
+    if (statvfs(QFile::encodeName(file.absolutePath()).constData(), &volume) == 0) {
+        // The blocks kept for the administrator are there for root alone.
+        const qint64 freeBlocks = qint64(::geteuid() == 0 ? volume.f_bfree : volume.f_bavail);
+        if (freeBlocks * qint64(volume.f_frsize) < reserve)
+            return qt_error_string(ENOSPC);
+    }
+    return QString();
+}
+
 void VideoRecorder::writeFFmpeg(const cv::Mat &frame, qint64 pts)
 {
     // The held frame fills the constant-rate slots up to this frame's time.
@@ -381,13 +516,16 @@ void VideoRecorder::writeFFmpeg(const cv::Mat &frame, qint64 pts)
             m_ffmpeg->write(m_held);
     }
     frame.copyTo(m_held);
+    m_problem = ffmpegWriteProblem();
+    if (!m_problem.isEmpty())
+        qCCritical(lcCapture).noquote() << "ERROR: Recording failed:" << m_problem;
 }
 
 void VideoRecorder::release()
 {
     if (m_gst) {
         gst_app_src_end_of_stream(GST_APP_SRC(m_gst->source.get()));
-        if (m_gst->healthy()) {
+        if (checkGStreamer()) {
             const MessageHandle message{gst_bus_timed_pop_filtered(
                 m_gst->bus.get(), GstClockTime(CloseTimeoutMs) * GST_MSECOND,
                 GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR))};
@@ -398,6 +536,7 @@ void VideoRecorder::release()
             else if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR)
                 qCCritical(lcCapture).noquote()
                     << "ERROR: Recording failed:" << errorText(message.get());
+            checkGStreamer();
         }
         if (m_dropped > 0)
             qCWarning(lcCapture) << "WARNING: The encoder could not keep up;" << m_dropped
@@ -409,6 +548,13 @@ void VideoRecorder::release()
             m_ffmpeg->write(m_held);
         m_ffmpeg->release();
         m_ffmpeg.reset();
+        // The file is complete only if its last part, the index, fitted.
+        if (m_problem.isEmpty())
+            m_problem = ffmpegWriteProblem();
+        QString problem;
+        if (m_problem.isEmpty() && !Mp4ColourTag::add(m_fileName, Mp4ColourTag::Colour(), &problem))
+            qCWarning(lcCapture).noquote()
+                << "WARNING: The colour coding of" << m_fileName << "could not be noted:" << problem;
     }
     m_backend = None;
     m_scaled.release();

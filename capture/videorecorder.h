@@ -23,7 +23,9 @@ class VideoWriter;
 // Where the GStreamer elements are missing it falls back to OpenCV's FFmpeg
 // writer. That file has a constant rate: frames are repeated or left out so
 // that each is shown from its grab time on. It is complete only once it is
-// closed, and it is encoded in the caller's thread.
+// closed, and it is encoded in the caller's thread. Its colours are coded
+// as the GStreamer writer's (BT.601, limited range); the stream does not
+// say so, so the file's sample description is tagged once it is complete.
 class VideoRecorder
 {
 public:
@@ -44,10 +46,20 @@ public:
     // busy with several earlier frames, a write waits for it, or, when
     // dropping, leaves the frame out (counted by droppedFrames) so that a
     // live picture never waits; the frames kept keep their times.
-    void write(const cv::Mat &frame, qint64 grabbedNs = -1);
+    // False once the file can no longer be written (a full disk, say):
+    // errorString() says why, and further frames are ignored. What was
+    // written before stays playable in the GStreamer writer's fragmented
+    // file. The FFmpeg writer, which cannot tell, stops a few megabytes
+    // before the disk or the process's file-size limit is reached, so that
+    // its file's end still fits.
+    bool write(const cv::Mat &frame, qint64 grabbedNs = -1);
     void setDropWhenBusy(bool drop) { m_dropWhenBusy = drop; }
     // Completes the file, waiting at most CloseTimeoutMs for the encoder.
+    // A failure to write its end shows in errorString() too.
     void release();
+    // Why the file could not be written; empty while all is well. Kept
+    // after release(), until the next open().
+    QString errorString() const { return m_problem; }
 
     Backend backend() const { return m_backend; }
     cv::Size frameSize() const { return m_size; }
@@ -82,9 +94,14 @@ private:
     void place(qint64 grabbedNs, qint64 *pts, qint64 *duration);
     void writeGStreamer(const cv::Mat &frame, qint64 pts, qint64 duration);
     void writeFFmpeg(const cv::Mat &frame, qint64 pts);
+    // False, with the reason kept, once the pipeline has failed.
+    bool checkGStreamer();
+    QString ffmpegWriteProblem() const;
 
     std::unique_ptr<GstWriter> m_gst;
     std::unique_ptr<cv::VideoWriter> m_ffmpeg;
+    QString m_fileName;
+    QString m_problem;
     Backend m_backend = None;
     cv::Size m_size;
     double m_fps = 0;

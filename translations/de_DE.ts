@@ -369,6 +369,14 @@ bitte zuerst kalibrieren!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Das Bild %1 konnte nicht importiert werden</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>Die Aufnahme in %1 wurde angehalten: %2. Was bis dahin aufgenommen wurde, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Aufnahme angehalten</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>

@@ -369,6 +369,14 @@ please execute calibration firstly!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>The picture %1 could not be imported</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>The recording into %1 stopped: %2. What was recorded until then is kept.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Recording stopped</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>

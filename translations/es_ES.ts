@@ -369,6 +369,14 @@ realice primero una calibración.</translation>
         <source>The picture %1 could not be imported</source>
         <translation>No se pudo importar la imagen %1</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>La grabación en %1 se detuvo: %2. Se conserva lo grabado hasta ese momento.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Grabación detenida</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>

@@ -369,6 +369,14 @@ effectuez d&apos;abord un étalonnage !</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Impossible d&apos;importer l&apos;image %1</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>L&apos;enregistrement dans %1 s&apos;est arrêté : %2. Ce qui a été enregistré jusque-là est conservé.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Enregistrement arrêté</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>

@@ -369,6 +369,14 @@ eseguire prima la calibrazione!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Impossibile importare l&apos;immagine %1</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>La registrazione in %1 si è interrotta: %2. Quanto registrato fino ad allora viene conservato.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Registrazione interrotta</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>

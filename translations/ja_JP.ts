@@ -369,6 +369,14 @@ please execute calibration firstly!</source>
         <source>The picture %1 could not be imported</source>
         <translation>画像 %1 を取り込めませんでした</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>%1 への録画が停止しました: %2。それまでに録画された部分は保持されます。</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>録画が停止しました</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>

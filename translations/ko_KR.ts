@@ -369,6 +369,14 @@ please execute calibration firstly!</source>
         <source>The picture %1 could not be imported</source>
         <translation>그림 %1을(를) 가져올 수 없습니다</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>%1(으)로의 녹화가 중지되었습니다: %2. 그때까지 녹화된 내용은 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>녹화가 중지되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>

@@ -369,6 +369,14 @@ kalibreer eerst!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>De afbeelding %1 kon niet worden geïmporteerd</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>De opname naar %1 is gestopt: %2. Wat tot dan toe is opgenomen, blijft bewaard.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Opname gestopt</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>

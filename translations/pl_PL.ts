@@ -369,6 +369,14 @@ najpierw wykonaj kalibrację!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Nie udało się zaimportować obrazu %1</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>Nagrywanie do %1 zostało zatrzymane: %2. To, co nagrano do tej pory, zostaje zachowane.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Nagrywanie zatrzymane</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>

@@ -369,6 +369,14 @@ faça primeiro a calibração!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Não foi possível importar a imagem %1</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>A gravação em %1 parou: %2. O que foi gravado até então é mantido.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Gravação interrompida</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>

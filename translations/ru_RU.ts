@@ -369,6 +369,14 @@ please execute calibration firstly!</source>
         <source>The picture %1 could not be imported</source>
         <translation>Не удалось импортировать изображение %1</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>Запись в %1 остановлена: %2. Записанное до этого момента сохранено.</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Запись остановлена</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>

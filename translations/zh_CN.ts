@@ -369,6 +369,14 @@ please execute calibration firstly!</source>
         <source>The picture %1 could not be imported</source>
         <translation>无法导入图片 %1</translation>
     </message>
+    <message>
+        <source>The recording into %1 stopped: %2. What was recorded until then is kept.</source>
+        <translation>录制到 %1 已停止：%2。此前录制的内容已保留。</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>录制已停止</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>

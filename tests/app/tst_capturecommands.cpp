@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -70,6 +72,7 @@ private slots:
     void uncheckBeforeStartSendsNoStop();
     void blinkAlternates();
     void recordingStatusZeroListsFileAndResetsButton();
+    void recordingCutShortIsReportedAndListed();
     void resolutionFromText_data();
     void resolutionFromText();
     void magnificationTyped_data();
@@ -308,6 +311,39 @@ void TestCaptureCommands::recordingStatusZeroListsFileAndResetsButton()
     QCOMPARE(videoGallery(&live.window)->count(), 1);
     QVERIFY(live.window.statusBar()->currentMessage().startsWith(
         QLatin1String("The video could not be recorded to ")));
+}
+
+void TestCaptureCommands::recordingCutShortIsReportedAndListed()
+{
+    LiveWindow live;
+    QAction *video = windowAction(&live.window, "actionVideo");
+    const QString file = videos.filePath(QStringLiteral("250314090503008.mp4"));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write("ftyp"); // what reached the disk before it was full
+    written.close();
+    live.window.VideoCaptureStatus(file, 1);
+    video->setChecked(true);
+    live.window.VideoCaptureFailed(file, QStringLiteral("No space left on device"));
+
+    // Told at once, in the status bar and in a box that waits for nobody.
+    const QString shown = live.window.statusBar()->currentMessage();
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(file)) && shown.contains(QLatin1String("No space left on device")),
+             qPrintable(shown));
+    QPointer<QMessageBox> box = live.window.findChild<QMessageBox *>();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->text(), shown);
+
+    // The end that follows stops the blinking and lists what was written.
+    live.window.VideoCaptureStatus(file, 0);
+    QVERIFY(!video->isChecked());
+    QVERIFY(iconImage(video->icon())
+            == iconImage(QIcon(QStringLiteral(":/new/res/32/video-camera.png"))));
+    QCOMPARE(videoGallery(&live.window)->count(), 1);
+    QCOMPARE(live.window.statusBar()->currentMessage(), shown);
+    box->close();
+    QTRY_VERIFY(box.isNull());
 }
 
 void TestCaptureCommands::resolutionFromText_data()

@@ -1,6 +1,7 @@
 #include "capture/camerasession.h"
 #include "capture/devicelookup.h"
 #include "capture/syntheticcamera.h"
+#include "filesizelimit.h"
 #include "platform/fakeplatform.h"
 #include "testharness.h"
 
@@ -20,6 +21,7 @@ private slots:
     void cameraThatDoesNotOpenIsTriedAgain();
     void connectedCameraDeliversFrames();
     void silentCameraIsLostWithItsRecording();
+    void recordingThatCannotBeWrittenEndsWithItsReason();
     void retriesLogOnlyChanges_data();
     void retriesLogOnlyChanges();
 
@@ -130,6 +132,39 @@ void TestCameraSession::silentCameraIsLostWithItsRecording()
     QCOMPARE(events, QStringList({QStringLiteral("1 ") + video, QStringLiteral("0 ") + video,
                                   QStringLiteral("lost")}));
     QVERIFY(session.findChild<QTimer *>(QStringLiteral("cameraTimer"))->isActive());
+    QVERIFY(QFileInfo(video).size() > 0);
+}
+
+void TestCameraSession::recordingThatCannotBeWrittenEndsWithItsReason()
+{
+    // A camera full of noise fills the 2 MB this process may write to a
+    // file within a second or two.
+    platform->attachUsb(Microscope::VendorId, Microscope::Type1ProductId,
+                        QStringLiteral("USB Microscope"));
+    platform->devices = {{QStringLiteral("USB Microscope"), 2}};
+    platform->cameraFactory = [](int) {
+        SyntheticCamera::Options options;
+        options.pattern = QStringLiteral("snow");
+        return std::make_unique<SyntheticCamera>(options);
+    };
+    const FileSizeLimit limit(2 * 1024 * 1024);
+    CameraSession session;
+    QStringList events;
+    connect(&session, &CameraSession::captureStatus, this, [&](const QString &file, int status) {
+        events << QStringLiteral("%1 %2").arg(status).arg(file);
+    });
+    connect(&session, &CameraSession::captureFailed, this,
+            [&](const QString &file, const QString &reason) { events << file + QStringLiteral(": ") + reason; });
+    QVERIFY(session.connectCamera(QSize(640, 480), 1).connected);
+    QTemporaryDir folder;
+    const QString video = folder.filePath(QStringLiteral("clip.mp4"));
+    session.startCapture(video);
+    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 3, 30000);
+    QCOMPARE(events, QStringList({QStringLiteral("1 ") + video,
+                                  video + QStringLiteral(": ") + qt_error_string(EFBIG),
+                                  QStringLiteral("0 ") + video}));
+    // The camera goes on.
+    QVERIFY(session.isConnected());
     QVERIFY(QFileInfo(video).size() > 0);
 }
 

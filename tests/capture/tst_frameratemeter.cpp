@@ -8,6 +8,7 @@ class TestFrameRateMeter : public QObject
 private slots:
     void rate_data();
     void rate();
+    void lastRateIsTheFramesOwn();
 };
 
 void TestFrameRateMeter::rate_data()
@@ -45,6 +46,18 @@ void TestFrameRateMeter::rate()
              qPrintable(QString::number(meter.rate(now))));
     meter.reset();
     QCOMPARE(meter.rate(now), 0.0);
+}
+
+void TestFrameRateMeter::lastRateIsTheFramesOwn()
+{
+    // Five frames 50 ms apart, asked about long after: the rate they came
+    // at, not the time since.
+    FrameRateMeter meter;
+    QCOMPARE(meter.lastRate(), 0.0);
+    for (int i = 0; i < 5; ++i)
+        meter.addFrame(1000 + i * 50);
+    QCOMPARE(meter.rate(60000), 0.0);
+    QCOMPARE(meter.lastRate(), 20.0);
 }
 
 ORVELLE_TEST_GUILESS_MAIN(TestFrameRateMeter)

@@ -2,13 +2,16 @@
 #include "capture/imagebuffer.h"
 #include "capture/processingthread.h"
 #include "capture/syntheticcamera.h"
+#include "filesizelimit.h"
 #include "mediaprobe.h"
+#include "smalldisk.h"
 #include "platform/fakeplatform.h"
 #include "testharness.h"
 
 #include <atomic>
 
 #include <QDateTime>
+#include <QDir>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -75,10 +78,20 @@ class Collector : public QObject
 public:
     QList<QImage> frames;
     QList<QPair<QString, int>> statuses;
+    // Statuses and failures in the order they came.
+    QStringList events;
 
 public slots:
     void onFrame(const QImage &frame) { frames.append(frame); }
-    void onStatus(QString fileName, int status) { statuses.append({fileName, status}); }
+    void onStatus(QString fileName, int status)
+    {
+        statuses.append({fileName, status});
+        events << QStringLiteral("status %1 %2").arg(status).arg(fileName);
+    }
+    void onFailure(QString fileName, QString reason)
+    {
+        events << QStringLiteral("failed %1: %2").arg(fileName, reason);
+    }
 };
 
 // A processing thread fed by the test, one frame at a time.
@@ -93,6 +106,8 @@ public:
                          Qt::QueuedConnection);
         QObject::connect(&thread, SIGNAL(captureStatus(QString, int)), &collector,
                          SLOT(onStatus(QString, int)), Qt::QueuedConnection);
+        QObject::connect(&thread, SIGNAL(captureFailed(QString, QString)), &collector,
+                         SLOT(onFailure(QString, QString)), Qt::QueuedConnection);
         thread.start();
     }
     ~Fixture()
@@ -140,12 +155,16 @@ private slots:
     void flip();
     void recordingBeforeAverageUsesWidthRule();
     void recordingBeforeAverageUsesRateSeenSoFar();
+    void earlyRateComesFromFrameIntervals_data();
+    void earlyRateComesFromFrameIntervals();
     void stopAviWritesOneMoreFrame();
     void pacedFeedPlaysAtItsRate();
     void recordingLastsAsLongAsTheScene();
     void startDuringRecordingCompletesTheFirst();
     void recordingKeepsItsSizeWhenFramesChange();
     void writerThatCannotOpenReportsIdle();
+    void failedWriteEndsTheRecording_data();
+    void failedWriteEndsTheRecording();
     void stopWhileBufferEmptyEndsOnNextFrame();
     void stopsAndStartsAgain();
 
@@ -373,6 +392,47 @@ void TestProcessingThread::recordingBeforeAverageUsesRateSeenSoFar()
     QVERIFY2(fps > 10 && fps < 30, qPrintable(QString::number(fps)));
 }
 
+void TestProcessingThread::earlyRateComesFromFrameIntervals_data()
+{
+    QTest::addColumn<bool>("grabTimes");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    // Five frames grabbed 50 ms apart, taken as fast as the loop goes.
+    QTest::newRow("grabbed at 20 fps") << true << 19.5 << 20.5;
+    // Five frames without grab times, taken some 50 ms apart (later on a
+    // busy machine, never sooner).
+    QTest::newRow("taken at 20 fps") << false << 5.0 << 21.0;
+}
+
+void TestProcessingThread::earlyRateComesFromFrameIntervals()
+{
+    // The frames of the recording carry no grab times, so the file shows
+    // the rate it was declared at.
+    QFETCH(bool, grabTimes);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    Fixture f(640, 480);
+    const cv::Mat frame = solid(640, 480, cv::Scalar(0, 128, 0));
+    const qint64 start = monotonicNs();
+    for (int i = 0; i < 5; ++i) {
+        if (grabTimes) {
+            f.feed(frame, start + i * 50000000LL);
+        } else {
+            f.feed(frame);
+            QTest::qWait(50);
+        }
+    }
+    const QString name = dir.filePath(QStringLiteral("early %1.mp4").arg(grabTimes));
+    f.thread.startAvi(name);
+    for (int i = 0; i < 10; ++i)
+        f.feed(frame);
+    f.thread.stopAvi();
+    f.feed(frame);
+    QTRY_COMPARE_WITH_TIMEOUT(f.statusCount(), 2, 30000);
+    const double fps = readBack(name).fps;
+    QVERIFY2(fps >= lowest && fps <= highest, qPrintable(QString::number(fps)));
+}
+
 void TestProcessingThread::stopAviWritesOneMoreFrame()
 {
     Fixture f;
@@ -409,8 +469,8 @@ void TestProcessingThread::pacedFeedPlaysAtItsRate()
 
     const MediaProbe probe = MediaProbe::of(name);
     QCOMPARE(probe.frames, 41);
-    // The last frame is shown for one expected interval (1/30 s).
-    const double fps = (probe.frames - 1) / (probe.seconds - 1.0 / 30);
+    // The last frame is shown as long as the frames before it (1/20 s).
+    const double fps = (probe.frames - 1) / (probe.seconds - 1.0 / 20);
     QVERIFY2(qAbs(fps - 20) < 1, qPrintable(QString::number(fps)));
 }
 
@@ -498,6 +558,54 @@ void TestProcessingThread::writerThatCannotOpenReportsIdle()
     QCOMPARE(f.status(0).second, 0);
     f.feed(solid(320, 240, cv::Scalar::all(0)));
     QCOMPARE(f.statusCount(), 1);
+}
+
+void TestProcessingThread::failedWriteEndsTheRecording_data()
+{
+    QTest::addColumn<bool>("smallDisk");
+    QTest::newRow("file-size limit") << false;
+    QTest::newRow("disk full") << true;
+}
+
+void TestProcessingThread::failedWriteEndsTheRecording()
+{
+    // The camera goes on; the file can take only so much of its noise.
+    QFETCH(bool, smallDisk);
+    constexpr int Kilobytes = 4 * 1024;
+    const QString folder = dir.filePath(QStringLiteral("failing %1").arg(smallDisk));
+    QDir().mkpath(folder);
+    std::unique_ptr<SmallDisk> disk;
+    std::unique_ptr<FileSizeLimit> limit;
+    if (smallDisk) {
+        disk = std::make_unique<SmallDisk>(folder, Kilobytes);
+        if (!disk->isMounted())
+            QSKIP(qPrintable(disk->reason()));
+    } else {
+        limit = std::make_unique<FileSizeLimit>(rlim_t(Kilobytes) * 1024);
+    }
+    const QString name = folder + QStringLiteral("/cut short.mp4");
+    Fixture f(320, 240);
+    f.thread.startAvi(name);
+    cv::Mat frame(240, 320, CV_8UC3);
+    const qint64 start = monotonicNs();
+    for (int i = 0; i < 400 && f.statusCount() < 2; ++i) {
+        cv::randu(frame, cv::Scalar::all(0), cv::Scalar::all(256));
+        f.feed(frame, start + i * 66666667LL);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(f.statusCount(), 2, 30000);
+    limit.reset();
+
+    // Why, then the end, which lists the file; the button stops blinking.
+    const QString reason = qt_error_string(smallDisk ? ENOSPC : EFBIG);
+    const QStringList expected{QStringLiteral("status 1 ") + name,
+                               QStringLiteral("failed %1: %2").arg(name, reason),
+                               QStringLiteral("status 0 ") + name};
+    QCOMPARE(f.collector.events, expected);
+    // The recording is over: frames go on without another report.
+    f.feed(frame);
+    QCOMPARE(f.collector.events.size(), 3);
+    // What was written before plays.
+    QVERIFY(MediaProbe::of(name).frames >= 15);
 }
 
 void TestProcessingThread::stopWhileBufferEmptyEndsOnNextFrame()

@@ -1,8 +1,12 @@
 #include "capture/videorecorder.h"
+#include "colourchart.h"
+#include "filesizelimit.h"
 #include "mediaprobe.h"
+#include "smalldisk.h"
 #include "testharness.h"
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -65,6 +69,106 @@ QByteArray runChild(const QStringList &arguments, bool withoutGStreamer)
         return QByteArray();
     return child.readAllStandardOutput().trimmed().split('\n').last();
 }
+
+QByteArray output(const QString &program, const QStringList &arguments, bool errors = false)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return QByteArray();
+    return errors ? process.readAllStandardError() : process.readAllStandardOutput();
+}
+
+// The first frame of a video in RGB, as two independent decoders show it,
+// each converting from Y'CbCr as the file's colour tags say.
+QImage decodedByFfmpeg(const QString &fileName)
+{
+    return QImage::fromData(output(QStringLiteral("ffmpeg"),
+                                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                                    fileName, QStringLiteral("-frames:v"), QStringLiteral("1"),
+                                    QStringLiteral("-vf"),
+                                    QStringLiteral("scale=flags=accurate_rnd+full_chroma_int"),
+                                    QStringLiteral("-f"), QStringLiteral("image2pipe"),
+                                    QStringLiteral("-c:v"), QStringLiteral("png"), QStringLiteral("-")}),
+                            "PNG");
+}
+
+// GStreamer converts through 16 bits here: its 8-bit path keeps only six
+// bits of the matrix and strays by five levels whatever the file says.
+QImage decodedByGStreamer(const QString &fileName)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("first.png"));
+    output(QStringLiteral("gst-launch-1.0"),
+           {QStringLiteral("-q"), QStringLiteral("filesrc"), QStringLiteral("location=") + fileName,
+            QStringLiteral("!"), QStringLiteral("decodebin"), QStringLiteral("!"),
+            QStringLiteral("videoconvert"), QStringLiteral("dither=none"), QStringLiteral("!"),
+            QStringLiteral("video/x-raw,format=ARGB64"), QStringLiteral("!"),
+            QStringLiteral("videoconvert"), QStringLiteral("dither=none"), QStringLiteral("!"),
+            QStringLiteral("video/x-raw,format=RGB"), QStringLiteral("!"), QStringLiteral("pngenc"),
+            QStringLiteral("snapshot=true"), QStringLiteral("!"), QStringLiteral("filesink"),
+            QStringLiteral("location=") + picture});
+    return QImage(picture);
+}
+
+// The average colour of the middle of a patch, where no edge is near.
+QColor middleOf(const QImage &picture, const QRect &patch)
+{
+    const QRect middle = patch.adjusted(patch.width() / 4, patch.height() / 4, -patch.width() / 4,
+                                        -patch.height() / 4);
+    double r = 0, g = 0, b = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            r += qRed(pixel);
+            g += qGreen(pixel);
+            b += qBlue(pixel);
+        }
+    const double n = double(middle.width()) * middle.height();
+    return QColor(int(std::lround(r / n)), int(std::lround(g / n)), int(std::lround(b / n)));
+}
+
+// ffprobe's words for the colour a video says it holds, "matrix/range/
+// primaries/transfer/chroma location"; and the same as the H.264 stream
+// and the MP4 file each say it, in the standards' numbers.
+QString colourTags(const QString &fileName)
+{
+    const QByteArray text = output(
+        QStringLiteral("ffprobe"),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+         QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+         QStringLiteral("stream=color_space,color_range,color_primaries,color_transfer,chroma_location"),
+         QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"), fileName});
+    return QString::fromLatin1(text).trimmed().replace(QLatin1Char('\n'), QLatin1Char('/'));
+}
+
+QString streamColourTags(const QString &fileName)
+{
+    const QString trace = QString::fromLatin1(output(
+        QStringLiteral("ffmpeg"),
+        {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("debug"),
+         QStringLiteral("-i"), fileName, QStringLiteral("-frames:v"), QStringLiteral("1"),
+         QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-bsf:v"),
+         QStringLiteral("trace_headers"), QStringLiteral("-f"), QStringLiteral("null"),
+         QStringLiteral("-")},
+        true));
+    QStringList values;
+    for (const char *field : {"colour_primaries", "transfer_characteristics", "matrix_coefficients",
+                              "video_full_range_flag"}) {
+        const QRegularExpression pattern(QStringLiteral("\\b%1 +[01]+ = (\\d+)").arg(QLatin1String(field)));
+        values << pattern.match(trace).captured(1);
+    }
+    return values.join(QLatin1Char(' '));
+}
+
+QString fileColourTags(const QString &fileName)
+{
+    const QString trace = QString::fromLatin1(output(
+        QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("trace"), fileName}, true));
+    return QRegularExpression(QStringLiteral("nclx: (pri \\d+ trc \\d+ matrix \\d+ full \\d+)"))
+        .match(trace)
+        .captured(1);
+}
 } // namespace
 
 class TestVideoRecorder : public QObject
@@ -85,6 +189,11 @@ private slots:
     void placesFramesAtGrabTimes();
     void fallbackFollowsGrabTimes();
     void encodesAtConstantQuality();
+    void reportsAFailedWrite_data();
+    void reportsAFailedWrite();
+    void colourChartKeepsItsColours_data();
+    void colourChartKeepsItsColours();
+    void colourTagsAgree();
     void firstRecordingOnFreshAccount_data();
     void firstRecordingOnFreshAccount();
 
@@ -243,29 +352,42 @@ void TestVideoRecorder::keepsThePicture()
 void TestVideoRecorder::placesFramesAtGrabTimes_data()
 {
     QTest::addColumn<QList<int>>("grabMs");
-    QTest::addColumn<double>("seconds"); // from the first grab to the last
+    QTest::addColumn<double>("expectedFps"); // what the recording is opened with
+    QTest::addColumn<double>("seconds");     // from the first grab to the last
+    QTest::addColumn<double>("lastSeconds"); // how long the last frame shows
     QList<int> paced;
     for (int i = 0; i < 40; ++i)
         paced << i * 50;
-    QTest::newRow("20 fps, written all at once") << paced << 1.95;
+    // The expected rate differs from the real one, as an estimate may.
+    QTest::newRow("20 fps, written all at once") << paced << 30.0 << 1.95 << 0.05;
     // A busy machine: frames come in bursts of three, a millisecond apart,
     // after gaps; the video still lasts as long as the scene.
     QList<int> bursts;
     for (int burst = 0; burst < 10; ++burst)
         bursts << burst * 300 << burst * 300 + 1 << burst * 300 + 2;
     bursts << 3000;
-    QTest::newRow("bursts") << bursts << 3.0;
-    QTest::newRow("a stalled second") << QList<int>{0, 100, 200, 1200, 1300, 1400} << 1.4;
+    QTest::newRow("bursts") << bursts << 30.0 << 3.0 << 0.1;
+    QTest::newRow("a stalled second") << QList<int>{0, 100, 200, 1200, 1300, 1400} << 30.0 << 1.4
+                                      << 0.1;
+    // The last frame shows for as long as the frames before it did, however
+    // wrong the expected rate: a recording of 15 fps expected at 3.5 once
+    // lasted 0.29 s longer than its frames.
+    QList<int> fifteen;
+    for (int i = 0; i < 30; ++i)
+        fifteen << i * 1000 / 15;
+    QTest::newRow("expected rate far too low") << fifteen << 3.5 << 1.933 << 1.0 / 15;
+    QTest::newRow("expected rate far too high") << fifteen << 60.0 << 1.933 << 1.0 / 15;
 }
 
 void TestVideoRecorder::placesFramesAtGrabTimes()
 {
     QFETCH(QList<int>, grabMs);
+    QFETCH(double, expectedFps);
     QFETCH(double, seconds);
+    QFETCH(double, lastSeconds);
     const QString name = dir.filePath(QStringLiteral("%1.mp4").arg(QTest::currentDataTag()));
     VideoRecorder recorder;
-    // The expected rate differs from the real one, as an estimate may.
-    QVERIFY(recorder.open(name, 30, cv::Size(320, 240)));
+    QVERIFY(recorder.open(name, expectedFps, cv::Size(320, 240)));
     cv::Mat frame(240, 320, CV_8UC3);
     const qint64 base = 123456789;
     for (int ms : grabMs) {
@@ -275,9 +397,9 @@ void TestVideoRecorder::placesFramesAtGrabTimes()
     recorder.release();
     const MediaProbe probe = MediaProbe::of(name);
     QCOMPARE(probe.frames, grabMs.size());
-    // The muxer shows the last frame for one expected interval.
-    const double expected = seconds + 1.0 / 30;
-    QVERIFY2(qAbs(probe.seconds - expected) < 0.01, qPrintable(QString::number(probe.seconds)));
+    const double expected = seconds + lastSeconds;
+    QVERIFY2(qAbs(probe.seconds - expected) < 0.01,
+             qPrintable(QStringLiteral("%1 s, not %2 s").arg(probe.seconds).arg(expected)));
 }
 
 void TestVideoRecorder::fallbackFollowsGrabTimes()
@@ -316,6 +438,102 @@ void TestVideoRecorder::encodesAtConstantQuality()
     QVERIFY(description.contains(QLatin1String("pass=qual quantizer=23")));
     QVERIFY(description.contains(QLatin1String("key-int-max=75")));
     QVERIFY(!description.contains(QLatin1String("location")));
+}
+
+void TestVideoRecorder::reportsAFailedWrite_data()
+{
+    QTest::addColumn<bool>("withoutGStreamer");
+    QTest::addColumn<bool>("smallDisk");
+    QTest::newRow("GStreamer writer, file-size limit") << false << false;
+    QTest::newRow("GStreamer writer, full disk") << false << true;
+    QTest::newRow("FFmpeg fallback, file-size limit") << true << false;
+    QTest::newRow("FFmpeg fallback, full disk") << true << true;
+}
+
+void TestVideoRecorder::reportsAFailedWrite()
+{
+    // Frames of noise, some 70 kB each once encoded, into 8 MB: the file
+    // cannot take 300 of them. The writer says so and why, and what it
+    // wrote before plays.
+    QFETCH(bool, withoutGStreamer);
+    QFETCH(bool, smallDisk);
+    constexpr int Kilobytes = 8 * 1024;
+    const QString folder = dir.filePath(QStringLiteral("disk %1 %2").arg(withoutGStreamer).arg(smallDisk));
+    QDir().mkpath(folder);
+    const QString name = folder + QStringLiteral("/failing.mp4");
+    const QStringList arguments{name, QStringLiteral("300"), QStringLiteral("66"), QStringLiteral("noise")};
+    QByteArray last;
+    if (smallDisk) {
+        const SmallDisk disk(folder, Kilobytes);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.reason()));
+        last = runChild(arguments, withoutGStreamer);
+        QVERIFY(MediaProbe::of(name).frames > 0);
+    } else {
+        {
+            // The child keeps the limit it starts with.
+            const FileSizeLimit limit(rlim_t(Kilobytes) * 1024);
+            last = runChild(arguments, withoutGStreamer);
+        }
+        QVERIFY(QFileInfo(name).size() <= Kilobytes * 1024);
+        QVERIFY(MediaProbe::of(name).frames > 0);
+    }
+    const QString reason = qt_error_string(smallDisk ? ENOSPC : EFBIG);
+    QCOMPARE(QString::fromUtf8(last), QStringLiteral("failed: ") + reason);
+}
+
+void TestVideoRecorder::colourChartKeepsItsColours_data()
+{
+    QTest::addColumn<bool>("withoutGStreamer");
+    QTest::addColumn<bool>("readByGStreamer");
+    QTest::newRow("GStreamer writer, read by ffmpeg") << false << false;
+    QTest::newRow("GStreamer writer, read by GStreamer") << false << true;
+    QTest::newRow("FFmpeg fallback, read by ffmpeg") << true << false;
+    QTest::newRow("FFmpeg fallback, read by GStreamer") << true << true;
+}
+
+void TestVideoRecorder::colourChartKeepsItsColours()
+{
+    // At 1280 × 720 a decoder left to guess takes BT.709; only what the
+    // file says gives the colours back.
+    QFETCH(bool, withoutGStreamer);
+    QFETCH(bool, readByGStreamer);
+    const QString name = dir.filePath(QStringLiteral("chart %1.mp4").arg(withoutGStreamer));
+    if (!QFile::exists(name)) {
+        QCOMPARE(runChild({name, QStringLiteral("5"), QStringLiteral("-1"), QStringLiteral("chart")},
+                          withoutGStreamer),
+                 withoutGStreamer ? QByteArray("ffmpeg") : QByteArray("gstreamer"));
+    }
+    const QImage picture = readByGStreamer ? decodedByGStreamer(name) : decodedByFfmpeg(name);
+    QCOMPARE(picture.size(), QSize(1280, 720));
+    const QList<QColor> colours = ColourChart::colours();
+    QStringList wrong;
+    for (int i = 0; i < colours.size(); ++i) {
+        const QColor seen = middleOf(picture, ColourChart::patch(i, 1280, 720));
+        const QColor &meant = colours[i];
+        if (qAbs(seen.red() - meant.red()) > 3 || qAbs(seen.green() - meant.green()) > 3
+            || qAbs(seen.blue() - meant.blue()) > 3)
+            wrong << QStringLiteral("%1 came back as %2").arg(meant.name(), seen.name());
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+}
+
+void TestVideoRecorder::colourTagsAgree()
+{
+    // What the recorder writes (BT.601 matrix in limited range, from sRGB,
+    // chroma averaged over each block) is said alike in the H.264 stream
+    // and in the MP4 file, at every size.
+    for (const cv::Size size : {cv::Size(320, 240), cv::Size(1280, 720)}) {
+        const QString name = dir.filePath(QStringLiteral("tags %1.mp4").arg(size.width));
+        VideoRecorder recorder;
+        QVERIFY(recorder.open(name, 15, size));
+        recorder.write(ColourChart::frame(size.width, size.height));
+        recorder.release();
+        QCOMPARE(colourTags(name), QStringLiteral("tv/smpte170m/bt709/bt709/center"));
+        // primaries, transfer, matrix (6: BT.601's SMPTE 170M), full range
+        QCOMPARE(streamColourTags(name), QStringLiteral("1 1 6 0"));
+        QCOMPARE(fileColourTags(name), QStringLiteral("pri 1 trc 1 matrix 6 full 0"));
+    }
 }
 
 void TestVideoRecorder::firstRecordingOnFreshAccount_data()
