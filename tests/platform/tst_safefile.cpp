@@ -10,6 +10,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
