@@ -12,6 +12,7 @@
 #include "capture/framelabel.h"
 #include "capture/magnification.h"
 #include "capture/mytimer.h"
+#include "gallery/fileoperations.h"
 #include "gallery/photoview.h"
 #include "gallery/picturedecoder.h"
 #include "platform/v4l2device.h"
@@ -67,12 +68,16 @@ MainWindow::MainWindow(QWidget *parent)
     SplashProgress progress;
     for (PhotoView *view : {ui->PhotolistView, ui->VideolistView}) {
         view->setPhotoFolder(settings->photoDir);
+        view->setSaveAllFolder(settings->saveAllDir);
         connect(view, &PhotoView::loadProgress, &progress, &SplashProgress::show);
+        connect(view, SIGNAL(saveAllFolderChosen(const QString &)), settings, SLOT(setSaveAllDir(const QString &)));
     }
     ui->PhotolistView->loadData();
     progress.flush();
     ui->VideolistView->loadData();
     progress.flush();
+    ui->PhotolistView->adoptCaptures({settings->photoDir, GlobelSettings::defaultPhotoDir()});
+    ui->VideolistView->adoptCaptures({settings->videoDir, GlobelSettings::defaultVideoDir()});
 
     connectMySlots();
     addImportAction();
@@ -660,28 +665,13 @@ void MainWindow::updateFrame(const QImage &frame)
 
 QString MainWindow::captureFolder(CaptureKind kind)
 {
-    GlobelSettings *settings = GlobelSettings::instance();
-    QString &folder = kind == Photos ? settings->photoDir : settings->videoDir;
-    if (CaptureFiles::isUsableFolder(folder))
-        return folder;
-    // Empty, relative, or nothing can be written there: captures must not
-    // go astray (an empty folder put them at the root of the file system).
-    const QString fallback =
-        kind == Photos ? GlobelSettings::defaultPhotoDir() : GlobelSettings::defaultVideoDir();
-    if (folder == fallback)
-        return folder;
-    const QString notice =
-        kind == Photos
-            ? tr("The photo folder \"%1\" cannot be used; photos are saved in %2.")
-            : tr("The video folder \"%1\" cannot be used; videos are saved in %2.");
-    qCWarning(lcApp).noquote() << "WARNING:" << notice.arg(folder, fallback);
-    statusBar()->showMessage(notice.arg(folder, fallback), 15000);
-    folder = fallback;
-    if (kind == Photos) {
-        ui->PhotolistView->setPhotoFolder(folder);
-        ui->VideolistView->setPhotoFolder(folder);
+    QString notice;
+    const QString folder = GlobelSettings::instance()->captureFolder(
+        kind == Photos ? GlobelSettings::Photos : GlobelSettings::Videos, &notice);
+    if (!notice.isEmpty()) {
+        qCWarning(lcApp).noquote() << "WARNING:" << notice;
+        statusBar()->showMessage(notice, 15000);
     }
-    settings->saveSoon();
     return folder;
 }
 
@@ -729,6 +719,7 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
     if (Status != 0) {
         requestedVideo.clear();
         recordingFile = aviFilename;
+        ui->VideolistView->recordingStarted(aviFilename);
         blinkTimer->start(500);
         connect(blinkTimer, SIGNAL(timeout()), this, SLOT(doIconTimer()), Qt::UniqueConnection);
         return;
@@ -752,6 +743,7 @@ void MainWindow::VideoCaptureStatus(QString aviFilename, int Status)
         // The empty file is the recording's own and holds nothing to lose.
         statusBar()->showMessage(tr("The video could not be written to %1").arg(aviFilename), 8000);
         QFile::remove(aviFilename);
+        ui->VideolistView->recordingFinished(aviFilename);
         return;
     }
     if (!aviFilename.isEmpty()) {
@@ -826,10 +818,14 @@ void MainWindow::doManual()
 
 void MainWindow::doImport()
 {
+    GlobelSettings *settings = GlobelSettings::instance();
     const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("Select Image Files"), QString(), tr("Jpeg Files (*.jpg);;PNG file(*.png)"));
+        this, tr("Select Image Files"), FileOperations::existingFolder(settings->importDir),
+        FileOperations::importFilters());
     if (files.isEmpty())
         return;
+    settings->importDir = QFileInfo(files.first()).absolutePath();
+    settings->saveSoon();
     const QString folder = captureFolder(Photos);
     QDir().mkpath(folder + QLatin1Char('/'));
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -889,7 +885,7 @@ void MainWindow::doCaptureTimer()
 
 void MainWindow::ImportSnapBmp(QString bmpFile)
 {
-    const QString jpg = CaptureFiles::filePath(GlobelSettings::instance()->photoDir,
+    const QString jpg = CaptureFiles::filePath(QFileInfo(bmpFile).absolutePath(),
                                                QFileInfo(bmpFile).completeBaseName(),
                                                QStringLiteral(".jpg"));
     QImage image(bmpFile);

@@ -7,11 +7,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -90,10 +91,11 @@ MainWindow *startMainWindow(QApplication &app)
     splash->show();
     splash->showMessage(QObject::tr("Loading..."), Qt::AlignLeft | Qt::AlignBottom, Qt::blue);
 
-    QElapsedTimer shown;
-    shown.start();
-    while (shown.elapsed() < SplashMs)
-        QCoreApplication::processEvents();
+    // Waits in the event loop, which keeps the splash painted, instead of
+    // spinning a core for the whole time.
+    QEventLoop shown;
+    QTimer::singleShot(SplashMs, Qt::PreciseTimer, &shown, &QEventLoop::quit);
+    shown.exec();
 
     auto *window = new MainWindow;
     window->setLanguage(translationLoaded, translator);

@@ -73,7 +73,7 @@ void TestGalleryModel::rowsShowTheEntries()
     const QString broken = touch(QStringLiteral("broken.jpg"));
     QVERIFY(thumbnails.prepare(photo));
     QVERIFY(!thumbnails.prepare(broken));
-    QCOMPARE(QImage(folder + QStringLiteral("/wide.png")).size(), QSize(144, 72));
+    QCOMPARE(QImage(thumbnails.thumbnailPath(photo)).size(), QSize(144, 72));
 
     GalleryModel model(&thumbnails);
     model.append(std::make_unique<Photo>(photo));
@@ -121,7 +121,7 @@ void TestGalleryModel::entriesAreTheSharedList()
     QCOMPARE(shared[1].get(), model.photoAt(1));
     model.removeEntries({0});
     QCOMPARE(shared.size(), size_t(1));
-    QCOMPARE(shared[0]->get_fullpath(), model.index(0).data(Qt::ToolTipRole).toString());
+    QCOMPARE(shared[0]->get_fullpath(), model.index(0).data(GalleryModel::PathRole).toString());
     model.clear();
     QVERIFY(shared.empty());
 }
@@ -157,9 +157,10 @@ void TestGalleryModel::loadingWritesNothing()
     GalleryModel model;
     GalleryStore store(&model);
     store.setListFile(dir.path(), QStringLiteral("list.db"));
-    QVERIFY(store.load([&](std::unique_ptr<Photo> photo, const QString &) { model.append(std::move(photo)); }));
+    QVERIFY(store.load());
     QCOMPARE(pathsOf(model), QStringList{a});
     QVERIFY(!store.savePending());
+    QVERIFY(!store.isChanged());
 }
 
 void TestGalleryModel::failedSaveReportedOncePerFailure()

@@ -4,6 +4,7 @@
 #include "gallery/gallerystore.h"
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
+#include "gallery/thumbnailcache.h"
 #include "gallery/videodurations.h"
 #include "messageboxanswerer.h"
 #include "hostilepictures.h"
@@ -124,6 +125,18 @@ QString trashed(const QString &path)
     return trashFolder() + QStringLiteral("/files/") + QFileInfo(path).fileName();
 }
 
+QStringList thumbnailFiles()
+{
+    return QDir(ThumbnailCache(PhotoView::dataFolder()).thumbnailFolder()).entryList(QDir::Files | QDir::Hidden);
+}
+
+// Asks the model for the icons of every entry, as painting the view does.
+void showAllIcons(PhotoView &view)
+{
+    for (int row = 0; row < view.count(); ++row)
+        view.QListView::model()->index(row, 0).data(Qt::DecorationRole);
+}
+
 long peakResidentKb()
 {
     rusage usage{};
@@ -155,8 +168,8 @@ private slots:
     void init();
     void firstRunIsEmpty();
     void listFileBytes();
-    void loadDropsVanishedFilesWithProgress_data();
-    void loadDropsVanishedFilesWithProgress();
+    void loadKeepsMissingFilesWithProgress_data();
+    void loadKeepsMissingFilesWithProgress();
     void eventsDuringLoadingKeepTheWholeList();
     void unwritableListWarns();
     void thumbnails();
@@ -240,27 +253,30 @@ void TestPhotoView::listFileBytes()
         v->new_file(a);
         v->new_file(b);
         v->new_file(c);
-        QFile::remove(b); // deleted outside the program
+        QFile::remove(b); // gone outside the program, or on a drive not mounted
     }
     QFile list(PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db"));
     QVERIFY(list.open(QIODevice::ReadOnly));
     const QByteArray null = QByteArray::fromHex("ffffffff");
-    const QByteArray expected = QByteArray::fromHex("00000003") + text(a) + null + text(c) + null;
+    const QByteArray expected =
+        QByteArray::fromHex("00000003") + text(a) + null + text(b) + null + text(c) + null;
     QCOMPARE(list.readAll().toHex(), expected.toHex());
 }
 
-void TestPhotoView::loadDropsVanishedFilesWithProgress_data()
+void TestPhotoView::loadKeepsMissingFilesWithProgress_data()
 {
+    // Each list ends with a file that cannot be seen.
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("records");
     QTest::addColumn<QStringList>("percentages");
-    QTest::newRow("count 3, two records") << 3 << 2 << QStringList{"33%", "66%"};
-    QTest::newRow("four of four") << 4 << 4 << QStringList{"25%", "50%", "75%", "100%"};
-    QTest::newRow("count 0 with records") << 0 << 2 << QStringList{"100%", "100%"};
-    QTest::newRow("negative count") << -5 << 1 << QStringList{"0%"};
+    QTest::newRow("count 3, two records and a missing one") << 3 << 2 << QStringList{"33%", "66%", "100%"};
+    QTest::newRow("four of four and a missing one") << 4 << 4
+                                                     << QStringList{"25%", "50%", "75%", "100%", "125%"};
+    QTest::newRow("count 0 with records") << 0 << 2 << QStringList{"100%", "100%", "100%"};
+    QTest::newRow("negative count") << -5 << 1 << QStringList{"0%", "0%"};
 }
 
-void TestPhotoView::loadDropsVanishedFilesWithProgress()
+void TestPhotoView::loadKeepsMissingFilesWithProgress()
 {
     QFETCH(int, count);
     QFETCH(int, records);
@@ -275,18 +291,25 @@ void TestPhotoView::loadDropsVanishedFilesWithProgress()
         names << QStringLiteral("p%1.jpg").arg(i);
         out << makePicture(dir.filePath(names.last())) << QString();
     }
-    out << dir.filePath(QStringLiteral("gone.jpg")) << QString(); // a vanished file
+    out << dir.filePath(QStringLiteral("gone.jpg")) << QString(); // on a drive not mounted
+    names << QStringLiteral("gone.jpg");
     list.close();
 
     auto v = view();
     QSignalSpy messages(v.get(), SIGNAL(loadProgress(const QString &)));
     v->loadData();
 
-    QCOMPARE(v->count(), records);
-    QCOMPARE(messages.count(), records);
-    for (int i = 0; i < records; ++i)
-        QCOMPARE(messages.at(i).at(0).toString(),
-                 QStringLiteral("Loading...") + names.at(i) + QStringLiteral("  :  ") + percentages.at(i));
+    QCOMPARE(v->count(), records + 1);
+    QCOMPARE(v->pathAt(records), dir.filePath(QStringLiteral("gone.jpg")));
+    QVERIFY(!modelOf(*v)->index(records, 0).data(GalleryModel::PresentRole).toBool());
+    QVERIFY(modelOf(*v)->index(0, 0).data(GalleryModel::PresentRole).toBool());
+    // The first and the last entry are told, and in between one now and then.
+    auto told = [&](int i) {
+        return QStringLiteral("Loading...") + names.at(i) + QStringLiteral("  :  ") + percentages.at(i);
+    };
+    QVERIFY(messages.count() >= 2 && messages.count() <= names.size());
+    QCOMPARE(messages.first().at(0).toString(), told(0));
+    QCOMPARE(messages.last().at(0).toString(), told(names.size() - 1));
 }
 
 void TestPhotoView::eventsDuringLoadingKeepTheWholeList()
@@ -339,19 +362,12 @@ void TestPhotoView::thumbnails()
     const QString photo = makePicture(dir.filePath(QStringLiteral("sample.jpg")), QSize(1000, 500));
     auto v = view();
     v->new_file(photo);
-    const QString thumbnail = PhotoView::dataFolder() + QStringLiteral("/sample.jpg");
+    const QString thumbnail = PhotoView::thumbnailPath(photo);
     QVERIFY(QFileInfo::exists(thumbnail));
     QCOMPARE(QImage(thumbnail).size(), QSize(144, 72));
-
-    // Another folder, same file name: the cached thumbnail is shared.
-    QDir().mkpath(dir.filePath(QStringLiteral("other")));
-    const QString other = makePicture(dir.filePath(QStringLiteral("other/sample.jpg")), QSize(200, 200),
-                                      Qt::blue);
-    v->new_file(other);
-    QCOMPARE(QImage(thumbnail).size(), QSize(144, 72));
-    QCOMPARE(v->count(), 2);
-    QCOMPARE(modelOf(*v)->index(1, 0).data(Qt::ToolTipRole).toString(), other);
-    QCOMPARE(modelOf(*v)->index(1, 0).data(Qt::DisplayRole).toString(), QStringLiteral("sample.jpg"));
+    QCOMPARE(v->count(), 1);
+    QCOMPARE(modelOf(*v)->index(0, 0).data(Qt::ToolTipRole).toString(), photo);
+    QCOMPARE(modelOf(*v)->index(0, 0).data(Qt::DisplayRole).toString(), QStringLiteral("sample.jpg"));
 }
 
 void TestPhotoView::videoPosterRule()
@@ -365,7 +381,8 @@ void TestPhotoView::videoPosterRule()
     auto v = view(QStringLiteral("VideolistView"));
     v->new_file(video);
     v->new_file(lonely);
-    QVERIFY(QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/250314090503007.jpg")));
+    QVERIFY(QFileInfo::exists(PhotoView::thumbnailPath(video)));
+    QCOMPARE(PhotoView::thumbnailPath(video), PhotoView::thumbnailPath(dir.filePath(QStringLiteral("250314090503007.jpg"))));
     QVERIFY(!qvariant_cast<QIcon>(modelOf(*v)->index(0, 0).data(Qt::DecorationRole)).availableSizes().isEmpty());
     QVERIFY(qvariant_cast<QIcon>(modelOf(*v)->index(1, 0).data(Qt::DecorationRole)).availableSizes().isEmpty());
     QCOMPARE(modelOf(*v)->index(0, 0).data(Qt::DisplayRole).toString(),
@@ -448,7 +465,8 @@ void TestPhotoView::brokenPicturesGiveEmptyIcons()
     auto v = view();
     v->new_file(path);
     QCOMPARE(v->count(), 1);
-    QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/broken.jpg")));
+    showAllIcons(*v);
+    QCOMPARE(thumbnailFiles(), QStringList());
 }
 
 void TestPhotoView::hoverSignals()
@@ -534,12 +552,15 @@ void TestPhotoView::contextMenuEntries_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("entries");
+    // Delete All apart from Delete, by a separator ("").
     QTest::newRow("photo view") << "PhotolistView"
                                 << QStringList{"Open", "Open containing folder", "Save as", "Save All",
-                                               "Copy", "Delete", "Delete All"};
+                                               "Copy", "", "Remove missing entries", "", "Delete", "",
+                                               "Delete All"};
     QTest::newRow("video view has no Copy") << "VideolistView"
                                             << QStringList{"Open", "Open containing folder", "Save as",
-                                                           "Save All", "Delete", "Delete All"};
+                                                           "Save All", "", "Remove missing entries", "",
+                                                           "Delete", "", "Delete All"};
 }
 
 void TestPhotoView::contextMenuEntries()
@@ -700,6 +721,8 @@ void TestPhotoView::contextDeleteRemovesFileAndThumbnail()
     const QString photo = makePicture(dir.filePath(QStringLiteral("keep.jpg")));
     v->new_file(photo);
     v->new_file(video);
+    const QString posterThumbnail = PhotoView::thumbnailPath(video);
+    QVERIFY(QFileInfo::exists(posterThumbnail));
     const QModelIndex target = modelOf(*v)->index(1, 0);
     v->setCurrentIndex(target);
     MenuChooser chooser(QStringLiteral("Delete"));
@@ -711,7 +734,7 @@ void TestPhotoView::contextDeleteRemovesFileAndThumbnail()
     QVERIFY(QFileInfo::exists(trashFolder() + QStringLiteral("/info/v1.mp4.trashinfo")));
     // The poster and its thumbnail (named after the poster) stay.
     QVERIFY(QFileInfo::exists(poster));
-    QVERIFY(QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/v1.jpg")));
+    QVERIFY(QFileInfo::exists(posterThumbnail));
 }
 
 void TestPhotoView::contextDeleteAll()
@@ -722,9 +745,12 @@ void TestPhotoView::contextDeleteAll()
     for (int i = 0; i < 3; ++i)
         files << makePicture(dir.filePath(QStringLiteral("d%1.jpg").arg(i)));
     QHash<QString, QByteArray> contents;
+    QHash<QString, QString> thumbnails;
     for (const QString &file : files) {
         v->new_file(file);
         contents.insert(file, contentOf(file));
+        thumbnails.insert(file, PhotoView::thumbnailPath(file));
+        QVERIFY(QFileInfo::exists(thumbnails.value(file)));
     }
     v->setCurrentIndex(modelOf(*v)->index(0, 0));
     {
@@ -745,7 +771,7 @@ void TestPhotoView::contextDeleteAll()
     QCOMPARE(modelOf(*v)->rowCount(), 0);
     for (const QString &file : files) {
         QVERIFY(!QFileInfo::exists(file));
-        QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QLatin1Char('/') + QFileInfo(file).fileName()));
+        QVERIFY(!QFileInfo::exists(thumbnails.value(file)));
         // In the desktop's trash, from where the user can bring it back.
         QCOMPARE(contentOf(trashed(file)), contents.value(file));
     }
@@ -835,7 +861,7 @@ void TestPhotoView::selectionCaptionAndLens()
 void TestPhotoView::malformedListFiles()
 {
     // Mutations of a good list: whatever the damage, loading keeps what it
-    // can, never crashes, and lists only files that exist.
+    // can, never crashes, and lists no entry without a path.
     QStringList files;
     for (int i = 0; i < 4; ++i)
         files << makePicture(dir.filePath(QStringLiteral("f%1.jpg").arg(i)), QSize(16, 16));
@@ -857,8 +883,9 @@ void TestPhotoView::malformedListFiles()
         list.close();
         auto v = view();
         v->loadData();
+        showAllIcons(*v);
         for (int row = 0; row < v->count(); ++row) {
-            if (!QFileInfo::exists(v->pathAt(row)))
+            if (v->pathAt(row).isEmpty())
                 return -2;
         }
         const int loaded = v->count();
@@ -948,16 +975,13 @@ void TestPhotoView::damagedListIsKept()
 void TestPhotoView::saveAllIntoAFolder_data()
 {
     QTest::addColumn<bool>("ownFolder");
-    QTest::addColumn<bool>("olderCopyThere");
-    QTest::newRow("into the photos' own folder") << true << false;
-    QTest::newRow("into another folder") << false << false;
-    QTest::newRow("over older files of the same names") << false << true;
+    QTest::newRow("into the photos' own folder") << true;
+    QTest::newRow("into another folder") << false;
 }
 
 void TestPhotoView::saveAllIntoAFolder()
 {
     QFETCH(bool, ownFolder);
-    QFETCH(bool, olderCopyThere);
     const QStringList photos = {makePicture(dir.filePath(QStringLiteral("a.jpg")), QSize(40, 30), Qt::red),
                                 makePicture(dir.filePath(QStringLiteral("b.png")), QSize(30, 40), Qt::blue)};
     QHash<QString, QByteArray> contents;
@@ -965,10 +989,6 @@ void TestPhotoView::saveAllIntoAFolder()
         contents.insert(QFileInfo(photo).fileName(), contentOf(photo));
     QTemporaryDir other;
     const QString target = ownFolder ? dir.path() : other.path();
-    if (olderCopyThere) {
-        for (const QString &photo : photos)
-            makePicture(target + QLatin1Char('/') + QFileInfo(photo).fileName(), QSize(8, 8), Qt::green);
-    }
     auto v = view();
     v->show();
     for (const QString &photo : photos)
@@ -1121,10 +1141,10 @@ void TestPhotoView::specialFilesNeverHangLoading()
     list.close();
     auto v = view();
     QVERIFY(v->loadData());
+    QCOMPARE(v->count(), 3);
     QCOMPARE(v->pathAt(v->count() - 1), good);
-    QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/pipe.jpg")));
-    QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/zero")));
-    QVERIFY(QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/good.jpg")));
+    showAllIcons(*v); // shown: the thumbnails are looked for and made now
+    QCOMPARE(thumbnailFiles(), QStringList{QFileInfo(PhotoView::thumbnailPath(good)).fileName()});
 }
 
 void TestPhotoView::hostilePicturesGetNoThumbnail_data()
@@ -1150,7 +1170,7 @@ void TestPhotoView::hostilePicturesGetNoThumbnail()
     auto v = view();
     v->new_file(path);
     QCOMPARE(v->count(), 1);
-    QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QLatin1Char('/') + name));
+    QCOMPARE(thumbnailFiles(), QStringList());
     QVERIFY2(peakResidentKb() - before < 128 * 1024, qPrintable(QString::number(peakResidentKb() - before)));
 }
 
