@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -91,14 +92,21 @@ MainWindow *startMainWindow(QApplication &app)
     splash->show();
     splash->showMessage(QObject::tr("Loading..."), Qt::AlignLeft | Qt::AlignBottom, Qt::blue);
 
-    // Waits in the event loop, which keeps the splash painted, instead of
-    // spinning a core for the whole time.
-    QEventLoop shown;
-    QTimer::singleShot(SplashMs, Qt::PreciseTimer, &shown, &QEventLoop::quit);
-    shown.exec();
-
+    QElapsedTimer shown;
+    shown.start();
+    // Built while the splash is up: the galleries load meanwhile and tell
+    // their progress on it, so that a large gallery or a slow disk costs
+    // the user no time beyond the splash's own.
     auto *window = new MainWindow;
     window->setLanguage(translationLoaded, translator);
+    // The rest of the splash's time is waited in the event loop, which
+    // keeps the splash painted, rather than by spinning a core.
+    const qint64 left = SplashMs - shown.elapsed();
+    if (left > 0) {
+        QEventLoop waiting;
+        QTimer::singleShot(int(left), Qt::PreciseTimer, &waiting, &QEventLoop::quit);
+        waiting.exec();
+    }
     window->show();
     splash->finish(window);
     delete splash;
