@@ -176,15 +176,17 @@ QString GlobelSettings::captureFolder(CaptureKind kind, QString *notice)
 {
     const QString &chosen = kind == Photos ? photoDir : videoDir;
     QString &passedOver = m_passedOver[kind == Photos ? 0 : 1];
+    bool &told = m_told[kind == Photos ? 0 : 1];
     const QString fallback = kind == Photos ? defaultPhotoDir() : defaultVideoDir();
     if (chosen == fallback || CaptureFiles::isUsableFolder(chosen)) {
-        passedOver.clear();
+        told = false;
         return chosen;
     }
     // Empty, relative, or on a drive that is not there: captures must not
     // go astray (an empty folder put them at the root of the file system,
     // a missing drive's folder would be made on the bare mount point).
-    if (notice && passedOver != chosen) {
+    if (notice && (!told || passedOver != chosen)) {
+        told = true;
         passedOver = chosen;
         *notice = kind == Photos
                       ? tr("The photo folder \"%1\" cannot be used now; photos are saved in %2 until it can.")

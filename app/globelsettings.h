@@ -93,6 +93,7 @@ private:
     bool m_unsaved = false;
     // The chosen folders the user was last told could not be used.
     QString m_passedOver[2];
+    bool m_told[2] = {false, false};
 };
 
 #endif // GLOBELSETTINGS_H

@@ -8,8 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QFileInfo>
 #include <QImageWriter>
+
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -32,20 +35,65 @@ QStringList GalleryFiles::filesOf(const QString &path)
     return files;
 }
 
-QStringList GalleryFiles::capturesIn(const QString &folder, bool videos, const QDateTime &newerThan)
+namespace {
+QStringList captures(const QString &folder, bool videos, const QDateTime &newerThan,
+                     const std::function<bool(const QString &)> &listed)
 {
-    const QString suffix = videos ? videoSuffix() : QStringLiteral(".jpg");
+    const QString suffix = videos ? GalleryFiles::videoSuffix() : QStringLiteral(".jpg");
     const QDir dir(folder);
     QStringList found;
     for (const QString &name : dir.entryList({QLatin1Char('*') + suffix}, QDir::Files, QDir::Name)) {
         if (!CaptureFiles::isCaptureName(name, suffix))
             continue;
         const QString path = dir.filePath(name);
-        if (!videos && QFileInfo::exists(path.left(path.size() - suffix.size()) + videoSuffix()))
+        if (listed(path))
+            continue;
+        const QString stem = path.left(path.size() - suffix.size());
+        if (!videos && QFileInfo::exists(stem + GalleryFiles::videoSuffix()))
             continue;
         if (newerThan.isValid() && QFileInfo(path).lastModified() <= newerThan)
             continue;
         found << path;
+    }
+    return found;
+}
+} // namespace
+
+QStringList GalleryFiles::capturesIn(const QString &folder, bool videos, const QDateTime &newerThan)
+{
+    return captures(folder, videos, newerThan, [](const QString &) { return false; });
+}
+
+QStringList GalleryFiles::unlistedCaptures(const QStringList &folders, bool videos, const QStringList &listed,
+                                           const QDateTime &newerThan)
+{
+    // Made only when a folder holds a capture at all.
+    QSet<QString> known;
+    bool made = false;
+    auto isListed = [&](const QString &path) {
+        if (!made) {
+            made = true;
+            known.reserve(listed.size());
+            for (const QString &entry : listed)
+                known.insert(QDir::cleanPath(entry));
+        }
+        return known.contains(path);
+    };
+    QStringList found;
+    QSet<QString> scanned;
+    for (const QString &folder : folders) {
+        if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+            continue;
+        const QString cleaned = QDir::cleanPath(folder);
+        if (scanned.contains(cleaned))
+            continue;
+        scanned.insert(cleaned);
+        for (const QString &path : captures(cleaned, videos, newerThan, isListed)) {
+            if (!known.contains(path)) {
+                known.insert(path);
+                found << path;
+            }
+        }
     }
     return found;
 }

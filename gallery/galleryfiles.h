@@ -30,6 +30,11 @@ public:
     // time when it is invalid), by name. A picture beside a video of its
     // stem is the video's poster, not a photo.
     static QStringList capturesIn(const QString &folder, bool videos, const QDateTime &newerThan);
+    // The same for several folders, leaving out those that `listed`
+    // names; only the files left are looked at for their times, so that a
+    // folder of many listed captures costs no more than reading its names.
+    static QStringList unlistedCaptures(const QStringList &folders, bool videos, const QStringList &listed,
+                                        const QDateTime &newerThan);
 
     // Whether the two names lead to one file.
     static bool sameFile(const QString &a, const QString &b);

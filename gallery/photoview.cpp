@@ -24,8 +24,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QSet>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
+
+#include <memory>
 
 PhotoView::PhotoView(QWidget *parent)
     : QListView(parent)
@@ -90,6 +94,12 @@ PhotoView::PhotoView(QWidget *parent)
 
 PhotoView::~PhotoView()
 {
+    for (QThread *scan : qAsConst(m_scans)) {
+        // A folder that does not answer must not hold the end up: the
+        // thread is left to the end of the process.
+        if (!scan->wait(ScanWaitMs))
+            scan->setParent(nullptr);
+    }
     saveData();
 }
 
@@ -181,30 +191,38 @@ void PhotoView::recordingFinished(const QString &path)
 
 void PhotoView::adoptCaptures(const QStringList &folders)
 {
-    // The folders of many captures take a moment to read: not before the
-    // window is up.
-    QTimer::singleShot(0, this, [this, folders] { adoptNow(folders); });
+    // A folder of many captures, or a network folder slow to answer, must
+    // not hold the window up: the folders are read on a thread of their own.
+    const QStringList listed = m_model->paths();
+    const bool videos = isVideoView();
+    const QDateTime since = m_listWritten;
+    auto found = std::make_shared<QStringList>();
+    QThread *scan = QThread::create([=] { *found = GalleryFiles::unlistedCaptures(folders, videos, listed, since); });
+    scan->setParent(this);
+    connect(scan, &QThread::finished, this, [this, scan, found] {
+        m_scans.removeOne(scan);
+        scan->deleteLater();
+        adopt(*found);
+    });
+    m_scans << scan;
+    scan->start(QThread::LowPriority);
 }
 
-void PhotoView::adoptNow(const QStringList &folders)
+void PhotoView::adopt(const QStringList &found)
 {
+    // Entries added while the folders were read are not taken twice.
     QSet<QString> listed;
-    for (const QString &path : m_model->paths())
-        listed.insert(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (!found.isEmpty()) {
+        for (const QString &path : m_model->paths())
+            listed.insert(QDir::cleanPath(path));
+    }
     GalleryModel::PhotoList adopted;
-    QSet<QString> scanned;
-    for (const QString &folder : folders) {
-        const QString cleaned = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-        if (folder.isEmpty() || scanned.contains(cleaned))
+    for (const QString &path : found) {
+        if (listed.contains(path))
             continue;
-        scanned.insert(cleaned);
-        for (const QString &path : GalleryFiles::capturesIn(cleaned, isVideoView(), m_listWritten)) {
-            if (listed.contains(path))
-                continue;
-            listed.insert(path);
-            adopted.push_back(std::make_unique<Photo>(path));
-            qCInfo(lcGallery).noquote() << QStringLiteral("Listing %1, which was in no list").arg(path);
-        }
+        listed.insert(path);
+        adopted.push_back(std::make_unique<Photo>(path));
+        qCInfo(lcGallery).noquote() << QStringLiteral("Listing %1, which was in no list").arg(path);
     }
     const int count = int(adopted.size());
     m_model->appendEntries(std::move(adopted));

@@ -18,6 +18,7 @@ class Photo;
 class PreviewWindow;
 class QAction;
 class QProgressBar;
+class QThread;
 class VideoDurations;
 
 // A strip of thumbnails, one per captured file, kept across runs in a list
@@ -34,6 +35,8 @@ class PhotoView : public QListView
 public:
     // How often at most the splash hears of the entries being read.
     static constexpr int ProgressIntervalMs = 40;
+    // How long the end waits for a capture folder still being read.
+    static constexpr int ScanWaitMs = 2000;
 
     explicit PhotoView(QWidget *parent = nullptr);
     ~PhotoView() override;
@@ -49,8 +52,8 @@ public:
     // Lists the captures in `folders` that carry the program's own names
     // but are in no list (left by a crash or a kill before the list was
     // written): those newer than the list file as this run found it, or
-    // all of them without one. Done once the event loop runs; the
-    // signal capturesAdopted() tells how many were taken.
+    // all of them without one. The folders are read on a thread;
+    // capturesAdopted() tells how many were taken.
     void adoptCaptures(const QStringList &folders);
     bool appendIcon(Photo *photo);
     void OpenItem(const QModelIndex &index);
@@ -147,7 +150,7 @@ private:
     void copyToClipboard(const QModelIndex &target);
     void openContainingFolder(const QModelIndex &target);
     bool refuseMissing(int row, const QString &title);
-    void adoptNow(const QStringList &folders);
+    void adopt(const QStringList &found);
     void refreshPresence();
 
     // Declared before the model, which shows its icons and goes first.
@@ -161,6 +164,7 @@ private:
     // without one.
     QDateTime m_listWritten;
     QTimer m_presenceTimer;
+    QList<QThread *> m_scans;
     QPixmap globe;
     VideoDurations *m_durations;
     QAction *openAction;

@@ -110,6 +110,8 @@ void TestCaptureCommands::init()
     QDir(videos.path()).removeRecursively();
     QDir().mkpath(photos.path());
     QDir().mkpath(videos.path());
+    // Entries of files removed above would stay listed, as missing.
+    QDir(PhotoView::dataFolder()).removeRecursively();
 }
 
 void TestCaptureCommands::photoCarriesMagnification_data()
@@ -183,6 +185,10 @@ void TestCaptureCommands::unusableFolderFallsBackToDefault_data()
     QTest::newRow("empty video folder") << "video" << "";
     QTest::newRow("a file in the video folder's way") << "video" << "@blocked/videos";
     QTest::newRow("empty photo folder at start") << "start" << "";
+    // Its parent may be a drive that is not mounted: nothing is made there.
+    QTest::newRow("photo folder on a missing drive") << "photo" << "@drive/photos";
+    QTest::newRow("video folder on a missing drive") << "video" << "@drive/videos";
+    QTest::newRow("photo folder on a missing drive at start") << "start" << "@drive/photos";
 }
 
 void TestCaptureCommands::unusableFolderFallsBackToDefault()
@@ -211,8 +217,10 @@ void TestCaptureCommands::unusableFolderFallsBackToDefault()
     else if (video)
         live.window.doCaptureVideo(true);
 
-    QCOMPARE(setting, fallback);
+    // Only for now: the choice stays, to be used again once it can be.
+    QCOMPARE(setting, folder);
     QVERIFY(live.window.statusBar()->currentMessage().contains(fallback));
+    QVERIFY(!QFileInfo::exists(this->folder.filePath(QStringLiteral("drive"))));
     if (kind == QLatin1String("photo")) {
         QCOMPARE(photoGallery(&live.window)->count(), 1);
         QCOMPARE(QFileInfo(photoGallery(&live.window)->pathAt(0)).absolutePath(), fallback);
