@@ -312,9 +312,9 @@ void PhotoView::removeMissingEntries()
     }
     const int answer = QMessageBox::question(
         this, tr("Remove missing entries"),
-        tr("The files of %n entries cannot be found. Is their drive or network folder connected?\n"
-           "Remove these entries from the gallery? The files themselves are not touched.",
-           nullptr, missing.size()),
+        tr("Entries whose files cannot be found: %1.\nIs their drive or network folder connected?\n"
+           "Remove these entries from the gallery? The files themselves are not touched.")
+            .arg(missing.size()),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)
         m_model->removeEntries(missing);

@@ -234,10 +234,6 @@ Do you want to replace it?</translation>
         <translation>These files could not be saved:</translation>
     </message>
     <message>
-        <source>another file of the gallery has this name</source>
-        <translation>another file of the gallery has this name</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>Save All</translation>
     </message>
@@ -253,6 +249,58 @@ Do you want to replace it?</translation>
         <source>These files could not be moved to the trash:</source>
         <translation>These files could not be moved to the trash:</translation>
     </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>All pictures (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>JPEG pictures (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF pictures (*.tif *.tiff)</source>
+        <translation>TIFF pictures (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>BMP pictures (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2.</source>
+        <translation>%1 already exists in %2.</translation>
+    </message>
+    <message>
+        <source>Replace it with the gallery&apos;s file, skip this file, or keep both (the copy gets a new name)?</source>
+        <translation>Replace it with the gallery&apos;s file, skip this file, or keep both (the copy gets a new name)?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Keep Both</translation>
+    </message>
+    <message>
+        <source>Do the same for the other files of the same names</source>
+        <translation>Do the same for the other files of the same names</translation>
+    </message>
+    <message>
+        <source>Save All Into Folder</source>
+        <translation>Save All Into Folder</translation>
+    </message>
 </context>
 <context>
     <name>FrameLabel</name>
@@ -267,12 +315,31 @@ Do you want to replace it?</translation>
         <source>%1 is not a regular file</source>
         <translation>%1 is not a regular file</translation>
     </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation>%1 cannot be found</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>The file cannot be found. Is its drive or network folder connected?</source>
+        <translation>The file cannot be found. Is its drive or network folder connected?</translation>
+    </message>
 </context>
 <context>
     <name>GlobelSettings</name>
     <message>
         <source>None</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used now; photos are saved in %2 until it can.</source>
+        <translation>The photo folder &quot;%1&quot; cannot be used now; photos are saved in %2 until it can.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used now; videos are saved in %2 until it can.</source>
+        <translation>The video folder &quot;%1&quot; cannot be used now; videos are saved in %2 until it can.</translation>
     </message>
 </context>
 <context>
@@ -342,10 +409,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Select Image Files</source>
         <translation>Select Image Files</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>Jpeg Files (*.jpg);;PNG file(*.png)</translation>
     </message>
     <message>
         <source>Magnification</source>
@@ -582,14 +645,6 @@ please execute calibration firstly!</translation>
     <message>
         <source>The picture %1 could not be imported</source>
         <translation>The picture %1 could not be imported</translation>
-    </message>
-    <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
@@ -928,6 +983,34 @@ Do you want to replace it?</translation>
         <source>Open containing folder</source>
         <translation>Open containing folder</translation>
     </message>
+    <message>
+        <source>Remove missing entries</source>
+        <translation>Remove missing entries</translation>
+    </message>
+    <message>
+        <source>The files of all entries can be found.</source>
+        <translation>The files of all entries can be found.</translation>
+    </message>
+    <message>
+        <source>Entries whose files cannot be found: %1.
+Is their drive or network folder connected?
+Remove these entries from the gallery? The files themselves are not touched.</source>
+        <translation>Entries whose files cannot be found: %1.
+Is their drive or network folder connected?
+Remove these entries from the gallery? The files themselves are not touched.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>%1 cannot be found. Is its drive or network folder connected?</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>The folder %1 cannot be found. Is its drive or network folder connected?</translation>
+    </message>
+    <message>
+        <source>No program to show the folder %1 was found. Install a file manager, or open the folder yourself.</source>
+        <translation>No program to show the folder %1 was found. Install a file manager, or open the folder yourself.</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
@@ -1251,6 +1334,37 @@ The file %3 is left as it is, and drawings made now are not saved over it.</tran
     <message>
         <source>Loading...</source>
         <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFile</name>
+    <message>
+        <source>The file exists already</source>
+        <translation>The file exists already</translation>
+    </message>
+    <message>
+        <source>No file name</source>
+        <translation>No file name</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>The file is not open</translation>
+    </message>
+    <message>
+        <source>The data could not be written</source>
+        <translation>The data could not be written</translation>
+    </message>
+    <message>
+        <source>A link to nothing</source>
+        <translation>A link to nothing</translation>
+    </message>
+    <message>
+        <source>A link to something that is not a file</source>
+        <translation>A link to something that is not a file</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
     </message>
 </context>
 </TS>

@@ -1617,7 +1617,7 @@ void TestPhotoView::missingEntriesAreRemovedOnPurpose()
         MenuChooser chooser(QStringLiteral("Remove missing entries"));
         v->ShowContextMenu(v->visualRect(modelOf(*v)->index(0, 0)).center());
         QCOMPARE(boxes.titles, QStringList{QStringLiteral("Remove missing entries")});
-        QVERIFY2(boxes.texts.first().contains(QLatin1String("2 entries")), qPrintable(boxes.texts.first()));
+        QVERIFY2(boxes.texts.first().contains(QLatin1String("cannot be found: 2.")), qPrintable(boxes.texts.first()));
     } else {
         v->selectionModel()->select(modelOf(*v)->index(1, 0), QItemSelectionModel::Select);
         QTest::keyClick(v.get(), Qt::Key_Delete);
