@@ -242,7 +242,7 @@ bool PhotoView::loadData()
     auto tell = [this](const QString &path, const QString &percent) {
         emit loadProgress(QObject::tr("Loading...") + strippedName(path) + QStringLiteral("  :  ") + percent);
     };
-    m_store->load([&](const QString &path, const QString &percent) {
+    const bool sound = m_store->load([&](const QString &path, const QString &percent) {
         lastPath = path;
         lastPercent = percent;
         if (shown.isValid() && shown.elapsed() < ProgressIntervalMs)
@@ -253,6 +253,9 @@ bool PhotoView::loadData()
     });
     if (!lastPath.isEmpty())
         tell(lastPath, lastPercent);
+    // What a damaged list lost may be anywhere in time.
+    if (!sound)
+        m_listWritten = QDateTime();
     QApplication::restoreOverrideCursor();
     return true;
 }

@@ -52,7 +52,7 @@ public:
     // Lists the captures in `folders` that carry the program's own names
     // but are in no list (left by a crash or a kill before the list was
     // written): those newer than the list file as this run found it, or
-    // all of them without one. The folders are read on a thread;
+    // all of them without a sound one. The folders are read on a thread;
     // capturesAdopted() tells how many were taken.
     void adoptCaptures(const QStringList &folders);
     bool appendIcon(Photo *photo);
