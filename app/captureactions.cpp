@@ -6,6 +6,7 @@
 #include "capture/framelabel.h"
 #include "capture/magnification.h"
 #include "capture/mytimer.h"
+#include "gallery/fileoperations.h"
 #include "gallery/photoview.h"
 #include "gallery/picturedecoder.h"
 #include "platform/failurereport.h"
@@ -150,28 +151,13 @@ void CaptureActions::showCameraReady()
 
 QString CaptureActions::captureFolder(Kind kind)
 {
-    GlobelSettings *settings = GlobelSettings::instance();
-    QString &folder = kind == Photos ? settings->photoDir : settings->videoDir;
-    if (CaptureFiles::isUsableFolder(folder))
-        return folder;
-    // Empty, relative, or nothing can be written there: captures must not
-    // go astray (an empty folder put them at the root of the file system).
-    const QString fallback =
-        kind == Photos ? GlobelSettings::defaultPhotoDir() : GlobelSettings::defaultVideoDir();
-    if (folder == fallback)
-        return folder;
-    const QString notice =
-        kind == Photos
-            ? tr("The photo folder \"%1\" cannot be used; photos are saved in %2.")
-            : tr("The video folder \"%1\" cannot be used; videos are saved in %2.");
-    qCWarning(lcApp).noquote() << "WARNING:" << notice.arg(folder, fallback);
-    m_widgets.statusBar->showMessage(notice.arg(folder, fallback), 15000);
-    folder = fallback;
-    if (kind == Photos) {
-        m_widgets.photos->setPhotoFolder(folder);
-        m_widgets.videos->setPhotoFolder(folder);
+    QString notice;
+    const QString folder = GlobelSettings::instance()->captureFolder(
+        kind == Photos ? GlobelSettings::Photos : GlobelSettings::Videos, &notice);
+    if (!notice.isEmpty()) {
+        qCWarning(lcApp).noquote() << "WARNING:" << notice;
+        m_widgets.statusBar->showMessage(notice, 15000);
     }
-    settings->saveSoon();
     return folder;
 }
 
@@ -247,6 +233,7 @@ void CaptureActions::recordingStatus(const QString &fileName, int status)
     if (status != 0) {
         m_requestedVideo.clear();
         m_recordingFile = fileName;
+        m_widgets.videos->recordingStarted(fileName);
         m_blinkTimer->start(500);
         connect(m_blinkTimer, SIGNAL(timeout()), this, SLOT(blink()), Qt::UniqueConnection);
         return;
@@ -272,6 +259,7 @@ void CaptureActions::recordingStatus(const QString &fileName, int status)
         m_widgets.statusBar->showMessage(tr("The video could not be written to %1").arg(fileName),
                                          8000);
         QFile::remove(fileName);
+        m_widgets.videos->recordingFinished(fileName);
         return;
     }
     if (!fileName.isEmpty()) {
@@ -319,10 +307,14 @@ void CaptureActions::openTimer()
 
 void CaptureActions::importPictures()
 {
+    GlobelSettings *settings = GlobelSettings::instance();
     const QStringList files = QFileDialog::getOpenFileNames(
-        m_window, tr("Select Image Files"), QString(), tr("Jpeg Files (*.jpg);;PNG file(*.png)"));
+        m_window, tr("Select Image Files"), FileOperations::existingFolder(settings->importDir),
+        FileOperations::importFilters());
     if (files.isEmpty())
         return;
+    settings->importDir = QFileInfo(files.first()).absolutePath();
+    settings->saveSoon();
     const QString folder = captureFolder(Photos);
     QDir().mkpath(folder + QLatin1Char('/'));
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -383,7 +375,7 @@ void CaptureActions::captureStill()
 
 void CaptureActions::finishStill(const QString &stillFile)
 {
-    const QString jpg = CaptureFiles::filePath(GlobelSettings::instance()->photoDir,
+    const QString jpg = CaptureFiles::filePath(QFileInfo(stillFile).absolutePath(),
                                                QFileInfo(stillFile).completeBaseName(),
                                                QStringLiteral(".jpg"));
     QImage image(stillFile);

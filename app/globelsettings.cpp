@@ -1,6 +1,7 @@
 #include "globelsettings.h"
 
 #include "platform/settingsfile.h"
+#include "capture/capturefiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,6 +112,8 @@ void GlobelSettings::loadSettings()
     showScaleBar = store.value(QStringLiteral("ShowScaleBar"), false).toBool();
     calibrations.load(store);
     stretchToFit = readSwitch(store, QStringLiteral("StretchToFit"), false);
+    importDir = store.value(QStringLiteral("Directorys/Import")).toString();
+    saveAllDir = store.value(QStringLiteral("Directorys/SaveAll")).toString();
 }
 
 void GlobelSettings::saveSettings()
@@ -130,6 +133,8 @@ void GlobelSettings::saveSettings()
             store.setValue(QStringLiteral("ShowScaleBar"), showScaleBar);
             calibrations.save(store);
             store.setValue(QStringLiteral("StretchToFit"), stretchToFit);
+            store.setValue(QStringLiteral("Directorys/Import"), importDir);
+            store.setValue(QStringLiteral("Directorys/SaveAll"), saveAllDir);
         },
         &reason);
     if (m_saveTimer)
@@ -179,6 +184,39 @@ QString GlobelSettings::defaultVideoDir()
 QString GlobelSettings::defaultPhotoDir()
 {
     return documentsFolder() + QStringLiteral("/Orvelle_Photo");
+}
+
+QString GlobelSettings::captureFolder(CaptureKind kind, QString *notice)
+{
+    const QString &chosen = kind == Photos ? photoDir : videoDir;
+    QString &passedOver = m_passedOver[kind == Photos ? 0 : 1];
+    bool &told = m_told[kind == Photos ? 0 : 1];
+    const QString fallback = kind == Photos ? defaultPhotoDir() : defaultVideoDir();
+    if (chosen == fallback || CaptureFiles::isUsableFolder(chosen)) {
+        told = false;
+        return chosen;
+    }
+    // Empty, relative, or on a drive that is not there: captures must not
+    // go astray (an empty folder put them at the root of the file system,
+    // a missing drive's folder would be made on the bare mount point).
+    if (notice && (!told || passedOver != chosen)) {
+        told = true;
+        passedOver = chosen;
+        *notice = kind == Photos
+                      ? tr("The photo folder \"%1\" cannot be used now; photos are saved in %2 until it can.")
+                            .arg(chosen, fallback)
+                      : tr("The video folder \"%1\" cannot be used now; videos are saved in %2 until it can.")
+                            .arg(chosen, fallback);
+    }
+    return fallback;
+}
+
+void GlobelSettings::setSaveAllDir(const QString &dir)
+{
+    if (dir.isEmpty() || dir == saveAllDir)
+        return;
+    saveAllDir = dir;
+    saveSoon();
 }
 
 void GlobelSettings::setPhotoDir(const QString &dir)

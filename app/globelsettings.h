@@ -48,6 +48,15 @@ public:
     static QString defaultVideoDir();
     static QString defaultPhotoDir();
 
+    enum CaptureKind { Photos, Videos };
+    // Where captures of `kind` go now: the chosen folder when it can be
+    // used, else the default one for as long as it cannot. The choice
+    // itself stays: a drive that is not mounted or a network folder that
+    // is down is used again as soon as it is back. The first capture
+    // passed over to the default folder gets a note for the user in
+    // `notice`.
+    QString captureFolder(CaptureKind kind, QString *notice = nullptr);
+
     QString videoDir;
     QString photoDir;
     float systemMagnification = 0.0f;
@@ -63,12 +72,16 @@ public:
     // The live view fills its area, distorting the frame, instead of
     // keeping the frame's proportions.
     bool stretchToFit = false;
+    // Where the last import and the last Save All of the gallery went.
+    QString importDir;
+    QString saveAllDir;
 
 public slots:
     // Stores a new capture magnification and announces it; every writer goes
     // through here. Below 1 means none (a reset stores 0.5); a value above
     // the maximum, or not finite, is refused and changes nothing.
     bool setSystemMagnification(float magnification);
+    void setSaveAllDir(const QString &dir);
 
 signals:
     void MagnificationChanged(float magnification);
@@ -82,6 +95,9 @@ private:
     QPointer<QTimer> m_saveTimer;
     bool m_unsaved = false;
     QString m_reportedFailure;
+    // The chosen folders the user was last told could not be used.
+    QString m_passedOver[2];
+    bool m_told[2] = {false, false};
 };
 
 #endif // GLOBELSETTINGS_H

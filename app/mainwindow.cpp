@@ -179,15 +179,20 @@ void MainWindow::createParts()
 
 void MainWindow::loadGalleries()
 {
+    GlobelSettings *settings = GlobelSettings::instance();
     SplashProgress progress;
     for (PhotoView *view : {ui->PhotolistView, ui->VideolistView}) {
-        view->setPhotoFolder(GlobelSettings::instance()->photoDir);
+        view->setPhotoFolder(settings->photoDir);
+        view->setSaveAllFolder(settings->saveAllDir);
         connect(view, &PhotoView::loadProgress, &progress, &SplashProgress::show);
+        connect(view, &PhotoView::saveAllFolderChosen, settings, &GlobelSettings::setSaveAllDir);
     }
     ui->PhotolistView->loadData();
     progress.flush();
     ui->VideolistView->loadData();
     progress.flush();
+    ui->PhotolistView->adoptCaptures({settings->photoDir, GlobelSettings::defaultPhotoDir()});
+    ui->VideolistView->adoptCaptures({settings->videoDir, GlobelSettings::defaultVideoDir()});
 }
 
 void MainWindow::connectMySlots()

@@ -13,11 +13,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -138,9 +140,9 @@ MainWindow *startMainWindow(QApplication &app)
 
     QElapsedTimer shown;
     shown.start();
-    while (shown.elapsed() < SplashMs)
-        QCoreApplication::processEvents();
-
+    // Built while the splash is up: the galleries load meanwhile and tell
+    // their progress on it, so that a large gallery or a slow disk costs
+    // the user no time beyond the splash's own.
     auto *window = new MainWindow;
     QObject::connect(settings, &GlobelSettings::saveFailed, window,
                      [window](const QString &file, const QString &reason) {
@@ -151,6 +153,14 @@ MainWindow *startMainWindow(QApplication &app)
                                  .arg(file, reason));
                      });
     window->setLanguage(translationLoaded, translator);
+    // The rest of the splash's time is waited in the event loop, which
+    // keeps the splash painted, rather than by spinning a core.
+    const qint64 left = SplashMs - shown.elapsed();
+    if (left > 0) {
+        QEventLoop waiting;
+        QTimer::singleShot(int(left), Qt::PreciseTimer, &waiting, &QEventLoop::quit);
+        waiting.exec();
+    }
     window->show();
     splash->finish(window);
     delete splash;

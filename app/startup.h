@@ -31,8 +31,9 @@ int runMainWindow(QApplication &app);
 void prepareApplication(QApplication &app);
 
 // Everything between the application object and the event loop: settings,
-// translation, the splash for two seconds, the main window shown with its
-// language. The window is the caller's.
+// translation, the splash for two seconds (while the main window is built
+// and its galleries load), the main window shown with its language. The
+// window is the caller's.
 MainWindow *startMainWindow(QApplication &app);
 
 // Loads the interface translation: first the settings' language, then the

@@ -6,9 +6,12 @@
 //   ./build/bench/gallery_bench --startup [entries] (50,000 unless given)
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "gallery/listfile.h"
+#include "gallery/photo.h"
 #include "gallery/photoview.h"
 
 #include <QApplication>
+#include <QSplashScreen>
 #include <QDir>
 #include <QProcess>
 #include <QElapsedTimer>
@@ -19,6 +22,8 @@
 
 #include <cstdio>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 long statusKb(const char *field)
@@ -58,43 +63,82 @@ int measure()
     return 0;
 }
 
+// When the splash screen first appears.
+class SplashWatch : public QObject
+{
+public:
+    QElapsedTimer shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !shown.isValid() && qobject_cast<QSplashScreen *>(watched))
+            shown.start();
+        return false;
+    }
+};
+
+long cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
 // The program's start-up as a user sees it: the splash's two seconds, then
-// the main window, which loads both galleries, shown.
+// the main window, which loads both galleries, shown. Told: the time
+// beyond the splash's 2000 ms counted from the start of start-up (as
+// before) and from the splash's appearing, and the processor time the
+// whole start-up took.
 int measureStartup()
 {
     prepareApplication(*qApp);
+    SplashWatch watch;
+    qApp->installEventFilter(&watch);
     QElapsedTimer clock;
     clock.start();
+    const long cpuBefore = cpuMs();
     std::unique_ptr<MainWindow> window(startMainWindow(*qApp));
     const qint64 shownMs = clock.elapsed();
+    const qint64 sinceSplash = watch.shown.elapsed();
+    const long cpu = cpuMs() - cpuBefore;
+    qApp->removeEventFilter(&watch);
     QCoreApplication::processEvents();
     auto *photos = window->findChild<PhotoView *>(QStringLiteral("PhotolistView"));
-    printf("entries %d: main window shown %lld ms after the splash's 2000 ms\n", photos->count(),
-           shownMs - 2000);
+    printf("entries %d: main window shown %lld ms after the splash's 2000 ms (%lld ms after the splash "
+           "appeared and its 2000 ms); %ld ms of processor time\n",
+           photos->count(), shownMs - 2000, sinceSplash - 2000, cpu);
     fflush(stdout);
     photos->setObjectName(QStringLiteral("scratch")); // keep the list as it is
     return 0;
 }
 
 // A gallery as an earlier run leaves it, made quickly: the entries and
-// their cached thumbnails are links to one picture and one thumbnail.
+// their cached thumbnails are links to one picture and one thumbnail, and
+// the list is written at once.
 void makeLinkedGallery(int entries, const QString &folder)
 {
     QImage picture(640, 480, QImage::Format_RGB32);
     picture.fill(QColor(200, 180, 150));
     const QString first = folder + QStringLiteral("/000000.jpg");
     picture.save(first, nullptr, 90);
-    PhotoView view;
-    view.setObjectName(QStringLiteral("PhotolistView"));
-    view.new_file(first); // makes and caches the thumbnail
+    ListFile::PhotoList list;
+    {
+        PhotoView view;
+        view.setObjectName(QStringLiteral("scratch"));
+        view.new_file(first); // makes and caches the thumbnail
+    }
     const QString thumbnail = PhotoView::thumbnailPath(first);
+    list.push_back(std::make_unique<Photo>(first));
     for (int i = 1; i < entries; ++i) {
         const QString path = folder + QStringLiteral("/%1.jpg").arg(i, 6, 10, QLatin1Char('0'));
         QFile::link(first, path);
         QFile::link(thumbnail, PhotoView::thumbnailPath(path));
-        view.new_file(path);
+        list.push_back(std::make_unique<Photo>(path));
     }
-} // the view writes its list
+    ListFile(PhotoView::dataFolder(), QStringLiteral("PhotolistView.db")).write(list);
+}
 
 void makeGallery(int entries, const QString &folder)
 {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -51,6 +52,23 @@ namespace CaptureFiles {
 QString captureName(const QDateTime &when)
 {
     return when.toString(QStringLiteral("yyMMddhhmmsszzz"));
+}
+
+bool isCaptureName(const QString &fileName, const QString &suffix)
+{
+    constexpr int StemLength = 15; // yyMMddhhmmsszzz
+    if (!fileName.endsWith(suffix) || fileName.size() < StemLength + suffix.size())
+        return false;
+    const QStringRef stem = fileName.leftRef(fileName.size() - suffix.size());
+    auto digits = [](const QStringRef &text) {
+        return !text.isEmpty()
+               && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    };
+    if (!digits(stem.left(StemLength)))
+        return false;
+    if (stem.size() == StemLength)
+        return true;
+    return stem.at(StemLength) == QLatin1Char('_') && digits(stem.mid(StemLength + 1));
 }
 
 QString uniqueStem(const QString &folder, const QString &base, const QStringList &suffixes)
@@ -112,18 +130,16 @@ bool isUsableFolder(const QString &folder)
 {
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
         return false;
-    QFileInfo info(QDir::cleanPath(folder));
+    const QFileInfo info(QDir::cleanPath(folder));
     if (QDir(info.absoluteFilePath()).isRoot())
         return false;
-    // A folder that does not exist yet is made by the first capture: its
-    // nearest existing ancestor must be a folder that takes new entries.
-    while (!info.exists()) {
-        const QString parent = info.absolutePath();
-        if (parent == info.absoluteFilePath())
-            return false;
-        info = QFileInfo(parent);
-    }
-    return info.isDir() && info.isWritable();
+    if (info.exists())
+        return info.isDir() && info.isWritable();
+    // A folder that does not exist yet is made by the first capture, but
+    // only in a folder that is there: a missing parent may be a drive that
+    // is not mounted, and making it would fill the bare mount point.
+    const QFileInfo parent(info.absolutePath());
+    return parent.isDir() && parent.isWritable();
 }
 
 bool saveNewImage(const QImage &image, const QString &path, int quality, QString *error)

@@ -21,6 +21,10 @@ namespace CaptureFiles {
 // The stem of a capture made at `when`.
 QString captureName(const QDateTime &when);
 
+// Whether `fileName` is a name this program gives its captures: a stem
+// made by captureName(), maybe with "_1", "_2", ..., then `suffix`.
+bool isCaptureName(const QString &fileName, const QString &suffix);
+
 // `base`, or when a file named `base` with one of `suffixes` exists in
 // `folder` (or the drawings kept beside such a file), `base` with the first
 // free "_1", "_2", ... appended.
@@ -52,8 +56,9 @@ QString newStillPath(const QString &folder, const QDateTime &when);
 QString importPath(const QString &folder, const QString &source);
 
 // Whether captures may be written into `folder`: an absolute path other
-// than the file-system root, naming a writable folder or one that can be
-// made under a writable folder.
+// than the file-system root, naming a writable folder, or one that can be
+// made in a writable folder that exists (never a whole missing path: its
+// first part may be a drive that is not mounted).
 bool isUsableFolder(const QString &folder);
 
 // Saves `image` as a new file at `path` (format from the suffix; `quality`

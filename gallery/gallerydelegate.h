@@ -6,7 +6,8 @@
 // Draws a gallery entry: every thumbnail fitted into one box of the same
 // size, whatever its picture's proportions, so that all entries are laid
 // out alike and each caption has its place below the box; on a video's
-// thumbnail, how long the video plays.
+// thumbnail, how long the video plays, or a red dot while it is being
+// recorded. An entry whose file cannot be found is drawn greyed.
 class GalleryDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -22,6 +23,9 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:
+    QRect pictureRect(const QStyleOptionViewItem &option) const;
+    void paintMissing(QPainter *painter, const QStyleOptionViewItem &option) const;
+    void paintRecording(QPainter *painter, const QStyleOptionViewItem &option) const;
     void paintDuration(QPainter *painter, const QStyleOptionViewItem &option,
                        const QVariant &duration) const;
 

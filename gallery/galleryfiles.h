@@ -2,6 +2,7 @@
 #define GALLERYFILES_H
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -24,19 +25,35 @@ public:
     // when it is deleted.
     static QStringList filesOf(const QString &path);
 
+    // The photos (or with `videos`, the videos) in `folder` that carry the
+    // program's own capture names and were changed after `newerThan` (any
+    // time when it is invalid), by name. A picture beside a video of its
+    // stem is the video's poster, not a photo.
+    static QStringList capturesIn(const QString &folder, bool videos, const QDateTime &newerThan);
+    // The same for several folders, leaving out those that `listed`
+    // names; only the files left are looked at for their times, so that a
+    // folder of many listed captures costs no more than reading its names.
+    static QStringList unlistedCaptures(const QStringList &folders, bool videos, const QStringList &listed,
+                                        const QDateTime &newerThan);
+
     // Whether the two names lead to one file.
     static bool sameFile(const QString &a, const QString &b);
 
-    // Copies `source` to `destination` byte for byte: written beside the
-    // destination under a temporary name and renamed over it when complete,
-    // so that a failure leaves the destination as it was. The same file on
-    // both sides is left alone. On failure `error` says why.
+    // Copies `source` to `destination` byte for byte through SafeFile: a
+    // failure leaves the destination as it was. The same file on both
+    // sides is left alone. On failure `error` says why.
     static bool copyFile(const QString &source, const QString &destination, QString *error);
 
     // Writes the picture at `source` to `destination` in the format its
     // suffix names, at `quality`, in the same way as copyFile.
     static bool convertPicture(const QString &source, const QString &destination, int quality,
                                QString *error);
+
+    // Gives the copy `destination` of the picture `source` the drawings
+    // kept beside it. Without any, drawings left beside `destination` by
+    // the picture it replaced go to the trash, since they would show on
+    // this one.
+    static bool copyAnnotations(const QString &source, const QString &destination, QString *error);
 
     // Moves the file to the desktop's trash, from where the user can bring
     // it back. A file that no longer exists counts as gone.

@@ -10,10 +10,11 @@
 
 #include <algorithm>
 
-GalleryModel::GalleryModel(const ThumbnailCache *thumbnails, QObject *parent)
+GalleryModel::GalleryModel(ThumbnailCache *thumbnails, QObject *parent)
     : QAbstractListModel(parent)
     , m_thumbnails(thumbnails)
 {
+    m_clock.start();
 }
 
 GalleryModel::~GalleryModel() = default;
@@ -45,17 +46,29 @@ QVariant GalleryModel::data(const QModelIndex &index, int role) const
     const Photo *photo = index.isValid() ? photoAt(index.row()) : nullptr;
     if (!photo)
         return QVariant();
+    const QString path = photo->get_fullpath();
     switch (role) {
     case Qt::DisplayRole:
-        return QFileInfo(photo->get_fullpath()).fileName();
+        return QFileInfo(path).fileName();
+    case PathRole:
+        return path;
     case Qt::ToolTipRole:
-        return photo->get_fullpath();
+        if (isPresent(index.row()))
+            return path;
+        return path + QLatin1Char('\n')
+               + tr("The file cannot be found. Is its drive or network folder connected?");
+    case PresentRole:
+        return isPresent(index.row());
+    case InProgressRole:
+        return isInProgress(path);
     case Qt::DecorationRole:
-        return m_thumbnails ? m_thumbnails->icon(photo->get_fullpath()) : QIcon();
+        // A thumbnail made before the file went away would show a picture
+        // that cannot be opened.
+        return m_thumbnails && isPresent(index.row()) ? m_thumbnails->icon(path) : QIcon();
     case DurationRole: {
-        if (!m_durations || !GalleryFiles::isVideo(photo->get_fullpath()))
+        if (!m_durations || !GalleryFiles::isVideo(path) || isInProgress(path))
             return QVariant();
-        const VideoDurations::Duration duration = m_durations->duration(photo->get_fullpath());
+        const VideoDurations::Duration duration = m_durations->duration(path);
         if (duration.state == VideoDurations::Unknown)
             return QVariant();
         return duration.state == VideoDurations::Known ? duration.ms : qint64(-1);
@@ -69,6 +82,7 @@ Qt::ItemFlags GalleryModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
+    // A missing entry stays selectable: the user removes it on purpose.
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
@@ -109,12 +123,68 @@ QList<Photo *> GalleryModel::photosAt(const QList<int> &rows) const
     return photos;
 }
 
+bool GalleryModel::lookAt(const QString &path) const
+{
+    const bool present = QFileInfo::exists(path);
+    m_seen.insert(path, {present, m_clock.elapsed()});
+    return present;
+}
+
+bool GalleryModel::isPresent(int row) const
+{
+    const QString path = pathAt(row);
+    if (path.isEmpty())
+        return false;
+    const auto seen = m_seen.constFind(path);
+    if (seen != m_seen.constEnd() && m_clock.elapsed() - seen->at < PresenceMs)
+        return seen->present;
+    return lookAt(path);
+}
+
+QList<int> GalleryModel::missingRows() const
+{
+    QList<int> missing;
+    for (int row = 0; row < count(); ++row) {
+        if (!lookAt(pathAt(row)))
+            missing << row;
+    }
+    return missing;
+}
+
+bool GalleryModel::hasMissing() const
+{
+    return std::any_of(m_seen.cbegin(), m_seen.cend(), [](const Seen &seen) { return !seen.present; });
+}
+
+int GalleryModel::presentRow(const PhotoList &entries, int row, int step)
+{
+    if (step == 0)
+        return -1;
+    for (int at = row; at >= 0 && at < int(entries.size()); at += step) {
+        if (entries[size_t(at)] && entries[size_t(at)]->isPresent())
+            return at;
+    }
+    return -1;
+}
+
 void GalleryModel::append(std::unique_ptr<Photo> photo)
 {
     if (!photo)
         return;
     beginInsertRows(QModelIndex(), count(), count());
     m_entries.push_back(std::move(photo));
+    endInsertRows();
+}
+
+void GalleryModel::appendEntries(PhotoList photos)
+{
+    photos.erase(std::remove(photos.begin(), photos.end(), nullptr), photos.end());
+    if (photos.empty())
+        return;
+    beginInsertRows(QModelIndex(), count(), count() + int(photos.size()) - 1);
+    m_entries.reserve(m_entries.size() + photos.size());
+    for (auto &photo : photos)
+        m_entries.push_back(std::move(photo));
     endInsertRows();
 }
 
@@ -126,6 +196,8 @@ void GalleryModel::removeEntries(QList<int> rows)
         if (row < 0 || row >= count())
             continue;
         beginRemoveRows(QModelIndex(), row, row);
+        m_seen.remove(pathAt(row));
+        m_inProgress.remove(pathAt(row));
         m_entries.erase(m_entries.begin() + row);
         endRemoveRows();
     }
@@ -135,6 +207,8 @@ void GalleryModel::clear()
 {
     beginResetModel();
     m_entries.clear();
+    m_seen.clear();
+    m_inProgress.clear();
     endResetModel();
 }
 
@@ -144,4 +218,27 @@ void GalleryModel::refreshDecoration(int row)
         return;
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::DecorationRole});
+}
+
+void GalleryModel::setInProgress(const QString &path, bool inProgress)
+{
+    if (inProgress == isInProgress(path))
+        return;
+    if (inProgress)
+        m_inProgress.insert(path);
+    else
+        m_inProgress.remove(path);
+    const int row = rowOf(path);
+    if (row >= 0)
+        emit dataChanged(index(row), index(row),
+                         {InProgressRole, DurationRole, Qt::DecorationRole});
+}
+
+int GalleryModel::rowOf(const QString &path) const
+{
+    for (int row = 0; row < count(); ++row) {
+        if (pathAt(row) == path)
+            return row;
+    }
+    return -1;
 }

@@ -1,6 +1,7 @@
 #include "gallerystore.h"
 
 #include "gallerymodel.h"
+#include "photo.h"
 
 GalleryStore::GalleryStore(GalleryModel *model, QObject *parent)
     : QObject(parent)
@@ -8,7 +9,7 @@ GalleryStore::GalleryStore(GalleryModel *model, QObject *parent)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(SaveDelayMs);
-    connect(&m_timer, &QTimer::timeout, this, &GalleryStore::saveSoon);
+    connect(&m_timer, &QTimer::timeout, this, &GalleryStore::saveChanges);
     connect(model, &QAbstractItemModel::rowsInserted, this, &GalleryStore::schedule);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &GalleryStore::schedule);
     connect(model, &QAbstractItemModel::modelReset, this, &GalleryStore::schedule);
@@ -16,29 +17,31 @@ GalleryStore::GalleryStore(GalleryModel *model, QObject *parent)
 
 void GalleryStore::schedule()
 {
-    // The entries being read are no change. The splash processes events
-    // while it shows the progress: a save then would write the part read
-    // so far over the whole list.
+    // The entries being read are no change.
     if (m_loading)
         return;
+    m_changed = true;
     // Not pushed back by every change: a burst of captures is written
     // once, soon after its first.
     if (!m_timer.isActive())
         m_timer.start();
 }
 
-bool GalleryStore::load(const ListFile::Accept &accept)
+bool GalleryStore::load(const Progress &progress)
 {
     ListFile list(m_folder, m_name);
+    ListFile::PhotoList read;
+    const bool sound = list.read([&](std::unique_ptr<Photo> photo, const QString &percent) {
+        if (progress)
+            progress(photo->get_fullpath(), percent);
+        read.push_back(std::move(photo));
+    });
     m_loading = true;
-    const bool sound = list.read(accept);
+    m_model->appendEntries(std::move(read));
     m_loading = false;
     m_error = list.errorString();
     m_keepList = !list.mayBeReplaced();
     m_unreadReason = m_error;
-    // Reading is no change: the file is written again with the next one
-    // (a damaged file too, which then stays beside it as it was).
-    m_timer.stop();
     return sound;
 }
 
@@ -57,14 +60,19 @@ bool GalleryStore::save()
         return false;
     }
     m_error.clear();
+    m_changed = false;
     m_failureReported = false;
     return true;
 }
 
-void GalleryStore::saveSoon()
+bool GalleryStore::saveChanges()
 {
-    if (save() || m_failureReported)
-        return;
-    m_failureReported = true;
-    emit saveFailed(listPath(), m_error);
+    m_timer.stop();
+    if (!m_changed || save())
+        return true;
+    if (!m_failureReported) {
+        m_failureReported = true;
+        emit saveFailed(listPath(), m_error);
+    }
+    return false;
 }

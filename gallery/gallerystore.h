@@ -6,13 +6,16 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 class GalleryModel;
 
 // Keeps a gallery's entries in its list file: reads them at start, and
 // writes them soon after every change, so that a crash, a kill or a power
 // loss loses none of the entries added since the last normal exit.
 // Changes close together are written once; each write replaces the file
-// atomically.
+// atomically. A list nobody changed is never written: another instance may
+// have written a newer one meanwhile.
 class GalleryStore : public QObject
 {
     Q_OBJECT
@@ -20,6 +23,9 @@ class GalleryStore : public QObject
 public:
     // How soon after a change the list reaches its file.
     static constexpr int SaveDelayMs = 300;
+    // Told of the records read so far: the last one's path and the progress
+    // ("66%").
+    using Progress = std::function<void(const QString &path, const QString &percent)>;
 
     explicit GalleryStore(GalleryModel *model, QObject *parent = nullptr);
 
@@ -33,20 +39,26 @@ public:
     QString listPath() const { return ListFile(m_folder, m_name).path(); }
     QString errorString() const { return m_error; }
     bool savePending() const { return m_timer.isActive(); }
+    // Whether the entries changed since they were last read or written.
+    bool isChanged() const { return m_changed; }
 
-    // Reads the list file, handing every record whose file exists to
-    // `accept` (which adds it to the model). False when the file was damaged.
-    bool load(const ListFile::Accept &accept);
+    // Reads the list file and adds its records to the model in one go;
+    // `progress`, when given, hears of every record. False when the file
+    // was damaged.
+    bool load(const Progress &progress = Progress());
     // Writes the list now; false with errorString() when it cannot.
     bool save();
+    // Writes the list if it changed; a failure is reported through
+    // saveFailed() unless it was reported already. True when nothing had
+    // to be written or the write succeeded.
+    bool saveChanges();
 
 signals:
-    // A save after a change failed; reported once until a save succeeds.
+    // A save failed; reported once until a save succeeds.
     void saveFailed(const QString &path, const QString &reason);
 
 private:
     void schedule();
-    void saveSoon();
 
     GalleryModel *m_model;
     QString m_folder;
@@ -56,6 +68,7 @@ private:
     bool m_failureReported = false;
     bool m_loading = false;
     bool m_keepList = false;
+    bool m_changed = false;
     QString m_unreadReason;
 };
 

@@ -4,11 +4,12 @@
 #include "galleryfiles.h"
 #include "photo.h"
 
+#include "platform/safefile.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 ListFile::ListFile(const QString &folder, const QString &name)
     : m_folder(folder)
@@ -20,19 +21,20 @@ bool ListFile::write(const PhotoList &entries)
 {
     m_error.clear();
     QDir().mkpath(m_folder);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = file.errorString();
-        return false;
-    }
-    QDataStream out(&file);
-    out << qint32(entries.size());
-    for (const auto &photo : entries) {
-        if (QFileInfo::exists(photo->get_fullpath()))
+    // Made whole in memory first: the safe file writes unbuffered, and a
+    // system call per field made a large list slow to save.
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint32(entries.size());
+        for (const auto &photo : entries)
             out << *photo;
     }
-    if (!file.commit()) {
-        m_error = file.errorString();
+    QString error;
+    if (!SafeFile::writeAll(m_path, bytes, &error)) {
+        // Callers name the file themselves.
+        const QString named = m_path + QStringLiteral(": ");
+        m_error = error.startsWith(named) ? error.mid(named.size()) : error;
         return false;
     }
     return true;
@@ -68,8 +70,7 @@ bool ListFile::read(const Accept &accept)
         auto photo = std::make_unique<Photo>();
         in >> *photo;
         // A record cut short after its path still names its file.
-        const QString path = photo->get_fullpath();
-        if (!path.isEmpty() && QFileInfo::exists(path))
+        if (!photo->get_fullpath().isEmpty())
             accept(std::move(photo), percent);
         k += 100;
     }

@@ -10,10 +10,11 @@
 class Photo;
 
 // The file that keeps one gallery's entries between runs: a Qt data stream
-// (default version, big-endian) of a signed 32-bit count of the entries the
-// list held, then a (path, caption) record for each entry whose file
-// existed, to the end of the file. The count only drives the progress shown
-// while reading.
+// (default version, big-endian) of a signed 32-bit count of the entries,
+// then a (path, caption) record for each entry, to the end of the file.
+// Every entry is written, whether its file can be seen or not: a drive that
+// is not mounted must not empty the gallery. The count only drives the
+// progress shown while reading.
 class ListFile
 {
 public:
@@ -28,16 +29,17 @@ public:
     // Why the last write failed, or what damage the last read found.
     QString errorString() const { return m_error; }
 
-    // Replaces the file with `entries`. The new list is written beside the
-    // old one and swapped in when complete: a failure, a crash or a full
-    // disk leaves the previous list as it was.
+    // Replaces the file with `entries` through SafeFile: a failure, a crash
+    // or a full disk leaves the previous list as it was. A list that is a
+    // special file, or a link to anything but a regular file, is never
+    // replaced.
     bool write(const PhotoList &entries);
 
-    // Hands every record whose file exists to `accept`, in file order, and
-    // drops the others. A missing file reads as an empty list. Reading a
-    // damaged file stops where the damage begins; the file is then kept
-    // beside the list as damagedCopyPath() for the user, and read()
-    // returns false.
+    // Hands every record to `accept`, in file order, without looking at the
+    // files they name (that happens when an entry is shown or used). A
+    // missing file reads as an empty list. Reading a damaged file stops
+    // where the damage begins; the file is then kept beside the list as
+    // damagedCopyPath() for the user, and read() returns false.
     bool read(const Accept &accept);
     QString damagedCopyPath() const { return m_path + QStringLiteral(".damaged"); }
     // False after a read that found the file damaged or unreadable and

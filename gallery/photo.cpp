@@ -1,5 +1,7 @@
 #include "photo.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 Photo::Photo()
@@ -10,6 +12,11 @@ Photo::Photo()
 Photo::Photo(const QString &path)
     : fullpath(path)
 {
+}
+
+bool Photo::isPresent() const
+{
+    return !fullpath.isEmpty() && QFileInfo::exists(fullpath);
 }
 
 QDataStream &Photo::save(QDataStream &out) const

@@ -32,6 +32,9 @@ public:
     QDataStream &load(QDataStream &in);
 
     QString get_fullpath() const { return fullpath; }
+    // Whether the file can be seen now. An entry stays in the gallery
+    // either way; a missing one is skipped when stepping through pictures.
+    bool isPresent() const;
     QString get_caption() const { return caption; }
     void set_caption(const QString &text);
     void get_lens_data(LENS_DATA &out) const;

@@ -5,10 +5,12 @@
 #include "photoselection.h"
 #include "thumbnailcache.h"
 
+#include <QDateTime>
 #include <QListView>
 #include <QMap>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -18,6 +20,7 @@ class Player;
 class PreviewWindow;
 class QAction;
 class QProgressBar;
+class QThread;
 class VideoDurations;
 
 // A strip of thumbnails, one per captured file, kept across runs in a list
@@ -25,16 +28,35 @@ class VideoDurations;
 // holds videos; any other holds photos. The entries live in a GalleryModel
 // that a GalleryStore keeps in the list file, the thumbnails in a
 // ThumbnailCache; the view shows them, opens previews and players, and
-// offers the file commands.
+// offers the file commands. An entry whose file cannot be seen stays,
+// greyed, until the user removes it.
 class PhotoView : public QListView
 {
     Q_OBJECT
 
 public:
+    // How often at most the splash hears of the entries being read.
+    static constexpr int ProgressIntervalMs = 40;
+    // How long the end waits for a capture folder still being read.
+    static constexpr int ScanWaitMs = 2000;
+
     explicit PhotoView(QWidget *parent = nullptr);
     ~PhotoView() override;
 
+    // A new capture or import; for a recording listed while it ran, its end.
     void new_file(const QString &path);
+    // A recording has started writing `path`: it is listed at once, so that
+    // a crash or a kill loses at most its last moments.
+    void recordingStarted(const QString &path);
+    // The recording at `path` has ended: its entry shows the finished file,
+    // or goes when nothing of it reached the disk.
+    void recordingFinished(const QString &path);
+    // Lists the captures in `folders` that carry the program's own names
+    // but are in no list (left by a crash or a kill before the list was
+    // written): those newer than the list file as this run found it, or
+    // all of them without a sound one. The folders are read on a thread;
+    // capturesAdopted() tells how many were taken.
+    void adoptCaptures(const QStringList &folders);
     bool appendIcon(Photo *photo);
     void OpenItem(const QModelIndex &index);
     void remove_selected_items();
@@ -85,6 +107,7 @@ public:
     bool isVideoView() const;
     // The capture folder of photos, named in the debug log by Save All.
     void setPhotoFolder(const QString &folder) { m_photoFolder = folder; }
+    QString saveAllFolder() const { return m_saveAllFolder; }
 
     // Where the list files and the thumbnail cache live.
     static QString dataFolder();
@@ -100,9 +123,18 @@ signals:
     void mouseOutItem();
     // While loadData() reads the list: the progress text for the splash.
     void loadProgress(const QString &message);
+    // Save All wrote into `folder`; the next one starts there.
+    void saveAllFolderChosen(const QString &folder);
+    void capturesAdopted(int count);
 
 public slots:
     void ShowContextMenu(const QPoint &pos);
+    // Where Save All's folder chooser starts (the pictures folder when it
+    // does not exist).
+    void setSaveAllFolder(const QString &folder) { m_saveAllFolder = folder; }
+    // Asks, then takes the entries whose files cannot be found out of the
+    // gallery; the files themselves are not touched.
+    void removeMissingEntries();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -118,9 +150,12 @@ private:
     void openPreview(int row);
     void deleteItem(const QModelIndex &target);
     void deleteAll();
-    void removeTrashed(const QList<int> &rows);
+    void saveAll();
     void copyToClipboard(const QModelIndex &target);
     void openContainingFolder(const QModelIndex &target);
+    bool refuseMissing(int row, const QString &title);
+    void adopt(const QStringList &found);
+    void refreshPresence();
 
     // Declared before the model, which shows its icons and goes first.
     ThumbnailCache m_thumbnails;
@@ -128,6 +163,12 @@ private:
     // Declared after the model, which it writes out.
     std::unique_ptr<GalleryStore> m_store;
     QString m_photoFolder;
+    QString m_saveAllFolder;
+    // When the list file was last written before this run; invalid
+    // without one.
+    QDateTime m_listWritten;
+    QTimer m_presenceTimer;
+    QList<QThread *> m_scans;
     QPixmap globe;
     VideoDurations *m_durations;
     QAction *openAction;
@@ -137,6 +178,7 @@ private:
     QAction *copyAction;
     QAction *deleteAction;
     QAction *deleteAllAction;
+    QAction *removeMissingAction;
 };
 
 #endif // PHOTOVIEW_H

@@ -25,6 +25,12 @@ QIcon ThumbnailIcon::icon(const QString &fileName)
     return QIcon(new ThumbnailIcon(fileName));
 }
 
+QIcon ThumbnailIcon::icon(const QString &fileName, const QPixmap &decoded)
+{
+    QPixmapCache::insert(cacheKeyOf(fileName), decoded);
+    return icon(fileName);
+}
+
 QPixmap ThumbnailIcon::thumbnail() const
 {
     const QString cacheKey = cacheKeyOf(m_fileName);

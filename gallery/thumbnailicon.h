@@ -13,6 +13,8 @@ public:
 
     // An icon for the thumbnail at `fileName`, or a null icon without one.
     static QIcon icon(const QString &fileName);
+    // The same, with the thumbnail already decoded as `decoded`.
+    static QIcon icon(const QString &fileName, const QPixmap &decoded);
     // Drops the decoded thumbnail, so that a file made anew is read again.
     static void forget(const QString &fileName);
 

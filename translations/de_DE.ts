@@ -334,14 +334,6 @@ bitte zuerst kalibrieren!</translation>
         <translation>Kamera %1 konnte nicht geöffnet werden; neuer Versuch läuft.</translation>
     </message>
     <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>Der Fotoordner „%1“ kann nicht verwendet werden; Fotos werden in %2 gespeichert.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>Der Videoordner „%1“ kann nicht verwendet werden; Videos werden in %2 gespeichert.</translation>
-    </message>
-    <message>
         <source>The photo could not be saved to %1</source>
         <translation>Das Foto konnte nicht unter %1 gespeichert werden</translation>
     </message>
@@ -356,10 +348,6 @@ bitte zuerst kalibrieren!</translation>
     <message>
         <source>Select Image Files</source>
         <translation>Bilddateien auswählen</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>JPEG-Dateien (*.jpg);;PNG-Dateien (*.png)</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
@@ -399,10 +387,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Diese Dateien konnten nicht gespeichert werden:</translation>
     </message>
     <message>
-        <source>another file of the gallery has this name</source>
-        <translation>eine andere Datei der Galerie hat diesen Namen</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>Alle speichern</translation>
     </message>
@@ -417,6 +401,58 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>These files could not be moved to the trash:</source>
         <translation>Diese Dateien konnten nicht in den Papierkorb verschoben werden:</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Alle Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bilder (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF pictures (*.tif *.tiff)</source>
+        <translation>TIFF-Bilder (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>BMP-Bilder (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2.</source>
+        <translation>%1 gibt es in %2 bereits.</translation>
+    </message>
+    <message>
+        <source>Replace it with the gallery&apos;s file, skip this file, or keep both (the copy gets a new name)?</source>
+        <translation>Durch die Datei der Galerie ersetzen, diese Datei überspringen oder beide behalten (die Kopie erhält einen neuen Namen)?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Beide behalten</translation>
+    </message>
+    <message>
+        <source>Do the same for the other files of the same names</source>
+        <translation>Dasselbe für die anderen Dateien gleichen Namens tun</translation>
+    </message>
+    <message>
+        <source>Save All Into Folder</source>
+        <translation>Alle in einem Ordner speichern</translation>
     </message>
 </context>
 <context>
@@ -513,12 +549,31 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine reguläre Datei</translation>
     </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation>%1 ist nicht zu finden</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>The file cannot be found. Is its drive or network folder connected?</source>
+        <translation>Die Datei ist nicht zu finden. Ist ihr Laufwerk oder Netzwerkordner verbunden?</translation>
+    </message>
 </context>
 <context>
     <name>GlobelSettings</name>
     <message>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used now; photos are saved in %2 until it can.</source>
+        <translation>Der Fotoordner „%1“ ist zurzeit nicht verwendbar; Fotos werden in %2 gespeichert, bis er es wieder ist.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used now; videos are saved in %2 until it can.</source>
+        <translation>Der Videoordner „%1“ ist zurzeit nicht verwendbar; Videos werden in %2 gespeichert, bis er es wieder ist.</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1107,34 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Open containing folder</source>
         <translation>Übergeordneten Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Remove missing entries</source>
+        <translation>Fehlende Einträge entfernen</translation>
+    </message>
+    <message>
+        <source>The files of all entries can be found.</source>
+        <translation>Die Dateien aller Einträge sind vorhanden.</translation>
+    </message>
+    <message>
+        <source>Entries whose files cannot be found: %1.
+Is their drive or network folder connected?
+Remove these entries from the gallery? The files themselves are not touched.</source>
+        <translation>Einträge, deren Dateien nicht zu finden sind: %1.
+Ist ihr Laufwerk oder Netzwerkordner verbunden?
+Diese Einträge aus der Galerie entfernen? Die Dateien selbst bleiben unberührt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>%1 ist nicht zu finden. Ist das Laufwerk oder der Netzwerkordner verbunden?</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>Der Ordner %1 ist nicht zu finden. Ist sein Laufwerk oder Netzwerkordner verbunden?</translation>
+    </message>
+    <message>
+        <source>No program to show the folder %1 was found. Install a file manager, or open the folder yourself.</source>
+        <translation>Es wurde kein Programm gefunden, das den Ordner %1 anzeigen kann. Installieren Sie einen Dateimanager oder öffnen Sie den Ordner selbst.</translation>
     </message>
 </context>
 <context>

@@ -334,14 +334,6 @@ please execute calibration firstly!</translation>
         <translation>Camera %1 could not be opened; trying again.</translation>
     </message>
     <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</translation>
-    </message>
-    <message>
         <source>The photo could not be saved to %1</source>
         <translation>The photo could not be saved to %1</translation>
     </message>
@@ -356,10 +348,6 @@ please execute calibration firstly!</translation>
     <message>
         <source>Select Image Files</source>
         <translation>Select Image Files</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>Jpeg Files (*.jpg);;PNG file(*.png)</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
@@ -399,10 +387,6 @@ Do you want to replace it?</translation>
         <translation>These files could not be saved:</translation>
     </message>
     <message>
-        <source>another file of the gallery has this name</source>
-        <translation>another file of the gallery has this name</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>Save All</translation>
     </message>
@@ -417,6 +401,58 @@ Do you want to replace it?</translation>
     <message>
         <source>These files could not be moved to the trash:</source>
         <translation>These files could not be moved to the trash:</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>All pictures (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>JPEG pictures (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF pictures (*.tif *.tiff)</source>
+        <translation>TIFF pictures (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>BMP pictures (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2.</source>
+        <translation>%1 already exists in %2.</translation>
+    </message>
+    <message>
+        <source>Replace it with the gallery&apos;s file, skip this file, or keep both (the copy gets a new name)?</source>
+        <translation>Replace it with the gallery&apos;s file, skip this file, or keep both (the copy gets a new name)?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Keep Both</translation>
+    </message>
+    <message>
+        <source>Do the same for the other files of the same names</source>
+        <translation>Do the same for the other files of the same names</translation>
+    </message>
+    <message>
+        <source>Save All Into Folder</source>
+        <translation>Save All Into Folder</translation>
     </message>
 </context>
 <context>
@@ -513,12 +549,31 @@ Do you want to replace it?</translation>
         <source>%1 is not a regular file</source>
         <translation>%1 is not a regular file</translation>
     </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation>%1 cannot be found</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>The file cannot be found. Is its drive or network folder connected?</source>
+        <translation>The file cannot be found. Is its drive or network folder connected?</translation>
+    </message>
 </context>
 <context>
     <name>GlobelSettings</name>
     <message>
         <source>None</source>
         <translation>None</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used now; photos are saved in %2 until it can.</source>
+        <translation>The photo folder &quot;%1&quot; cannot be used now; photos are saved in %2 until it can.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used now; videos are saved in %2 until it can.</source>
+        <translation>The video folder &quot;%1&quot; cannot be used now; videos are saved in %2 until it can.</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1107,34 @@ Do you want to replace it?</translation>
     <message>
         <source>Open containing folder</source>
         <translation>Open containing folder</translation>
+    </message>
+    <message>
+        <source>Remove missing entries</source>
+        <translation>Remove missing entries</translation>
+    </message>
+    <message>
+        <source>The files of all entries can be found.</source>
+        <translation>The files of all entries can be found.</translation>
+    </message>
+    <message>
+        <source>Entries whose files cannot be found: %1.
+Is their drive or network folder connected?
+Remove these entries from the gallery? The files themselves are not touched.</source>
+        <translation>Entries whose files cannot be found: %1.
+Is their drive or network folder connected?
+Remove these entries from the gallery? The files themselves are not touched.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>%1 cannot be found. Is its drive or network folder connected?</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>The folder %1 cannot be found. Is its drive or network folder connected?</translation>
+    </message>
+    <message>
+        <source>No program to show the folder %1 was found. Install a file manager, or open the folder yourself.</source>
+        <translation>No program to show the folder %1 was found. Install a file manager, or open the folder yourself.</translation>
     </message>
 </context>
 <context>

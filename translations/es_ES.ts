@@ -334,14 +334,6 @@ realice primero una calibración.</translation>
         <translation>No se pudo abrir la cámara %1; se vuelve a intentar.</translation>
     </message>
     <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>No se puede usar la carpeta de fotos «%1»; las fotos se guardan en %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>No se puede usar la carpeta de vídeos «%1»; los vídeos se guardan en %2.</translation>
-    </message>
-    <message>
         <source>The photo could not be saved to %1</source>
         <translation>No se pudo guardar la foto en %1</translation>
     </message>
@@ -356,10 +348,6 @@ realice primero una calibración.</translation>
     <message>
         <source>Select Image Files</source>
         <translation>Seleccionar imágenes</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>Archivos JPEG (*.jpg);;Archivos PNG (*.png)</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
@@ -399,10 +387,6 @@ Do you want to replace it?</source>
         <translation>No se pudieron guardar estos archivos:</translation>
     </message>
     <message>
-        <source>another file of the gallery has this name</source>
-        <translation>otro archivo de la galería tiene este nombre</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>Guardar todo</translation>
     </message>
@@ -417,6 +401,58 @@ Do you want to replace it?</source>
     <message>
         <source>These files could not be moved to the trash:</source>
         <translation>No se pudieron mover estos archivos a la papelera:</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Todas las imágenes (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>Imágenes JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF pictures (*.tif *.tiff)</source>
+        <translation>Imágenes TIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>Imágenes BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2.</source>
+        <translation>%1 ya existe en %2.</translation>
+    </message>
+    <message>
+        <source>Replace it with the gallery&apos;s file, skip this file, or keep both (the copy gets a new name)?</source>
+        <translation>¿Reemplazarlo por el archivo de la galería, omitir este archivo o conservar ambos (la copia recibe un nombre nuevo)?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Conservar ambos</translation>
+    </message>
+    <message>
+        <source>Do the same for the other files of the same names</source>
+        <translation>Hacer lo mismo con los demás archivos del mismo nombre</translation>
+    </message>
+    <message>
+        <source>Save All Into Folder</source>
+        <translation>Guardar todo en una carpeta</translation>
     </message>
 </context>
 <context>
@@ -513,12 +549,31 @@ Do you want to replace it?</source>
         <source>%1 is not a regular file</source>
         <translation>%1 no es un archivo normal</translation>
     </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation>No se encuentra %1</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>The file cannot be found. Is its drive or network folder connected?</source>
+        <translation>No se encuentra el archivo. ¿Está conectada su unidad o su carpeta de red?</translation>
+    </message>
 </context>
 <context>
     <name>GlobelSettings</name>
     <message>
         <source>None</source>
         <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used now; photos are saved in %2 until it can.</source>
+        <translation>La carpeta de fotos «%1» no se puede usar ahora; las fotos se guardan en %2 hasta que se pueda.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used now; videos are saved in %2 until it can.</source>
+        <translation>La carpeta de vídeos «%1» no se puede usar ahora; los vídeos se guardan en %2 hasta que se pueda.</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1108,34 @@ Do you want to replace it?</source>
         <source>Open containing folder</source>
         <translation>Abrir la carpeta contenedora</translation>
     </message>
+    <message>
+        <source>Remove missing entries</source>
+        <translation>Quitar las entradas que faltan</translation>
+    </message>
+    <message>
+        <source>The files of all entries can be found.</source>
+        <translation>Se encuentran los archivos de todas las entradas.</translation>
+    </message>
+    <message>
+        <source>Entries whose files cannot be found: %1.
+Is their drive or network folder connected?
+Remove these entries from the gallery? The files themselves are not touched.</source>
+        <translation>Entradas cuyos archivos no se encuentran: %1.
+¿Está conectada su unidad o su carpeta de red?
+¿Quitar estas entradas de la galería? Los archivos no se modifican.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>No se encuentra %1. ¿Está conectada su unidad o su carpeta de red?</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>No se encuentra la carpeta %1. ¿Está conectada su unidad o su carpeta de red?</translation>
+    </message>
+    <message>
+        <source>No program to show the folder %1 was found. Install a file manager, or open the folder yourself.</source>
+        <translation>No se encontró ningún programa para mostrar la carpeta %1. Instale un gestor de archivos o abra la carpeta usted mismo.</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
@@ -1422,7 +1505,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A link to nothing</source>
-        <translation>Un enlace que no apunta a nada</translation>
+        <translation>Un enlace a nada</translation>
     </message>
     <message>
         <source>A link to something that is not a file</source>

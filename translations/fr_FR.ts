@@ -334,14 +334,6 @@ effectuez d&apos;abord un étalonnage !</translation>
         <translation>Impossible d&apos;ouvrir la caméra %1 ; nouvelle tentative en cours.</translation>
     </message>
     <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>Le dossier des photos « %1 » est inutilisable ; les photos sont enregistrées dans %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>Le dossier des vidéos « %1 » est inutilisable ; les vidéos sont enregistrées dans %2.</translation>
-    </message>
-    <message>
         <source>The photo could not be saved to %1</source>
         <translation>Impossible d&apos;enregistrer la photo dans %1</translation>
     </message>
@@ -356,10 +348,6 @@ effectuez d&apos;abord un étalonnage !</translation>
     <message>
         <source>Select Image Files</source>
         <translation>Choisir des images</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>Fichiers JPEG (*.jpg);;Fichiers PNG (*.png)</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
@@ -399,10 +387,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Ces fichiers n&apos;ont pas pu être enregistrés :</translation>
     </message>
     <message>
-        <source>another file of the gallery has this name</source>
-        <translation>un autre fichier de la galerie porte ce nom</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>Tout enregistrer</translation>
     </message>
@@ -417,6 +401,58 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>These files could not be moved to the trash:</source>
         <translation>Ces fichiers n&apos;ont pas pu être placés dans la corbeille :</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Toutes les images (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>Images JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF pictures (*.tif *.tiff)</source>
+        <translation>Images TIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>Images BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2.</source>
+        <translation>%1 existe déjà dans %2.</translation>
+    </message>
+    <message>
+        <source>Replace it with the gallery&apos;s file, skip this file, or keep both (the copy gets a new name)?</source>
+        <translation>La remplacer par le fichier de la galerie, ignorer ce fichier ou garder les deux (la copie reçoit un nouveau nom) ?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Garder les deux</translation>
+    </message>
+    <message>
+        <source>Do the same for the other files of the same names</source>
+        <translation>Faire de même pour les autres fichiers de même nom</translation>
+    </message>
+    <message>
+        <source>Save All Into Folder</source>
+        <translation>Tout enregistrer dans un dossier</translation>
     </message>
 </context>
 <context>
@@ -513,12 +549,31 @@ Voulez-vous le remplacer ?</translation>
         <source>%1 is not a regular file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation>%1 est introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>The file cannot be found. Is its drive or network folder connected?</source>
+        <translation>Le fichier est introuvable. Son disque ou son dossier réseau est-il connecté ?</translation>
+    </message>
 </context>
 <context>
     <name>GlobelSettings</name>
     <message>
         <source>None</source>
         <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used now; photos are saved in %2 until it can.</source>
+        <translation>Le dossier des photos « %1 » est inutilisable pour l&apos;instant ; les photos sont enregistrées dans %2 en attendant.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used now; videos are saved in %2 until it can.</source>
+        <translation>Le dossier des vidéos « %1 » est inutilisable pour l&apos;instant ; les vidéos sont enregistrées dans %2 en attendant.</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1108,34 @@ Voulez-vous le remplacer ?</translation>
         <source>Open containing folder</source>
         <translation>Ouvrir le dossier parent</translation>
     </message>
+    <message>
+        <source>Remove missing entries</source>
+        <translation>Retirer les entrées manquantes</translation>
+    </message>
+    <message>
+        <source>The files of all entries can be found.</source>
+        <translation>Les fichiers de toutes les entrées sont présents.</translation>
+    </message>
+    <message>
+        <source>Entries whose files cannot be found: %1.
+Is their drive or network folder connected?
+Remove these entries from the gallery? The files themselves are not touched.</source>
+        <translation>Entrées dont les fichiers sont introuvables : %1.
+Leur disque ou leur dossier réseau est-il connecté ?
+Retirer ces entrées de la galerie ? Les fichiers eux-mêmes ne sont pas modifiés.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>%1 est introuvable. Son disque ou son dossier réseau est-il connecté ?</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>Le dossier %1 est introuvable. Son disque ou son dossier réseau est-il connecté ?</translation>
+    </message>
+    <message>
+        <source>No program to show the folder %1 was found. Install a file manager, or open the folder yourself.</source>
+        <translation>Aucun programme pour afficher le dossier %1 n&apos;a été trouvé. Installez un gestionnaire de fichiers ou ouvrez le dossier vous-même.</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
@@ -1418,7 +1501,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The data could not be written</source>
-        <translation>Impossible d&apos;écrire les données</translation>
+        <translation>Les données n&apos;ont pas pu être écrites</translation>
     </message>
     <message>
         <source>A link to nothing</source>

@@ -334,14 +334,6 @@ eseguire prima la calibrazione!</translation>
         <translation>Impossibile aprire la fotocamera %1; nuovo tentativo in corso.</translation>
     </message>
     <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>Impossibile usare la cartella delle foto «%1»; le foto vengono salvate in %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>Impossibile usare la cartella dei video «%1»; i video vengono salvati in %2.</translation>
-    </message>
-    <message>
         <source>The photo could not be saved to %1</source>
         <translation>Impossibile salvare la foto in %1</translation>
     </message>
@@ -356,10 +348,6 @@ eseguire prima la calibrazione!</translation>
     <message>
         <source>Select Image Files</source>
         <translation>Seleziona immagini</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>File JPEG (*.jpg);;File PNG (*.png)</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
@@ -399,10 +387,6 @@ Sostituirlo?</translation>
         <translation>Impossibile salvare questi file:</translation>
     </message>
     <message>
-        <source>another file of the gallery has this name</source>
-        <translation>un altro file della galleria ha questo nome</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>Salva tutto</translation>
     </message>
@@ -417,6 +401,58 @@ Sostituirlo?</translation>
     <message>
         <source>These files could not be moved to the trash:</source>
         <translation>Impossibile spostare questi file nel cestino:</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Tutte le immagini (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>Immagini JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF pictures (*.tif *.tiff)</source>
+        <translation>Immagini TIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>Immagini BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2.</source>
+        <translation>%1 esiste già in %2.</translation>
+    </message>
+    <message>
+        <source>Replace it with the gallery&apos;s file, skip this file, or keep both (the copy gets a new name)?</source>
+        <translation>Sostituirlo con il file della galleria, saltare questo file o tenerli entrambi (la copia riceve un nuovo nome)?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Tieni entrambi</translation>
+    </message>
+    <message>
+        <source>Do the same for the other files of the same names</source>
+        <translation>Fare lo stesso per gli altri file con lo stesso nome</translation>
+    </message>
+    <message>
+        <source>Save All Into Folder</source>
+        <translation>Salva tutto in una cartella</translation>
     </message>
 </context>
 <context>
@@ -513,12 +549,31 @@ Sostituirlo?</translation>
         <source>%1 is not a regular file</source>
         <translation>%1 non è un file normale</translation>
     </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation>%1 non si trova</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>The file cannot be found. Is its drive or network folder connected?</source>
+        <translation>Il file non si trova. La sua unità o cartella di rete è collegata?</translation>
+    </message>
 </context>
 <context>
     <name>GlobelSettings</name>
     <message>
         <source>None</source>
         <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used now; photos are saved in %2 until it can.</source>
+        <translation>La cartella foto &quot;%1&quot; ora non è utilizzabile; le foto vengono salvate in %2 finché non lo sarà.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used now; videos are saved in %2 until it can.</source>
+        <translation>La cartella video &quot;%1&quot; ora non è utilizzabile; i video vengono salvati in %2 finché non lo sarà.</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1107,34 @@ Sostituirlo?</translation>
     <message>
         <source>Open containing folder</source>
         <translation>Apri la cartella che lo contiene</translation>
+    </message>
+    <message>
+        <source>Remove missing entries</source>
+        <translation>Rimuovi le voci mancanti</translation>
+    </message>
+    <message>
+        <source>The files of all entries can be found.</source>
+        <translation>I file di tutte le voci sono presenti.</translation>
+    </message>
+    <message>
+        <source>Entries whose files cannot be found: %1.
+Is their drive or network folder connected?
+Remove these entries from the gallery? The files themselves are not touched.</source>
+        <translation>Voci i cui file non si trovano: %1.
+La loro unità o cartella di rete è collegata?
+Rimuovere queste voci dalla galleria? I file non vengono toccati.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>%1 non si trova. L&apos;unità o la cartella di rete è collegata?</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>La cartella %1 non si trova. La sua unità o cartella di rete è collegata?</translation>
+    </message>
+    <message>
+        <source>No program to show the folder %1 was found. Install a file manager, or open the folder yourself.</source>
+        <translation>Nessun programma trovato per mostrare la cartella %1. Installare un file manager o aprire la cartella manualmente.</translation>
     </message>
 </context>
 <context>

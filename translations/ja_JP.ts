@@ -334,14 +334,6 @@ please execute calibration firstly!</source>
         <translation>カメラ %1 を開けませんでした。再試行しています。</translation>
     </message>
     <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>写真フォルダー「%1」は使用できません。写真は %2 に保存されます。</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>ビデオフォルダー「%1」は使用できません。ビデオは %2 に保存されます。</translation>
-    </message>
-    <message>
         <source>The photo could not be saved to %1</source>
         <translation>写真を %1 に保存できませんでした</translation>
     </message>
@@ -356,10 +348,6 @@ please execute calibration firstly!</source>
     <message>
         <source>Select Image Files</source>
         <translation>画像ファイルの選択</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>JPEG ファイル (*.jpg);;PNG ファイル (*.png)</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
@@ -399,10 +387,6 @@ Do you want to replace it?</source>
         <translation>次のファイルを保存できませんでした:</translation>
     </message>
     <message>
-        <source>another file of the gallery has this name</source>
-        <translation>ギャラリーの別のファイルが同じ名前です</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>すべて保存</translation>
     </message>
@@ -417,6 +401,58 @@ Do you want to replace it?</source>
     <message>
         <source>These files could not be moved to the trash:</source>
         <translation>次のファイルをごみ箱に移動できませんでした:</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>すべての画像 (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>JPEG 画像 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF pictures (*.tif *.tiff)</source>
+        <translation>TIFF 画像 (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>BMP 画像 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2.</source>
+        <translation>%1 は %2 に既にあります。</translation>
+    </message>
+    <message>
+        <source>Replace it with the gallery&apos;s file, skip this file, or keep both (the copy gets a new name)?</source>
+        <translation>ギャラリーのファイルで置き換えますか、このファイルをスキップしますか、それとも両方を残しますか（コピーには新しい名前が付きます）？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換え</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>両方を残す</translation>
+    </message>
+    <message>
+        <source>Do the same for the other files of the same names</source>
+        <translation>同じ名前のほかのファイルにも同じ操作を行う</translation>
+    </message>
+    <message>
+        <source>Save All Into Folder</source>
+        <translation>すべてをフォルダーに保存</translation>
     </message>
 </context>
 <context>
@@ -513,12 +549,31 @@ Do you want to replace it?</source>
         <source>%1 is not a regular file</source>
         <translation>%1 は通常のファイルではありません</translation>
     </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation>%1 が見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>The file cannot be found. Is its drive or network folder connected?</source>
+        <translation>ファイルが見つかりません。ドライブまたはネットワークフォルダーは接続されていますか？</translation>
+    </message>
 </context>
 <context>
     <name>GlobelSettings</name>
     <message>
         <source>None</source>
         <translation>なし</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used now; photos are saved in %2 until it can.</source>
+        <translation>写真フォルダー「%1」は現在使用できません。使用できるようになるまで写真は %2 に保存されます。</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used now; videos are saved in %2 until it can.</source>
+        <translation>ビデオフォルダー「%1」は現在使用できません。使用できるようになるまでビデオは %2 に保存されます。</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1108,34 @@ Do you want to replace it?</source>
         <source>Open containing folder</source>
         <translation>保存先のフォルダーを開く</translation>
     </message>
+    <message>
+        <source>Remove missing entries</source>
+        <translation>見つからない項目を削除</translation>
+    </message>
+    <message>
+        <source>The files of all entries can be found.</source>
+        <translation>すべての項目のファイルが見つかりました。</translation>
+    </message>
+    <message>
+        <source>Entries whose files cannot be found: %1.
+Is their drive or network folder connected?
+Remove these entries from the gallery? The files themselves are not touched.</source>
+        <translation>ファイルが見つからない項目: %1 件。
+ドライブまたはネットワークフォルダーは接続されていますか？
+これらの項目をギャラリーから削除しますか？ファイル自体は変更されません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>%1 が見つかりません。ドライブまたはネットワークフォルダーは接続されていますか？</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>フォルダー %1 が見つかりません。ドライブまたはネットワークフォルダーは接続されていますか？</translation>
+    </message>
+    <message>
+        <source>No program to show the folder %1 was found. Install a file manager, or open the folder yourself.</source>
+        <translation>フォルダー %1 を表示するプログラムが見つかりません。ファイルマネージャーをインストールするか、ご自身でフォルダーを開いてください。</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
@@ -1422,7 +1505,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A link to nothing</source>
-        <translation>リンク先がありません</translation>
+        <translation>何も指していないリンク</translation>
     </message>
     <message>
         <source>A link to something that is not a file</source>

@@ -334,14 +334,6 @@ please execute calibration firstly!</source>
         <translation>카메라 %1을(를) 열 수 없습니다. 다시 시도하는 중입니다.</translation>
     </message>
     <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>사진 폴더 &quot;%1&quot;을(를) 사용할 수 없습니다. 사진은 %2에 저장됩니다.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>동영상 폴더 &quot;%1&quot;을(를) 사용할 수 없습니다. 동영상은 %2에 저장됩니다.</translation>
-    </message>
-    <message>
         <source>The photo could not be saved to %1</source>
         <translation>사진을 %1에 저장할 수 없습니다</translation>
     </message>
@@ -356,10 +348,6 @@ please execute calibration firstly!</source>
     <message>
         <source>Select Image Files</source>
         <translation>이미지 파일 선택</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>JPEG 파일 (*.jpg);;PNG 파일 (*.png)</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
@@ -399,10 +387,6 @@ Do you want to replace it?</source>
         <translation>다음 파일을 저장할 수 없습니다:</translation>
     </message>
     <message>
-        <source>another file of the gallery has this name</source>
-        <translation>갤러리의 다른 파일이 같은 이름을 사용합니다</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>모두 저장</translation>
     </message>
@@ -417,6 +401,58 @@ Do you want to replace it?</source>
     <message>
         <source>These files could not be moved to the trash:</source>
         <translation>다음 파일을 휴지통으로 옮길 수 없습니다:</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>모든 그림 (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>JPEG 그림 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG 그림 (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF pictures (*.tif *.tiff)</source>
+        <translation>TIFF 그림 (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>BMP 그림 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2.</source>
+        <translation>%1이(가) %2에 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>Replace it with the gallery&apos;s file, skip this file, or keep both (the copy gets a new name)?</source>
+        <translation>갤러리의 파일로 바꿀까요, 이 파일을 건너뛸까요, 아니면 둘 다 유지할까요(복사본에는 새 이름이 붙습니다)?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>둘 다 유지</translation>
+    </message>
+    <message>
+        <source>Do the same for the other files of the same names</source>
+        <translation>이름이 같은 다른 파일에도 똑같이 적용</translation>
+    </message>
+    <message>
+        <source>Save All Into Folder</source>
+        <translation>모두 폴더에 저장</translation>
     </message>
 </context>
 <context>
@@ -513,12 +549,31 @@ Do you want to replace it?</source>
         <source>%1 is not a regular file</source>
         <translation>%1은(는) 일반 파일이 아닙니다</translation>
     </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation>%1을(를) 찾을 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>The file cannot be found. Is its drive or network folder connected?</source>
+        <translation>파일을 찾을 수 없습니다. 드라이브나 네트워크 폴더가 연결되어 있습니까?</translation>
+    </message>
 </context>
 <context>
     <name>GlobelSettings</name>
     <message>
         <source>None</source>
         <translation>없음</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used now; photos are saved in %2 until it can.</source>
+        <translation>사진 폴더 &quot;%1&quot;을(를) 지금 사용할 수 없습니다. 사용할 수 있을 때까지 사진은 %2에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used now; videos are saved in %2 until it can.</source>
+        <translation>동영상 폴더 &quot;%1&quot;을(를) 지금 사용할 수 없습니다. 사용할 수 있을 때까지 동영상은 %2에 저장됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1108,34 @@ Do you want to replace it?</source>
         <source>Open containing folder</source>
         <translation>포함된 폴더 열기</translation>
     </message>
+    <message>
+        <source>Remove missing entries</source>
+        <translation>없는 항목 제거</translation>
+    </message>
+    <message>
+        <source>The files of all entries can be found.</source>
+        <translation>모든 항목의 파일이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Entries whose files cannot be found: %1.
+Is their drive or network folder connected?
+Remove these entries from the gallery? The files themselves are not touched.</source>
+        <translation>파일을 찾을 수 없는 항목: %1개.
+드라이브나 네트워크 폴더가 연결되어 있습니까?
+이 항목들을 갤러리에서 제거할까요? 파일 자체는 건드리지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>%1을(를) 찾을 수 없습니다. 드라이브나 네트워크 폴더가 연결되어 있습니까?</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>폴더 %1을(를) 찾을 수 없습니다. 드라이브나 네트워크 폴더가 연결되어 있습니까?</translation>
+    </message>
+    <message>
+        <source>No program to show the folder %1 was found. Install a file manager, or open the folder yourself.</source>
+        <translation>폴더 %1을(를) 표시할 프로그램을 찾을 수 없습니다. 파일 관리자를 설치하거나 폴더를 직접 여세요.</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
@@ -1422,11 +1505,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>A link to nothing</source>
-        <translation>대상이 없는 링크</translation>
+        <translation>아무것도 가리키지 않는 링크</translation>
     </message>
     <message>
         <source>A link to something that is not a file</source>
-        <translation>파일이 아닌 대상에 대한 링크</translation>
+        <translation>파일이 아닌 것을 가리키는 링크</translation>
     </message>
     <message>
         <source>Not a regular file</source>

@@ -334,14 +334,6 @@ kalibreer eerst!</translation>
         <translation>Camera %1 kon niet worden geopend; opnieuw proberen.</translation>
     </message>
     <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>De fotomap &quot;%1&quot; kan niet worden gebruikt; foto&apos;s worden opgeslagen in %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>De videomap &quot;%1&quot; kan niet worden gebruikt; video&apos;s worden opgeslagen in %2.</translation>
-    </message>
-    <message>
         <source>The photo could not be saved to %1</source>
         <translation>De foto kon niet worden opgeslagen in %1</translation>
     </message>
@@ -356,10 +348,6 @@ kalibreer eerst!</translation>
     <message>
         <source>Select Image Files</source>
         <translation>Afbeeldingen kiezen</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>JPEG-bestanden (*.jpg);;PNG-bestanden (*.png)</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
@@ -399,10 +387,6 @@ Wilt u het vervangen?</translation>
         <translation>Deze bestanden konden niet worden opgeslagen:</translation>
     </message>
     <message>
-        <source>another file of the gallery has this name</source>
-        <translation>een ander bestand van de galerij heeft deze naam</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>Alles opslaan</translation>
     </message>
@@ -417,6 +401,58 @@ Wilt u het vervangen?</translation>
     <message>
         <source>These files could not be moved to the trash:</source>
         <translation>Deze bestanden konden niet naar de prullenbak worden verplaatst:</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Alle afbeeldingen (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>JPEG-afbeeldingen (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF pictures (*.tif *.tiff)</source>
+        <translation>TIFF-afbeeldingen (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>BMP-afbeeldingen (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2.</source>
+        <translation>%1 bestaat al in %2.</translation>
+    </message>
+    <message>
+        <source>Replace it with the gallery&apos;s file, skip this file, or keep both (the copy gets a new name)?</source>
+        <translation>Vervangen door het bestand uit de galerij, dit bestand overslaan of beide behouden (de kopie krijgt een nieuwe naam)?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Overslaan</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Beide behouden</translation>
+    </message>
+    <message>
+        <source>Do the same for the other files of the same names</source>
+        <translation>Hetzelfde doen voor de andere bestanden met dezelfde naam</translation>
+    </message>
+    <message>
+        <source>Save All Into Folder</source>
+        <translation>Alles in een map opslaan</translation>
     </message>
 </context>
 <context>
@@ -513,12 +549,31 @@ Wilt u het vervangen?</translation>
         <source>%1 is not a regular file</source>
         <translation>%1 is geen gewoon bestand</translation>
     </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation>%1 is niet te vinden</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>The file cannot be found. Is its drive or network folder connected?</source>
+        <translation>Het bestand is niet te vinden. Is het station of de netwerkmap verbonden?</translation>
+    </message>
 </context>
 <context>
     <name>GlobelSettings</name>
     <message>
         <source>None</source>
         <translation>Geen</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used now; photos are saved in %2 until it can.</source>
+        <translation>De fotomap &quot;%1&quot; is nu niet bruikbaar; foto&apos;s worden in %2 opgeslagen tot dat weer kan.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used now; videos are saved in %2 until it can.</source>
+        <translation>De videomap &quot;%1&quot; is nu niet bruikbaar; video&apos;s worden in %2 opgeslagen tot dat weer kan.</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1107,34 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Open containing folder</source>
         <translation>Bijbehorende map openen</translation>
+    </message>
+    <message>
+        <source>Remove missing entries</source>
+        <translation>Ontbrekende items verwijderen</translation>
+    </message>
+    <message>
+        <source>The files of all entries can be found.</source>
+        <translation>De bestanden van alle items zijn aanwezig.</translation>
+    </message>
+    <message>
+        <source>Entries whose files cannot be found: %1.
+Is their drive or network folder connected?
+Remove these entries from the gallery? The files themselves are not touched.</source>
+        <translation>Items waarvan de bestanden niet te vinden zijn: %1.
+Is het station of de netwerkmap verbonden?
+Deze items uit de galerij verwijderen? De bestanden zelf blijven ongemoeid.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>%1 is niet te vinden. Is het station of de netwerkmap verbonden?</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>De map %1 is niet te vinden. Is het station of de netwerkmap verbonden?</translation>
+    </message>
+    <message>
+        <source>No program to show the folder %1 was found. Install a file manager, or open the folder yourself.</source>
+        <translation>Er is geen programma gevonden om de map %1 te tonen. Installeer een bestandsbeheerder of open de map zelf.</translation>
     </message>
 </context>
 <context>

@@ -334,14 +334,6 @@ najpierw wykonaj kalibrację!</translation>
         <translation>Nie udało się otworzyć kamery %1; ponawianie próby.</translation>
     </message>
     <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>Nie można użyć folderu zdjęć „%1”; zdjęcia są zapisywane w %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>Nie można użyć folderu filmów „%1”; filmy są zapisywane w %2.</translation>
-    </message>
-    <message>
         <source>The photo could not be saved to %1</source>
         <translation>Nie udało się zapisać zdjęcia w %1</translation>
     </message>
@@ -356,10 +348,6 @@ najpierw wykonaj kalibrację!</translation>
     <message>
         <source>Select Image Files</source>
         <translation>Wybierz obrazy</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>Pliki JPEG (*.jpg);;Pliki PNG (*.png)</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
@@ -399,10 +387,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>Nie można zapisać tych plików:</translation>
     </message>
     <message>
-        <source>another file of the gallery has this name</source>
-        <translation>inny plik galerii ma tę nazwę</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>Zapisz wszystko</translation>
     </message>
@@ -417,6 +401,58 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>These files could not be moved to the trash:</source>
         <translation>Nie można przenieść tych plików do kosza:</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Wszystkie obrazy (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>Obrazy JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF pictures (*.tif *.tiff)</source>
+        <translation>Obrazy TIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>Obrazy BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2.</source>
+        <translation>%1 już istnieje w %2.</translation>
+    </message>
+    <message>
+        <source>Replace it with the gallery&apos;s file, skip this file, or keep both (the copy gets a new name)?</source>
+        <translation>Zastąpić go plikiem z galerii, pominąć ten plik czy zachować oba (kopia otrzyma nową nazwę)?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Zachowaj oba</translation>
+    </message>
+    <message>
+        <source>Do the same for the other files of the same names</source>
+        <translation>Zrób to samo z pozostałymi plikami o tych samych nazwach</translation>
+    </message>
+    <message>
+        <source>Save All Into Folder</source>
+        <translation>Zapisz wszystko w folderze</translation>
     </message>
 </context>
 <context>
@@ -513,12 +549,31 @@ Czy chcesz go zastąpić?</translation>
         <source>%1 is not a regular file</source>
         <translation>%1 nie jest zwykłym plikiem</translation>
     </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation>Nie można znaleźć %1</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>The file cannot be found. Is its drive or network folder connected?</source>
+        <translation>Nie można znaleźć pliku. Czy jego dysk lub folder sieciowy jest podłączony?</translation>
+    </message>
 </context>
 <context>
     <name>GlobelSettings</name>
     <message>
         <source>None</source>
         <translation>Brak</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used now; photos are saved in %2 until it can.</source>
+        <translation>Folderu zdjęć „%1” nie można teraz użyć; zdjęcia są zapisywane w %2, dopóki nie będzie dostępny.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used now; videos are saved in %2 until it can.</source>
+        <translation>Folderu filmów „%1” nie można teraz użyć; filmy są zapisywane w %2, dopóki nie będzie dostępny.</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1108,34 @@ Czy chcesz go zastąpić?</translation>
         <source>Open containing folder</source>
         <translation>Otwórz folder nadrzędny</translation>
     </message>
+    <message>
+        <source>Remove missing entries</source>
+        <translation>Usuń brakujące wpisy</translation>
+    </message>
+    <message>
+        <source>The files of all entries can be found.</source>
+        <translation>Pliki wszystkich wpisów są dostępne.</translation>
+    </message>
+    <message>
+        <source>Entries whose files cannot be found: %1.
+Is their drive or network folder connected?
+Remove these entries from the gallery? The files themselves are not touched.</source>
+        <translation>Wpisy, których plików nie można znaleźć: %1.
+Czy ich dysk lub folder sieciowy jest podłączony?
+Usunąć te wpisy z galerii? Same pliki pozostaną nietknięte.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>Nie można znaleźć %1. Czy dysk lub folder sieciowy jest podłączony?</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>Nie można znaleźć folderu %1. Czy jego dysk lub folder sieciowy jest podłączony?</translation>
+    </message>
+    <message>
+        <source>No program to show the folder %1 was found. Install a file manager, or open the folder yourself.</source>
+        <translation>Nie znaleziono programu, który pokaże folder %1. Zainstaluj menedżer plików lub otwórz folder samodzielnie.</translation>
+    </message>
 </context>
 <context>
     <name>PictureDecoder</name>
@@ -1422,7 +1505,7 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>A link to nothing</source>
-        <translation>Dowiązanie donikąd</translation>
+        <translation>Dowiązanie do niczego</translation>
     </message>
     <message>
         <source>A link to something that is not a file</source>

@@ -334,14 +334,6 @@ faça primeiro a calibração!</translation>
         <translation>Não foi possível abrir a câmara %1; a tentar novamente.</translation>
     </message>
     <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>Não é possível usar a pasta de fotografias «%1»; as fotografias são guardadas em %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>Não é possível usar a pasta de vídeos «%1»; os vídeos são guardados em %2.</translation>
-    </message>
-    <message>
         <source>The photo could not be saved to %1</source>
         <translation>Não foi possível guardar a fotografia em %1</translation>
     </message>
@@ -356,10 +348,6 @@ faça primeiro a calibração!</translation>
     <message>
         <source>Select Image Files</source>
         <translation>Selecionar imagens</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>Ficheiros JPEG (*.jpg);;Ficheiros PNG (*.png)</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
@@ -399,10 +387,6 @@ Pretende substituí-lo?</translation>
         <translation>Não foi possível guardar estes ficheiros:</translation>
     </message>
     <message>
-        <source>another file of the gallery has this name</source>
-        <translation>outro ficheiro da galeria tem este nome</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>Guardar tudo</translation>
     </message>
@@ -417,6 +401,58 @@ Pretende substituí-lo?</translation>
     <message>
         <source>These files could not be moved to the trash:</source>
         <translation>Não foi possível mover estes ficheiros para o lixo:</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Todas as imagens (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>Imagens JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF pictures (*.tif *.tiff)</source>
+        <translation>Imagens TIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>Imagens BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2.</source>
+        <translation>%1 já existe em %2.</translation>
+    </message>
+    <message>
+        <source>Replace it with the gallery&apos;s file, skip this file, or keep both (the copy gets a new name)?</source>
+        <translation>Substituí-lo pelo ficheiro da galeria, ignorar este ficheiro ou manter ambos (a cópia recebe um nome novo)?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Manter ambos</translation>
+    </message>
+    <message>
+        <source>Do the same for the other files of the same names</source>
+        <translation>Fazer o mesmo com os outros ficheiros com o mesmo nome</translation>
+    </message>
+    <message>
+        <source>Save All Into Folder</source>
+        <translation>Guardar tudo numa pasta</translation>
     </message>
 </context>
 <context>
@@ -513,12 +549,31 @@ Pretende substituí-lo?</translation>
         <source>%1 is not a regular file</source>
         <translation>%1 não é um ficheiro normal</translation>
     </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation>%1 não foi encontrado</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>The file cannot be found. Is its drive or network folder connected?</source>
+        <translation>O ficheiro não foi encontrado. A unidade ou pasta de rede está ligada?</translation>
+    </message>
 </context>
 <context>
     <name>GlobelSettings</name>
     <message>
         <source>None</source>
         <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used now; photos are saved in %2 until it can.</source>
+        <translation>A pasta das fotografias &quot;%1&quot; não pode ser usada agora; as fotografias são guardadas em %2 até que possa.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used now; videos are saved in %2 until it can.</source>
+        <translation>A pasta dos vídeos &quot;%1&quot; não pode ser usada agora; os vídeos são guardados em %2 até que possa.</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1107,34 @@ Pretende substituí-lo?</translation>
     <message>
         <source>Open containing folder</source>
         <translation>Abrir a pasta que o contém</translation>
+    </message>
+    <message>
+        <source>Remove missing entries</source>
+        <translation>Remover entradas em falta</translation>
+    </message>
+    <message>
+        <source>The files of all entries can be found.</source>
+        <translation>Os ficheiros de todas as entradas foram encontrados.</translation>
+    </message>
+    <message>
+        <source>Entries whose files cannot be found: %1.
+Is their drive or network folder connected?
+Remove these entries from the gallery? The files themselves are not touched.</source>
+        <translation>Entradas cujos ficheiros não foram encontrados: %1.
+A unidade ou pasta de rede está ligada?
+Remover estas entradas da galeria? Os ficheiros não são alterados.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>%1 não foi encontrado. A unidade ou pasta de rede está ligada?</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>A pasta %1 não foi encontrada. A unidade ou pasta de rede está ligada?</translation>
+    </message>
+    <message>
+        <source>No program to show the folder %1 was found. Install a file manager, or open the folder yourself.</source>
+        <translation>Não foi encontrado nenhum programa para mostrar a pasta %1. Instale um gestor de ficheiros ou abra a pasta manualmente.</translation>
     </message>
 </context>
 <context>

@@ -334,14 +334,6 @@ please execute calibration firstly!</source>
         <translation>Не удалось открыть камеру %1; повторная попытка.</translation>
     </message>
     <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>Папку для снимков «%1» использовать нельзя; снимки сохраняются в %2.</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>Папку для видео «%1» использовать нельзя; видео сохраняются в %2.</translation>
-    </message>
-    <message>
         <source>The photo could not be saved to %1</source>
         <translation>Не удалось сохранить снимок в %1</translation>
     </message>
@@ -356,10 +348,6 @@ please execute calibration firstly!</source>
     <message>
         <source>Select Image Files</source>
         <translation>Выбор изображений</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>Файлы JPEG (*.jpg);;Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
@@ -399,10 +387,6 @@ Do you want to replace it?</source>
         <translation>Не удалось сохранить эти файлы:</translation>
     </message>
     <message>
-        <source>another file of the gallery has this name</source>
-        <translation>другой файл галереи носит это имя</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>Сохранить все</translation>
     </message>
@@ -417,6 +401,58 @@ Do you want to replace it?</source>
     <message>
         <source>These files could not be moved to the trash:</source>
         <translation>Не удалось переместить эти файлы в корзину:</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>Все изображения (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>Изображения JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Изображения PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF pictures (*.tif *.tiff)</source>
+        <translation>Изображения TIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>Изображения BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2.</source>
+        <translation>%1 уже есть в %2.</translation>
+    </message>
+    <message>
+        <source>Replace it with the gallery&apos;s file, skip this file, or keep both (the copy gets a new name)?</source>
+        <translation>Заменить файлом из галереи, пропустить этот файл или сохранить оба (копия получит новое имя)?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Сохранить оба</translation>
+    </message>
+    <message>
+        <source>Do the same for the other files of the same names</source>
+        <translation>Так же поступить с остальными файлами с совпадающими именами</translation>
+    </message>
+    <message>
+        <source>Save All Into Folder</source>
+        <translation>Сохранить все в папку</translation>
     </message>
 </context>
 <context>
@@ -513,12 +549,31 @@ Do you want to replace it?</source>
         <source>%1 is not a regular file</source>
         <translation>%1 не является обычным файлом</translation>
     </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation>%1 не найден</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>The file cannot be found. Is its drive or network folder connected?</source>
+        <translation>Файл не найден. Подключён ли его диск или сетевая папка?</translation>
+    </message>
 </context>
 <context>
     <name>GlobelSettings</name>
     <message>
         <source>None</source>
         <translation>Нет</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used now; photos are saved in %2 until it can.</source>
+        <translation>Папка снимков «%1» сейчас недоступна; снимки сохраняются в %2, пока она не станет доступной.</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used now; videos are saved in %2 until it can.</source>
+        <translation>Папка видео «%1» сейчас недоступна; видео сохраняются в %2, пока она не станет доступной.</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1107,34 @@ Do you want to replace it?</source>
     <message>
         <source>Open containing folder</source>
         <translation>Открыть папку с файлом</translation>
+    </message>
+    <message>
+        <source>Remove missing entries</source>
+        <translation>Убрать отсутствующие записи</translation>
+    </message>
+    <message>
+        <source>The files of all entries can be found.</source>
+        <translation>Файлы всех записей на месте.</translation>
+    </message>
+    <message>
+        <source>Entries whose files cannot be found: %1.
+Is their drive or network folder connected?
+Remove these entries from the gallery? The files themselves are not touched.</source>
+        <translation>Записей, файлы которых не найдены: %1.
+Подключён ли их диск или сетевая папка?
+Убрать эти записи из галереи? Сами файлы не затрагиваются.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>%1 не найден. Подключён ли диск или сетевая папка?</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>Папка %1 не найдена. Подключён ли её диск или сетевая папка?</translation>
+    </message>
+    <message>
+        <source>No program to show the folder %1 was found. Install a file manager, or open the folder yourself.</source>
+        <translation>Не найдена программа, которая может показать папку %1. Установите файловый менеджер или откройте папку самостоятельно.</translation>
     </message>
 </context>
 <context>

@@ -334,14 +334,6 @@ please execute calibration firstly!</source>
         <translation>无法打开摄像头 %1，正在重试。</translation>
     </message>
     <message>
-        <source>The photo folder &quot;%1&quot; cannot be used; photos are saved in %2.</source>
-        <translation>无法使用照片文件夹“%1”，照片将保存到 %2。</translation>
-    </message>
-    <message>
-        <source>The video folder &quot;%1&quot; cannot be used; videos are saved in %2.</source>
-        <translation>无法使用视频文件夹“%1”，视频将保存到 %2。</translation>
-    </message>
-    <message>
         <source>The photo could not be saved to %1</source>
         <translation>无法将照片保存到 %1</translation>
     </message>
@@ -356,10 +348,6 @@ please execute calibration firstly!</source>
     <message>
         <source>Select Image Files</source>
         <translation>选择图像文件</translation>
-    </message>
-    <message>
-        <source>Jpeg Files (*.jpg);;PNG file(*.png)</source>
-        <translation>JPEG 文件 (*.jpg);;PNG 文件 (*.png)</translation>
     </message>
     <message>
         <source>%1 was not imported: %2</source>
@@ -399,10 +387,6 @@ Do you want to replace it?</source>
         <translation>无法保存以下文件：</translation>
     </message>
     <message>
-        <source>another file of the gallery has this name</source>
-        <translation>图库中的另一个文件使用此名称</translation>
-    </message>
-    <message>
         <source>Save All</source>
         <translation>全部保存</translation>
     </message>
@@ -417,6 +401,58 @@ Do you want to replace it?</source>
     <message>
         <source>These files could not be moved to the trash:</source>
         <translation>无法将以下文件移到回收站：</translation>
+    </message>
+    <message>
+        <source>All pictures (%1)</source>
+        <translation>所有图片 (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG pictures (*.jpg *.jpeg)</source>
+        <translation>JPEG 图片 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>TIFF pictures (*.tif *.tiff)</source>
+        <translation>TIFF 图片 (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>BMP pictures (*.bmp)</source>
+        <translation>BMP 图片 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>%1 already exists in %2.</source>
+        <translation>%2 中已有 %1。</translation>
+    </message>
+    <message>
+        <source>Replace it with the gallery&apos;s file, skip this file, or keep both (the copy gets a new name)?</source>
+        <translation>用图库中的文件替换它、跳过此文件，还是两者都保留（副本将使用新名称）？</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>两者都保留</translation>
+    </message>
+    <message>
+        <source>Do the same for the other files of the same names</source>
+        <translation>对其他同名文件执行相同操作</translation>
+    </message>
+    <message>
+        <source>Save All Into Folder</source>
+        <translation>全部保存到文件夹</translation>
     </message>
 </context>
 <context>
@@ -513,12 +549,31 @@ Do you want to replace it?</source>
         <source>%1 is not a regular file</source>
         <translation>%1 不是普通文件</translation>
     </message>
+    <message>
+        <source>%1 cannot be found</source>
+        <translation>找不到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryModel</name>
+    <message>
+        <source>The file cannot be found. Is its drive or network folder connected?</source>
+        <translation>找不到该文件。它所在的驱动器或网络文件夹是否已连接？</translation>
+    </message>
 </context>
 <context>
     <name>GlobelSettings</name>
     <message>
         <source>None</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <source>The photo folder &quot;%1&quot; cannot be used now; photos are saved in %2 until it can.</source>
+        <translation>照片文件夹“%1”暂时无法使用；在恢复之前，照片将保存到 %2。</translation>
+    </message>
+    <message>
+        <source>The video folder &quot;%1&quot; cannot be used now; videos are saved in %2 until it can.</source>
+        <translation>视频文件夹“%1”暂时无法使用；在恢复之前，视频将保存到 %2。</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1107,34 @@ Do you want to replace it?</source>
     <message>
         <source>Open containing folder</source>
         <translation>打开所在文件夹</translation>
+    </message>
+    <message>
+        <source>Remove missing entries</source>
+        <translation>移除缺失的条目</translation>
+    </message>
+    <message>
+        <source>The files of all entries can be found.</source>
+        <translation>所有条目的文件都能找到。</translation>
+    </message>
+    <message>
+        <source>Entries whose files cannot be found: %1.
+Is their drive or network folder connected?
+Remove these entries from the gallery? The files themselves are not touched.</source>
+        <translation>找不到文件的条目：%1 个。
+它们所在的驱动器或网络文件夹是否已连接？
+要从图库中移除这些条目吗？文件本身不会被改动。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>找不到 %1。它所在的驱动器或网络文件夹是否已连接？</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be found. Is its drive or network folder connected?</source>
+        <translation>找不到文件夹 %1。它所在的驱动器或网络文件夹是否已连接？</translation>
+    </message>
+    <message>
+        <source>No program to show the folder %1 was found. Install a file manager, or open the folder yourself.</source>
+        <translation>找不到可显示文件夹 %1 的程序。请安装文件管理器，或自行打开该文件夹。</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +89,8 @@ private slots:
     void folderChoice();
     void aboutBox();
     void importAddsCopiesToGallery();
+    void importStartsWhereTheLastOneWas_data();
+    void importStartsWhereTheLastOneWas();
     void importOfATakenNameGetsANameOfItsOwn();
     void timerDialogCapturesThroughWindow();
 
@@ -113,6 +116,8 @@ void TestCaptureCommands::init()
     QDir(videos.path()).removeRecursively();
     QDir().mkpath(photos.path());
     QDir().mkpath(videos.path());
+    // Entries of files removed above would stay listed, as missing.
+    QDir(PhotoView::dataFolder()).removeRecursively();
 }
 
 void TestCaptureCommands::photoCarriesMagnification_data()
@@ -186,6 +191,10 @@ void TestCaptureCommands::unusableFolderFallsBackToDefault_data()
     QTest::newRow("empty video folder") << "video" << "";
     QTest::newRow("a file in the video folder's way") << "video" << "@blocked/videos";
     QTest::newRow("empty photo folder at start") << "start" << "";
+    // Its parent may be a drive that is not mounted: nothing is made there.
+    QTest::newRow("photo folder on a missing drive") << "photo" << "@drive/photos";
+    QTest::newRow("video folder on a missing drive") << "video" << "@drive/videos";
+    QTest::newRow("photo folder on a missing drive at start") << "start" << "@drive/photos";
 }
 
 void TestCaptureCommands::unusableFolderFallsBackToDefault()
@@ -214,8 +223,10 @@ void TestCaptureCommands::unusableFolderFallsBackToDefault()
     else if (video)
         live.window.doCaptureVideo(true);
 
-    QCOMPARE(setting, fallback);
+    // Only for now: the choice stays, to be used again once it can be.
+    QCOMPARE(setting, folder);
     QVERIFY(live.window.statusBar()->currentMessage().contains(fallback));
+    QVERIFY(!QFileInfo::exists(this->folder.filePath(QStringLiteral("drive"))));
     if (kind == QLatin1String("photo")) {
         QCOMPARE(photoGallery(&live.window)->count(), 1);
         QCOMPARE(QFileInfo(photoGallery(&live.window)->pathAt(0)).absolutePath(), fallback);
@@ -595,6 +606,59 @@ void TestCaptureCommands::importAddsCopiesToGallery()
     QVERIFY(QFileInfo::exists(copy));
     QCOMPARE(photoGallery(&window)->count(), 1);
     QCOMPARE(photoGallery(&window)->pathAt(0), copy);
+}
+
+void TestCaptureCommands::importStartsWhereTheLastOneWas_data()
+{
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("startsThere");
+    QTest::newRow("the last import folder") << "@last" << true;
+    QTest::newRow("the last import folder is gone") << "@gone/away" << false;
+    QTest::newRow("no import yet") << "" << false;
+}
+
+void TestCaptureCommands::importStartsWhereTheLastOneWas()
+{
+    QFETCH(QString, last);
+    QFETCH(bool, startsThere);
+    QTemporaryDir elsewhere;
+    last.replace(QLatin1Char('@'), elsewhere.path() + QLatin1Char('/'));
+    if (startsThere)
+        QDir().mkpath(last);
+    GlobelSettings *settings = GlobelSettings::instance();
+    settings->importDir = last;
+    const QString from = elsewhere.filePath(QStringLiteral("from"));
+    QDir().mkpath(from);
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(image.save(from + QStringLiteral("/scan.tif")));
+
+    MainWindow window;
+    QString folder;
+    QStringList filters;
+    DialogAnswerer<QFileDialog> answerer([&](QFileDialog *dialog) {
+        folder = dialog->directory().absolutePath();
+        filters = dialog->nameFilters();
+        dialog->setDirectory(from);
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("scan.tif"));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    windowAction(&window, "actionImport")->trigger();
+    QCOMPARE(answerer.answered, 1);
+    QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+    if (startsThere)
+        QCOMPARE(folder, last);
+    else
+        QVERIFY(folder == QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+                || folder == QDir::homePath());
+    // Every format the program reads, first; TIFF and BMP among them.
+    QVERIFY2(!filters.isEmpty() && filters.first().startsWith(QLatin1String("All pictures (")),
+             qPrintable(filters.join(QLatin1Char('|'))));
+    for (const QString &pattern : {"*.jpg", "*.jpeg", "*.png", "*.bmp", "*.tif", "*.tiff"})
+        QVERIFY2(filters.first().contains(pattern), qPrintable(pattern));
+    QCOMPARE(photoGallery(&window)->count(), 1);
+    QCOMPARE(photoGallery(&window)->pathAt(0), photos.filePath(QStringLiteral("scan.tif")));
+    QCOMPARE(settings->importDir, from); // where the next one starts
 }
 
 void TestCaptureCommands::importOfATakenNameGetsANameOfItsOwn()

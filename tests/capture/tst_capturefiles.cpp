@@ -60,6 +60,8 @@ private slots:
     void capturePaths();
     void importPath_data();
     void importPath();
+    void captureNames_data();
+    void captureNames();
     void usableFolder_data();
     void usableFolder();
     void magnificationInResolution_data();
@@ -173,6 +175,32 @@ void TestCaptureFiles::importPath()
     QCOMPARE(CaptureFiles::importPath(dir.path(), source), dir.filePath(name));
 }
 
+void TestCaptureFiles::captureNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("capture");
+    QTest::newRow("photo") << "250314090503007.jpg" << ".jpg" << true;
+    QTest::newRow("photo with a number") << "250314090503007_12.jpg" << ".jpg" << true;
+    QTest::newRow("video") << "250314090503007.mp4" << ".mp4" << true;
+    QTest::newRow("other suffix") << "250314090503007.png" << ".jpg" << false;
+    QTest::newRow("stem too short") << "25031409050300.jpg" << ".jpg" << false;
+    QTest::newRow("stem too long") << "2503140905030071.jpg" << ".jpg" << false;
+    QTest::newRow("letters in the stem") << "25031409050300x.jpg" << ".jpg" << false;
+    QTest::newRow("underscore without a number") << "250314090503007_.jpg" << ".jpg" << false;
+    QTest::newRow("a name of the user's") << "holiday.jpg" << ".jpg" << false;
+    QTest::newRow("annotations beside a photo") << "250314090503007.jpg.annotations.json" << ".jpg" << false;
+    QTest::newRow("a temporary file") << ".250314090503007.jpg.a1B2c3" << ".jpg" << false;
+}
+
+void TestCaptureFiles::captureNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, suffix);
+    QFETCH(bool, capture);
+    QCOMPARE(CaptureFiles::isCaptureName(name, suffix), capture);
+}
+
 void TestCaptureFiles::usableFolder_data()
 {
     QTest::addColumn<QString>("folder");
@@ -182,7 +210,9 @@ void TestCaptureFiles::usableFolder_data()
     QTest::newRow("the root") << "/" << false;
     QTest::newRow("the root, spelled long") << "//./" << false;
     QTest::newRow("an existing folder") << "@" << true;
-    QTest::newRow("a folder yet to be made") << "@/new/deeper" << true;
+    QTest::newRow("a folder yet to be made") << "@/new" << true;
+    // The missing parent may be a drive that is not mounted.
+    QTest::newRow("a folder whose parent is missing") << "@/new/deeper" << false;
     QTest::newRow("a file in the way") << "@/file" << false;
     QTest::newRow("under a file") << "@/file/photos" << false;
 }

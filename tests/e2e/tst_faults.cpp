@@ -202,6 +202,9 @@ void TestFaults::damagedSettingsAndListsBetweenRuns()
     QCOMPARE(gallery->count(), 2); // what could be read
     QCOMPARE(gallery->pathAt(0), captured.at(0));
     QVERIFY(QFileInfo::exists(list + QStringLiteral(".damaged"))); // and the rest is kept
+    // The capture the damage took out of the list is found in its folder.
+    QTRY_COMPARE_WITH_TIMEOUT(gallery->count(), 3, 20000);
+    QCOMPARE(gallery->pathAt(2), captured.at(2));
     for (const QString &file : captured)
         QVERIFY(QFileInfo::exists(file)); // no capture lost on disk
 }

@@ -66,6 +66,7 @@ class TestGallerySurvival : public QObject
 private slots:
     void initTestCase();
     void photosSurviveAKill();
+    void recordingSurvivesAKill();
     void hoverOverHostilePictures_data();
     void hoverOverHostilePictures();
     void importRefusesWhatCannotBeDecoded_data();
@@ -109,6 +110,39 @@ void TestGallerySurvival::photosSurviveAKill()
     QVERIFY(again.waitForFinished(120000));
     QCOMPARE(again.exitCode(), 0);
     QCOMPARE(linesTagged(again.readAllStandardOutput(), "entry"), photos);
+}
+
+void TestGallerySurvival::recordingSurvivesAKill()
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(GALLERY_CHILD), {QStringLiteral("record")});
+    QVERIFY(child.waitForStarted(30000));
+    QByteArray output;
+    QElapsedTimer clock;
+    clock.start();
+    while (linesTagged(output, "video").isEmpty() && clock.elapsed() < 120000
+           && child.state() == QProcess::Running) {
+        child.waitForReadyRead(1000);
+        output += child.readAllStandardOutput();
+    }
+    const QStringList videos = linesTagged(output, "video");
+    QCOMPARE(videos.size(), 1);
+    const QString video = videos.first();
+    // Listed while it runs, and some of it on disk.
+    QTRY_COMPARE_WITH_TIMEOUT(pathsInList(QStringLiteral("VideolistView.db")), videos, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(video).size() > 0, 60000);
+    child.kill(); // SIGKILL part-way through the recording
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    QProcess again;
+    again.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    again.start(QStringLiteral(GALLERY_CHILD), {QStringLiteral("videos")});
+    QVERIFY(again.waitForFinished(120000));
+    QCOMPARE(again.exitCode(), 0);
+    QCOMPARE(linesTagged(again.readAllStandardOutput(), "entry"), videos);
+    QVERIFY(QFileInfo(video).size() > 0);
 }
 
 void TestGallerySurvival::hoverOverHostilePictures_data()

@@ -41,6 +41,9 @@ private slots:
     void changesReachTheListFileSoon();
     void loadingWritesNothing();
     void failedSaveReportedOncePerFailure();
+    void steppingSkipsMissingEntries_data();
+    void steppingSkipsMissingEntries();
+    void presenceIsLookedAtWhenShown();
 
 private:
     QString touch(const QString &name);
@@ -73,7 +76,7 @@ void TestGalleryModel::rowsShowTheEntries()
     const QString broken = touch(QStringLiteral("broken.jpg"));
     QVERIFY(thumbnails.prepare(photo));
     QVERIFY(!thumbnails.prepare(broken));
-    QCOMPARE(QImage(folder + QStringLiteral("/wide.png")).size(), QSize(144, 72));
+    QCOMPARE(QImage(thumbnails.thumbnailPath(photo)).size(), QSize(144, 72));
 
     GalleryModel model(&thumbnails);
     model.append(std::make_unique<Photo>(photo));
@@ -121,7 +124,7 @@ void TestGalleryModel::entriesAreTheSharedList()
     QCOMPARE(shared[1].get(), model.photoAt(1));
     model.removeEntries({0});
     QCOMPARE(shared.size(), size_t(1));
-    QCOMPARE(shared[0]->get_fullpath(), model.index(0).data(Qt::ToolTipRole).toString());
+    QCOMPARE(shared[0]->get_fullpath(), model.index(0).data(GalleryModel::PathRole).toString());
     model.clear();
     QVERIFY(shared.empty());
 }
@@ -157,9 +160,10 @@ void TestGalleryModel::loadingWritesNothing()
     GalleryModel model;
     GalleryStore store(&model);
     store.setListFile(dir.path(), QStringLiteral("list.db"));
-    QVERIFY(store.load([&](std::unique_ptr<Photo> photo, const QString &) { model.append(std::move(photo)); }));
+    QVERIFY(store.load());
     QCOMPARE(pathsOf(model), QStringList{a});
     QVERIFY(!store.savePending());
+    QVERIFY(!store.isChanged());
 }
 
 void TestGalleryModel::failedSaveReportedOncePerFailure()
@@ -184,6 +188,49 @@ void TestGalleryModel::failedSaveReportedOncePerFailure()
     store.setListFile(blocker, QStringLiteral("list.db"));
     model.removeEntries({0});
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 2, 10000); // a new failure is told
+}
+
+void TestGalleryModel::steppingSkipsMissingEntries_data()
+{
+    // Entries 1 and 2 are on a drive that is not mounted.
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("row");
+    QTest::newRow("next over two missing") << 1 << 1 << 3;
+    QTest::newRow("previous over two missing") << 2 << -1 << 0;
+    QTest::newRow("a present one is itself") << 3 << 1 << 3;
+    QTest::newRow("nothing present before") << 0 << -1 << 0;
+    QTest::newRow("past the end") << 4 << 1 << -1;
+    QTest::newRow("before the start") << -1 << -1 << -1;
+    QTest::newRow("no step") << 1 << 0 << -1;
+}
+
+void TestGalleryModel::steppingSkipsMissingEntries()
+{
+    QFETCH(int, from);
+    QFETCH(int, step);
+    QFETCH(int, row);
+    GalleryModel model;
+    model.append(std::make_unique<Photo>(touch(QStringLiteral("0.jpg"))));
+    model.append(std::make_unique<Photo>(dir.filePath(QStringLiteral("drive/1.jpg"))));
+    model.append(std::make_unique<Photo>(dir.filePath(QStringLiteral("drive/2.jpg"))));
+    model.append(std::make_unique<Photo>(touch(QStringLiteral("3.jpg"))));
+    QCOMPARE(GalleryModel::presentRow(model.entries(), from, step), row);
+}
+
+void TestGalleryModel::presenceIsLookedAtWhenShown()
+{
+    GalleryModel model;
+    model.append(std::make_unique<Photo>(touch(QStringLiteral("here.jpg"))));
+    model.append(std::make_unique<Photo>(dir.filePath(QStringLiteral("drive/away.jpg"))));
+    QVERIFY(!model.hasMissing()); // nothing looked at yet
+    QVERIFY(model.index(0).data(GalleryModel::PresentRole).toBool());
+    QVERIFY(!model.hasMissing());
+    QVERIFY(!model.index(1).data(GalleryModel::PresentRole).toBool());
+    QVERIFY(model.hasMissing());
+    QCOMPARE(model.missingRows(), QList<int>{1});
+    QVERIFY(model.index(0).flags() & Qt::ItemIsSelectable); // removable on purpose
+    QVERIFY(model.index(1).flags() & Qt::ItemIsSelectable);
 }
 
 ORVELLE_TEST_MAIN(TestGalleryModel)

@@ -4,13 +4,16 @@
 #include "gallery/gallerystore.h"
 #include "gallery/photo.h"
 #include "gallery/photoview.h"
+#include "gallery/thumbnailcache.h"
 #include "gallery/videodurations.h"
+#include "filesizelimit.h"
 #include "messageboxanswerer.h"
 #include "hostilepictures.h"
 #include "player/player.h"
 #include "testharness.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
@@ -20,6 +23,8 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -124,6 +129,102 @@ QString trashed(const QString &path)
     return trashFolder() + QStringLiteral("/files/") + QFileInfo(path).fileName();
 }
 
+QStringList thumbnailFiles()
+{
+    return QDir(ThumbnailCache(PhotoView::dataFolder()).thumbnailFolder()).entryList(QDir::Files | QDir::Hidden);
+}
+
+// Asks the model for the icons of every entry, as painting the view does.
+void showAllIcons(PhotoView &view)
+{
+    for (int row = 0; row < view.count(); ++row)
+        view.QListView::model()->index(row, 0).data(Qt::DecorationRole);
+}
+
+// Answers the question Save All asks about a file of the same name with
+// the button labelled `answer`, ticking "for all" when asked to, and
+// keeps the texts of the questions.
+class ClashAnswerer : public QObject
+{
+public:
+    ClashAnswerer(const QString &answer, bool forAll)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this, answer, forAll] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            if (!box->text().contains(QLatin1String("already exists"))) {
+                box->close();
+                return;
+            }
+            if (forAll && box->checkBox())
+                box->checkBox()->setChecked(true);
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text().remove(QLatin1Char('&')) == answer) {
+                    button->click();
+                    return;
+                }
+            }
+            box->close();
+        });
+        m_timer.start(20);
+    }
+    int asked() const
+    {
+        return int(std::count_if(texts.begin(), texts.end(),
+                                 [](const QString &text) { return text.contains(QLatin1String("already exists")); }));
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+QString annotationsOf(const QString &photo)
+{
+    return photo + QStringLiteral(".annotations.json");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+// Gives the file at `path` the modification time `when`.
+bool setModified(const QString &path, const QDateTime &when)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.setFileTime(when, QFileDevice::FileModificationTime);
+}
+
+// The colour in the middle of an entry's icon.
+QColor iconColour(PhotoView &view, int row)
+{
+    const QIcon icon = qvariant_cast<QIcon>(view.QListView::model()->index(row, 0).data(Qt::DecorationRole));
+    const QImage shown = icon.pixmap(144, 144).toImage();
+    return shown.isNull() ? QColor() : shown.pixelColor(shown.width() / 2, shown.height() / 2);
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
+}
+
+// A list file naming `paths`, as an earlier run leaves it.
+void writeList(const QStringList &paths, const QString &name = QStringLiteral("PhotolistView"))
+{
+    QDir().mkpath(PhotoView::dataFolder());
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << qint32(paths.size());
+    for (const QString &path : paths)
+        out << path << QString();
+    writeFile(PhotoView::dataFolder() + QLatin1Char('/') + name + QStringLiteral(".db"), bytes);
+}
+
 long peakResidentKb()
 {
     rusage usage{};
@@ -155,8 +256,8 @@ private slots:
     void init();
     void firstRunIsEmpty();
     void listFileBytes();
-    void loadDropsVanishedFilesWithProgress_data();
-    void loadDropsVanishedFilesWithProgress();
+    void loadKeepsMissingFilesWithProgress_data();
+    void loadKeepsMissingFilesWithProgress();
     void eventsDuringLoadingKeepTheWholeList();
     void unwritableListWarns();
     void thumbnails();
@@ -195,6 +296,32 @@ private slots:
     void specialFilesNeverHangLoading();
     void hostilePicturesGetNoThumbnail_data();
     void hostilePicturesGetNoThumbnail();
+    void saveAllAsksBeforeReplacing_data();
+    void saveAllAsksBeforeReplacing();
+    void saveAsTakesTheDrawingsAlong_data();
+    void saveAsTakesTheDrawingsAlong();
+    void sameNamesKeepTheirOwnThumbnails_data();
+    void sameNamesKeepTheirOwnThumbnails();
+    void replacedPictureGetsANewThumbnail();
+    void formerThumbnailNamesAreStillRead_data();
+    void formerThumbnailNamesAreStillRead();
+    void brokenThumbnailIsNeverReused_data();
+    void brokenThumbnailIsNeverReused();
+    void fullDiskLeavesNoBrokenThumbnail();
+    void unchangedListIsNeverWritten();
+    void missingEntriesStayAndAreShownMissing();
+    void missingEntriesAreRemovedOnPurpose_data();
+    void missingEntriesAreRemovedOnPurpose();
+    void missingEntryComesBackWithItsDrive();
+    void recordingIsListedWhileItRuns_data();
+    void recordingIsListedWhileItRuns();
+    void saveAsStartsAtThePhoto();
+    void saveAllStartsInAFolderThatExists_data();
+    void saveAllStartsInAFolderThatExists();
+    void openContainingFolderWithoutFileManagerSaysSo();
+    void hoverPictureGoesWithItsEntry_data();
+    void hoverPictureGoesWithItsEntry();
+    void listThatIsNoFileIsReportedOnce();
 
 private:
     std::unique_ptr<PhotoView> view(const QString &name = QStringLiteral("PhotolistView"));
@@ -240,27 +367,30 @@ void TestPhotoView::listFileBytes()
         v->new_file(a);
         v->new_file(b);
         v->new_file(c);
-        QFile::remove(b); // deleted outside the program
+        QFile::remove(b); // gone outside the program, or on a drive not mounted
     }
     QFile list(PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db"));
     QVERIFY(list.open(QIODevice::ReadOnly));
     const QByteArray null = QByteArray::fromHex("ffffffff");
-    const QByteArray expected = QByteArray::fromHex("00000003") + text(a) + null + text(c) + null;
+    const QByteArray expected =
+        QByteArray::fromHex("00000003") + text(a) + null + text(b) + null + text(c) + null;
     QCOMPARE(list.readAll().toHex(), expected.toHex());
 }
 
-void TestPhotoView::loadDropsVanishedFilesWithProgress_data()
+void TestPhotoView::loadKeepsMissingFilesWithProgress_data()
 {
+    // Each list ends with a file that cannot be seen.
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("records");
     QTest::addColumn<QStringList>("percentages");
-    QTest::newRow("count 3, two records") << 3 << 2 << QStringList{"33%", "66%"};
-    QTest::newRow("four of four") << 4 << 4 << QStringList{"25%", "50%", "75%", "100%"};
-    QTest::newRow("count 0 with records") << 0 << 2 << QStringList{"100%", "100%"};
-    QTest::newRow("negative count") << -5 << 1 << QStringList{"0%"};
+    QTest::newRow("count 3, two records and a missing one") << 3 << 2 << QStringList{"33%", "66%", "100%"};
+    QTest::newRow("four of four and a missing one") << 4 << 4
+                                                     << QStringList{"25%", "50%", "75%", "100%", "125%"};
+    QTest::newRow("count 0 with records") << 0 << 2 << QStringList{"100%", "100%", "100%"};
+    QTest::newRow("negative count") << -5 << 1 << QStringList{"0%", "0%"};
 }
 
-void TestPhotoView::loadDropsVanishedFilesWithProgress()
+void TestPhotoView::loadKeepsMissingFilesWithProgress()
 {
     QFETCH(int, count);
     QFETCH(int, records);
@@ -275,18 +405,25 @@ void TestPhotoView::loadDropsVanishedFilesWithProgress()
         names << QStringLiteral("p%1.jpg").arg(i);
         out << makePicture(dir.filePath(names.last())) << QString();
     }
-    out << dir.filePath(QStringLiteral("gone.jpg")) << QString(); // a vanished file
+    out << dir.filePath(QStringLiteral("gone.jpg")) << QString(); // on a drive not mounted
+    names << QStringLiteral("gone.jpg");
     list.close();
 
     auto v = view();
     QSignalSpy messages(v.get(), SIGNAL(loadProgress(const QString &)));
     v->loadData();
 
-    QCOMPARE(v->count(), records);
-    QCOMPARE(messages.count(), records);
-    for (int i = 0; i < records; ++i)
-        QCOMPARE(messages.at(i).at(0).toString(),
-                 QStringLiteral("Loading...") + names.at(i) + QStringLiteral("  :  ") + percentages.at(i));
+    QCOMPARE(v->count(), records + 1);
+    QCOMPARE(v->pathAt(records), dir.filePath(QStringLiteral("gone.jpg")));
+    QVERIFY(!modelOf(*v)->index(records, 0).data(GalleryModel::PresentRole).toBool());
+    QVERIFY(modelOf(*v)->index(0, 0).data(GalleryModel::PresentRole).toBool());
+    // The first and the last entry are told, and in between one now and then.
+    auto told = [&](int i) {
+        return QStringLiteral("Loading...") + names.at(i) + QStringLiteral("  :  ") + percentages.at(i);
+    };
+    QVERIFY(messages.count() >= 2 && messages.count() <= names.size());
+    QCOMPARE(messages.first().at(0).toString(), told(0));
+    QCOMPARE(messages.last().at(0).toString(), told(names.size() - 1));
 }
 
 void TestPhotoView::eventsDuringLoadingKeepTheWholeList()
@@ -339,19 +476,12 @@ void TestPhotoView::thumbnails()
     const QString photo = makePicture(dir.filePath(QStringLiteral("sample.jpg")), QSize(1000, 500));
     auto v = view();
     v->new_file(photo);
-    const QString thumbnail = PhotoView::dataFolder() + QStringLiteral("/sample.jpg");
+    const QString thumbnail = PhotoView::thumbnailPath(photo);
     QVERIFY(QFileInfo::exists(thumbnail));
     QCOMPARE(QImage(thumbnail).size(), QSize(144, 72));
-
-    // Another folder, same file name: the cached thumbnail is shared.
-    QDir().mkpath(dir.filePath(QStringLiteral("other")));
-    const QString other = makePicture(dir.filePath(QStringLiteral("other/sample.jpg")), QSize(200, 200),
-                                      Qt::blue);
-    v->new_file(other);
-    QCOMPARE(QImage(thumbnail).size(), QSize(144, 72));
-    QCOMPARE(v->count(), 2);
-    QCOMPARE(modelOf(*v)->index(1, 0).data(Qt::ToolTipRole).toString(), other);
-    QCOMPARE(modelOf(*v)->index(1, 0).data(Qt::DisplayRole).toString(), QStringLiteral("sample.jpg"));
+    QCOMPARE(v->count(), 1);
+    QCOMPARE(modelOf(*v)->index(0, 0).data(Qt::ToolTipRole).toString(), photo);
+    QCOMPARE(modelOf(*v)->index(0, 0).data(Qt::DisplayRole).toString(), QStringLiteral("sample.jpg"));
 }
 
 void TestPhotoView::videoPosterRule()
@@ -365,7 +495,8 @@ void TestPhotoView::videoPosterRule()
     auto v = view(QStringLiteral("VideolistView"));
     v->new_file(video);
     v->new_file(lonely);
-    QVERIFY(QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/250314090503007.jpg")));
+    QVERIFY(QFileInfo::exists(PhotoView::thumbnailPath(video)));
+    QCOMPARE(PhotoView::thumbnailPath(video), PhotoView::thumbnailPath(dir.filePath(QStringLiteral("250314090503007.jpg"))));
     QVERIFY(!qvariant_cast<QIcon>(modelOf(*v)->index(0, 0).data(Qt::DecorationRole)).availableSizes().isEmpty());
     QVERIFY(qvariant_cast<QIcon>(modelOf(*v)->index(1, 0).data(Qt::DecorationRole)).availableSizes().isEmpty());
     QCOMPARE(modelOf(*v)->index(0, 0).data(Qt::DisplayRole).toString(),
@@ -448,7 +579,8 @@ void TestPhotoView::brokenPicturesGiveEmptyIcons()
     auto v = view();
     v->new_file(path);
     QCOMPARE(v->count(), 1);
-    QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/broken.jpg")));
+    showAllIcons(*v);
+    QCOMPARE(thumbnailFiles(), QStringList());
 }
 
 void TestPhotoView::hoverSignals()
@@ -541,12 +673,15 @@ void TestPhotoView::contextMenuEntries_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("entries");
+    // Delete All apart from Delete, by a separator ("").
     QTest::newRow("photo view") << "PhotolistView"
                                 << QStringList{"Open", "Open containing folder", "Save as", "Save All",
-                                               "Copy", "Delete", "Delete All"};
+                                               "Copy", "", "Remove missing entries", "", "Delete", "",
+                                               "Delete All"};
     QTest::newRow("video view has no Copy") << "VideolistView"
                                             << QStringList{"Open", "Open containing folder", "Save as",
-                                                           "Save All", "Delete", "Delete All"};
+                                                           "Save All", "", "Remove missing entries", "",
+                                                           "Delete", "", "Delete All"};
 }
 
 void TestPhotoView::contextMenuEntries()
@@ -707,6 +842,8 @@ void TestPhotoView::contextDeleteRemovesFileAndThumbnail()
     const QString photo = makePicture(dir.filePath(QStringLiteral("keep.jpg")));
     v->new_file(photo);
     v->new_file(video);
+    const QString posterThumbnail = PhotoView::thumbnailPath(video);
+    QVERIFY(QFileInfo::exists(posterThumbnail));
     const QModelIndex target = modelOf(*v)->index(1, 0);
     v->setCurrentIndex(target);
     MenuChooser chooser(QStringLiteral("Delete"));
@@ -718,7 +855,7 @@ void TestPhotoView::contextDeleteRemovesFileAndThumbnail()
     QVERIFY(QFileInfo::exists(trashFolder() + QStringLiteral("/info/v1.mp4.trashinfo")));
     // The poster and its thumbnail (named after the poster) stay.
     QVERIFY(QFileInfo::exists(poster));
-    QVERIFY(QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/v1.jpg")));
+    QVERIFY(QFileInfo::exists(posterThumbnail));
 }
 
 void TestPhotoView::contextDeleteAll()
@@ -729,9 +866,12 @@ void TestPhotoView::contextDeleteAll()
     for (int i = 0; i < 3; ++i)
         files << makePicture(dir.filePath(QStringLiteral("d%1.jpg").arg(i)));
     QHash<QString, QByteArray> contents;
+    QHash<QString, QString> thumbnails;
     for (const QString &file : files) {
         v->new_file(file);
         contents.insert(file, contentOf(file));
+        thumbnails.insert(file, PhotoView::thumbnailPath(file));
+        QVERIFY(QFileInfo::exists(thumbnails.value(file)));
     }
     v->setCurrentIndex(modelOf(*v)->index(0, 0));
     {
@@ -752,7 +892,7 @@ void TestPhotoView::contextDeleteAll()
     QCOMPARE(modelOf(*v)->rowCount(), 0);
     for (const QString &file : files) {
         QVERIFY(!QFileInfo::exists(file));
-        QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QLatin1Char('/') + QFileInfo(file).fileName()));
+        QVERIFY(!QFileInfo::exists(thumbnails.value(file)));
         // In the desktop's trash, from where the user can bring it back.
         QCOMPARE(contentOf(trashed(file)), contents.value(file));
     }
@@ -842,7 +982,7 @@ void TestPhotoView::selectionCaptionAndLens()
 void TestPhotoView::malformedListFiles()
 {
     // Mutations of a good list: whatever the damage, loading keeps what it
-    // can, never crashes, and lists only files that exist.
+    // can, never crashes, and lists no entry without a path.
     QStringList files;
     for (int i = 0; i < 4; ++i)
         files << makePicture(dir.filePath(QStringLiteral("f%1.jpg").arg(i)), QSize(16, 16));
@@ -864,8 +1004,9 @@ void TestPhotoView::malformedListFiles()
         list.close();
         auto v = view();
         v->loadData();
+        showAllIcons(*v);
         for (int row = 0; row < v->count(); ++row) {
-            if (!QFileInfo::exists(v->pathAt(row)))
+            if (v->pathAt(row).isEmpty())
                 return -2;
         }
         const int loaded = v->count();
@@ -955,16 +1096,13 @@ void TestPhotoView::damagedListIsKept()
 void TestPhotoView::saveAllIntoAFolder_data()
 {
     QTest::addColumn<bool>("ownFolder");
-    QTest::addColumn<bool>("olderCopyThere");
-    QTest::newRow("into the photos' own folder") << true << false;
-    QTest::newRow("into another folder") << false << false;
-    QTest::newRow("over older files of the same names") << false << true;
+    QTest::newRow("into the photos' own folder") << true;
+    QTest::newRow("into another folder") << false;
 }
 
 void TestPhotoView::saveAllIntoAFolder()
 {
     QFETCH(bool, ownFolder);
-    QFETCH(bool, olderCopyThere);
     const QStringList photos = {makePicture(dir.filePath(QStringLiteral("a.jpg")), QSize(40, 30), Qt::red),
                                 makePicture(dir.filePath(QStringLiteral("b.png")), QSize(30, 40), Qt::blue)};
     QHash<QString, QByteArray> contents;
@@ -972,10 +1110,6 @@ void TestPhotoView::saveAllIntoAFolder()
         contents.insert(QFileInfo(photo).fileName(), contentOf(photo));
     QTemporaryDir other;
     const QString target = ownFolder ? dir.path() : other.path();
-    if (olderCopyThere) {
-        for (const QString &photo : photos)
-            makePicture(target + QLatin1Char('/') + QFileInfo(photo).fileName(), QSize(8, 8), Qt::green);
-    }
     auto v = view();
     v->show();
     for (const QString &photo : photos)
@@ -1128,10 +1262,10 @@ void TestPhotoView::specialFilesNeverHangLoading()
     list.close();
     auto v = view();
     QVERIFY(v->loadData());
+    QCOMPARE(v->count(), 3);
     QCOMPARE(v->pathAt(v->count() - 1), good);
-    QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/pipe.jpg")));
-    QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/zero")));
-    QVERIFY(QFileInfo::exists(PhotoView::dataFolder() + QStringLiteral("/good.jpg")));
+    showAllIcons(*v); // shown: the thumbnails are looked for and made now
+    QCOMPARE(thumbnailFiles(), QStringList{QFileInfo(PhotoView::thumbnailPath(good)).fileName()});
 }
 
 void TestPhotoView::hostilePicturesGetNoThumbnail_data()
@@ -1157,8 +1291,559 @@ void TestPhotoView::hostilePicturesGetNoThumbnail()
     auto v = view();
     v->new_file(path);
     QCOMPARE(v->count(), 1);
-    QVERIFY(!QFileInfo::exists(PhotoView::dataFolder() + QLatin1Char('/') + name));
+    QCOMPARE(thumbnailFiles(), QStringList());
     QVERIFY2(peakResidentKb() - before < 128 * 1024, qPrintable(QString::number(peakResidentKb() - before)));
+}
+
+void TestPhotoView::saveAllAsksBeforeReplacing_data()
+{
+    // a.jpg has drawings beside it; there, a.jpg has drawings of its own
+    // and b.png has drawings left by an earlier picture of that name.
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("forAll");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("keptBoth");
+    QTest::addColumn<bool>("unclashedCopied");
+    QTest::newRow("replace, asked for each") << "Replace" << false << 2 << true << false << true;
+    QTest::newRow("replace for all, asked once") << "Replace" << true << 1 << true << false << true;
+    QTest::newRow("skip, asked for each") << "Skip" << false << 2 << false << false << true;
+    QTest::newRow("skip for all, asked once") << "Skip" << true << 1 << false << false << true;
+    QTest::newRow("keep both, asked for each") << "Keep Both" << false << 2 << false << true << true;
+    QTest::newRow("keep both for all, asked once") << "Keep Both" << true << 1 << false << true << true;
+    QTest::newRow("cancel stops at the first") << "Cancel" << false << 1 << false << false << false;
+}
+
+void TestPhotoView::saveAllAsksBeforeReplacing()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, forAll);
+    QFETCH(int, asked);
+    QFETCH(bool, replaced);
+    QFETCH(bool, keptBoth);
+    QFETCH(bool, unclashedCopied);
+    const QString a = makePicture(dir.filePath(QStringLiteral("a.jpg")), QSize(40, 30), Qt::red);
+    const QString b = makePicture(dir.filePath(QStringLiteral("b.png")), QSize(30, 40), Qt::blue);
+    const QString c = makePicture(dir.filePath(QStringLiteral("c.jpg")), QSize(20, 20), Qt::yellow);
+    writeFile(annotationsOf(a), "{\"drawings\": \"of a\"}");
+    QTemporaryDir out;
+    const QString oldA = makePicture(out.filePath(QStringLiteral("a.jpg")), QSize(8, 8), Qt::green);
+    const QString oldB = makePicture(out.filePath(QStringLiteral("b.png")), QSize(8, 8), Qt::green);
+    writeFile(annotationsOf(oldA), "{\"drawings\": \"of the old a\"}");
+    writeFile(annotationsOf(oldB), "{\"drawings\": \"of an older b\"}");
+    const QByteArray oldABytes = contentOf(oldA), oldBBytes = contentOf(oldB);
+
+    auto v = view();
+    v->show();
+    for (const QString &photo : {a, b, c})
+        v->new_file(photo);
+    v->setCurrentIndex(modelOf(*v)->index(0, 0));
+    UrlCatcher desktop;
+    ClashAnswerer clashes(answer, forAll);
+    auto chooser = answerFileDialog(out.path(), QString());
+    MenuChooser menu(QStringLiteral("Save All"));
+    v->ShowContextMenu(v->visualRect(modelOf(*v)->index(0, 0)).center());
+    QTRY_COMPARE(chooser->answered, 1);
+    QCOMPARE(clashes.asked(), asked);
+    QCOMPARE(clashes.texts.size(), asked); // and nothing failed
+    QVERIFY2(clashes.texts.first().contains(QLatin1String("a.jpg")), qPrintable(clashes.texts.first()));
+
+    QCOMPARE(contentOf(oldA) == contentOf(a), replaced);
+    QCOMPARE(contentOf(oldA) == oldABytes, !replaced);
+    QCOMPARE(contentOf(oldB) == contentOf(b), replaced);
+    // The drawings go with their picture: a's replace the old a's, and
+    // those left by an older b go to the trash rather than onto b.
+    QCOMPARE(contentOf(annotationsOf(oldA)),
+             replaced ? contentOf(annotationsOf(a)) : QByteArray("{\"drawings\": \"of the old a\"}"));
+    QCOMPARE(QFileInfo::exists(annotationsOf(oldB)), !replaced);
+    if (replaced)
+        QCOMPARE(contentOf(trashed(annotationsOf(oldB))), QByteArray("{\"drawings\": \"of an older b\"}"));
+
+    const QString bothA = out.filePath(QStringLiteral("a_1.jpg"));
+    const QString bothB = out.filePath(QStringLiteral("b_1.png"));
+    QCOMPARE(QFileInfo::exists(bothA), keptBoth);
+    QCOMPARE(QFileInfo::exists(bothB), keptBoth);
+    if (keptBoth) {
+        QCOMPARE(contentOf(bothA), contentOf(a));
+        QCOMPARE(contentOf(annotationsOf(bothA)), contentOf(annotationsOf(a)));
+        QVERIFY(!QFileInfo::exists(annotationsOf(bothB)));
+        QCOMPARE(contentOf(oldA), oldABytes);
+        QCOMPARE(contentOf(oldB), oldBBytes);
+    }
+    QCOMPARE(contentOf(out.filePath(QStringLiteral("c.jpg"))) == contentOf(c), unclashedCopied);
+    QCOMPARE(desktop.urls.size(), answer == QLatin1String("Cancel") ? 0 : 1);
+    for (const QString &photo : {a, b, c})
+        QVERIFY(QFileInfo::exists(photo));
+}
+
+void TestPhotoView::saveAsTakesTheDrawingsAlong_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a copy") << "copy.jpg";
+    QTest::newRow("converted") << "copy.png";
+}
+
+void TestPhotoView::saveAsTakesTheDrawingsAlong()
+{
+    QFETCH(QString, name);
+    const QString source = makePicture(dir.filePath(QStringLiteral("drawn.jpg")), QSize(64, 48));
+    writeFile(annotationsOf(source), "{\"drawings\": 1}");
+    auto v = view();
+    v->show();
+    v->new_file(source);
+    const QModelIndex target = modelOf(*v)->index(0, 0);
+    v->setCurrentIndex(target);
+    QTemporaryDir out;
+    auto answerer = answerFileDialog(out.path(), name);
+    MenuChooser chooser(QStringLiteral("Save as"));
+    v->ShowContextMenu(v->visualRect(target).center());
+    QTRY_COMPARE(answerer->answered, 1);
+    QTRY_VERIFY(QFileInfo::exists(out.filePath(name)));
+    QCOMPARE(contentOf(annotationsOf(out.filePath(name))), QByteArray("{\"drawings\": 1}"));
+    QCOMPARE(contentOf(annotationsOf(source)), QByteArray("{\"drawings\": 1}"));
+}
+
+void TestPhotoView::sameNamesKeepTheirOwnThumbnails_data()
+{
+    QTest::addColumn<int>("removed");
+    QTest::newRow("the first removed") << 0;
+    QTest::newRow("the second removed") << 1;
+}
+
+void TestPhotoView::sameNamesKeepTheirOwnThumbnails()
+{
+    QFETCH(int, removed);
+    QDir().mkpath(dir.filePath(QStringLiteral("A")));
+    QDir().mkpath(dir.filePath(QStringLiteral("B")));
+    const QStringList photos = {makePicture(dir.filePath(QStringLiteral("A/same.jpg")), QSize(200, 150), Qt::red),
+                                makePicture(dir.filePath(QStringLiteral("B/same.jpg")), QSize(200, 150), Qt::blue)};
+    const QList<QColor> colours = {Qt::red, Qt::blue};
+    auto v = view();
+    v->show();
+    for (const QString &photo : photos)
+        v->new_file(photo);
+    const QStringList thumbnails = {PhotoView::thumbnailPath(photos.at(0)), PhotoView::thumbnailPath(photos.at(1))};
+    QVERIFY(thumbnails.at(0) != thumbnails.at(1));
+    for (int row = 0; row < 2; ++row) {
+        QVERIFY(near(QImage(thumbnails.at(row)).pixelColor(10, 10), colours.at(row)));
+        QVERIFY2(near(iconColour(*v, row), colours.at(row)), qPrintable(iconColour(*v, row).name()));
+    }
+
+    const QModelIndex target = modelOf(*v)->index(removed, 0);
+    v->setCurrentIndex(target);
+    MenuChooser chooser(QStringLiteral("Delete"));
+    v->ShowContextMenu(v->visualRect(target).center());
+    QCOMPARE(v->count(), 1);
+    const int kept = 1 - removed;
+    QVERIFY(!QFileInfo::exists(thumbnails.at(removed)));
+    QVERIFY(QFileInfo::exists(thumbnails.at(kept)));
+    QVERIFY(near(iconColour(*v, 0), colours.at(kept)));
+
+    // A later run shows the one left with its own thumbnail.
+    v.reset();
+    auto again = view();
+    again->loadData();
+    QCOMPARE(again->count(), 1);
+    QVERIFY(near(iconColour(*again, 0), colours.at(kept)));
+}
+
+void TestPhotoView::replacedPictureGetsANewThumbnail()
+{
+    const QString photo = makePicture(dir.filePath(QStringLiteral("again.jpg")), QSize(200, 150), Qt::red);
+    {
+        auto v = view();
+        v->new_file(photo);
+    }
+    const QString before = PhotoView::thumbnailPath(photo);
+    QVERIFY(QFileInfo::exists(before));
+    // Another picture under the same name, as a copy over it leaves it.
+    QFile::remove(photo);
+    makePicture(photo, QSize(300, 150), Qt::green);
+    auto v = view();
+    v->loadData();
+    QVERIFY(near(iconColour(*v, 0), Qt::green));
+    QVERIFY(PhotoView::thumbnailPath(photo) != before);
+    QCOMPARE(QImage(PhotoView::thumbnailPath(photo)).size(), QSize(144, 72));
+}
+
+void TestPhotoView::formerThumbnailNamesAreStillRead_data()
+{
+    QTest::addColumn<bool>("olderThanPicture");
+    QTest::newRow("made after its picture: read") << false;
+    QTest::newRow("older than the picture: another picture's, made anew") << true;
+}
+
+void TestPhotoView::formerThumbnailNamesAreStillRead()
+{
+    QFETCH(bool, olderThanPicture);
+    QDir().mkpath(PhotoView::dataFolder());
+    const QString former = PhotoView::dataFolder() + QStringLiteral("/old.jpg");
+    const QString photo = dir.filePath(QStringLiteral("old.jpg"));
+    if (olderThanPicture) {
+        makePicture(former, QSize(144, 108), Qt::magenta);
+        QVERIFY(setModified(former, QDateTime::currentDateTime().addDays(-1)));
+        makePicture(photo, QSize(400, 300), Qt::green);
+    } else {
+        makePicture(photo, QSize(400, 300), Qt::green);
+        QVERIFY(setModified(photo, QDateTime::currentDateTime().addDays(-1)));
+        makePicture(former, QSize(144, 108), Qt::magenta);
+    }
+    writeList({photo});
+    auto v = view();
+    v->loadData();
+    QVERIFY2(near(iconColour(*v, 0), olderThanPicture ? QColor(Qt::green) : QColor(Qt::magenta)),
+             qPrintable(iconColour(*v, 0).name()));
+    QCOMPARE(QFileInfo::exists(PhotoView::thumbnailPath(photo)), olderThanPicture);
+    QVERIFY(QFileInfo::exists(former)); // never removed: another entry may show it
+}
+
+void TestPhotoView::brokenThumbnailIsNeverReused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut short") << jpegClaiming(144, 108).left(40);
+}
+
+void TestPhotoView::brokenThumbnailIsNeverReused()
+{
+    QFETCH(QByteArray, content);
+    const QString photo = makePicture(dir.filePath(QStringLiteral("p.jpg")), QSize(200, 150), Qt::blue);
+    QDir().mkpath(ThumbnailCache(PhotoView::dataFolder()).thumbnailFolder());
+    writeFile(PhotoView::thumbnailPath(photo), content);
+    writeList({photo});
+    auto v = view();
+    v->loadData();
+    QVERIFY(near(iconColour(*v, 0), Qt::blue));
+    QCOMPARE(QImage(PhotoView::thumbnailPath(photo)).size(), QSize(144, 108));
+}
+
+void TestPhotoView::fullDiskLeavesNoBrokenThumbnail()
+{
+    const QString photo = makePicture(dir.filePath(QStringLiteral("big.png")), QSize(1000, 750), Qt::darkGreen);
+    auto v = view();
+    {
+        FileSizeLimit limit(64); // less than any thumbnail takes
+        v->new_file(photo);
+    }
+    QCOMPARE(v->count(), 1);
+    // Shown all the same, from memory; nothing broken is kept for later.
+    QVERIFY(near(iconColour(*v, 0), Qt::darkGreen));
+    QCOMPARE(thumbnailFiles(), QStringList());
+    auto again = view(QStringLiteral("scratch"));
+    again->new_file(photo);
+    QCOMPARE(QImage(PhotoView::thumbnailPath(photo)).size(), QSize(144, 108));
+}
+
+void TestPhotoView::unchangedListIsNeverWritten()
+{
+    const QString a = makePicture(dir.filePath(QStringLiteral("a.jpg")));
+    writeList({a});
+    const QString list = PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db");
+    {
+        auto v = view();
+        v->loadData();
+        QCOMPARE(v->count(), 1);
+        // Meanwhile another instance adds a capture to the list.
+        writeList({a, dir.filePath(QStringLiteral("b.jpg"))});
+    }
+    QCOMPARE(pathsInList(), (QStringList{a, dir.filePath(QStringLiteral("b.jpg"))}));
+    {
+        auto v = view();
+        v->loadData();
+        v->new_file(makePicture(dir.filePath(QStringLiteral("c.jpg"))));
+    } // changed: written
+    QCOMPARE(pathsInList().size(), 3);
+}
+
+void TestPhotoView::missingEntriesStayAndAreShownMissing()
+{
+    // The second photo is on a drive that is not mounted.
+    const QString here = makePicture(dir.filePath(QStringLiteral("here.jpg")));
+    const QString away = dir.filePath(QStringLiteral("drive/away.jpg"));
+    writeList({here, away});
+    auto v = view();
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    v->loadData();
+    QCOMPARE(v->count(), 2);
+    const QModelIndex missing = modelOf(*v)->index(1, 0);
+    QVERIFY(modelOf(*v)->index(0, 0).data(GalleryModel::PresentRole).toBool());
+    QVERIFY(!missing.data(GalleryModel::PresentRole).toBool());
+    QVERIFY(missing.data(Qt::ToolTipRole).toString().startsWith(away + QLatin1Char('\n')));
+    QVERIFY(missing.data(Qt::ToolTipRole).toString().contains(QLatin1String("cannot be found")));
+    QCOMPARE(missing.data(Qt::DisplayRole).toString(), QStringLiteral("away.jpg"));
+    QVERIFY(qvariant_cast<QIcon>(missing.data(Qt::DecorationRole)).isNull());
+
+    // No large picture for it, and opening it says why nothing opens.
+    QSignalSpy in(v.get(), SIGNAL(mouseInItem(const QString &)));
+    QSignalSpy out(v.get(), SIGNAL(mouseOutItem()));
+    QMouseEvent move(QEvent::MouseMove, v->visualRect(missing).center(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(v->viewport(), &move);
+    QCOMPARE(in.count(), 0);
+    QCOMPARE(out.count(), 1);
+    {
+        MessageBoxAnswerer boxes;
+        v->OpenItem(missing);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(away), qPrintable(boxes.texts.first()));
+    }
+    QVERIFY(v->previews.isEmpty());
+    // Preview windows step over it.
+    QCOMPARE(GalleryModel::presentRow(v->galleryModel()->entries(), 1, 1), -1);
+    QCOMPARE(GalleryModel::presentRow(v->galleryModel()->entries(), 1, -1), 0);
+    QVERIFY(!v->photoAt(1)->isPresent());
+
+    v.reset(); // nothing changed: the list stays as it was
+    QCOMPARE(pathsInList(), (QStringList{here, away}));
+}
+
+void TestPhotoView::missingEntriesAreRemovedOnPurpose_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("remove missing entries, yes") << "menu" << "yes" << QStringList{"a.jpg", "c.jpg"};
+    QTest::newRow("remove missing entries, no") << "menu" << "no" << QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg"};
+    QTest::newRow("delete key on one of them") << "key" << "yes" << QStringList{"a.jpg", "c.jpg", "d.jpg"};
+}
+
+void TestPhotoView::missingEntriesAreRemovedOnPurpose()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, left);
+    const QString a = makePicture(dir.filePath(QStringLiteral("a.jpg")));
+    const QString c = makePicture(dir.filePath(QStringLiteral("c.jpg")));
+    writeList({a, dir.filePath(QStringLiteral("gone/b.jpg")), c, dir.filePath(QStringLiteral("gone/d.jpg"))});
+    auto v = view();
+    v->show();
+    v->loadData();
+    MessageBoxAnswerer boxes(answer == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No);
+    if (how == QLatin1String("menu")) {
+        v->setCurrentIndex(modelOf(*v)->index(0, 0));
+        MenuChooser chooser(QStringLiteral("Remove missing entries"));
+        v->ShowContextMenu(v->visualRect(modelOf(*v)->index(0, 0)).center());
+        QCOMPARE(boxes.titles, QStringList{QStringLiteral("Remove missing entries")});
+        QVERIFY2(boxes.texts.first().contains(QLatin1String("cannot be found: 2.")), qPrintable(boxes.texts.first()));
+    } else {
+        v->selectionModel()->select(modelOf(*v)->index(1, 0), QItemSelectionModel::Select);
+        QTest::keyClick(v.get(), Qt::Key_Delete);
+    }
+    QStringList names;
+    for (int row = 0; row < v->count(); ++row)
+        names << QFileInfo(v->pathAt(row)).fileName();
+    QCOMPARE(names, left);
+    QTRY_COMPARE_WITH_TIMEOUT(pathsInList().size(), left.size(), 10000);
+    QVERIFY(QFileInfo::exists(a) && QFileInfo::exists(c));
+}
+
+void TestPhotoView::missingEntryComesBackWithItsDrive()
+{
+    const QString away = dir.filePath(QStringLiteral("drive/photo.jpg"));
+    writeList({away});
+    auto v = view();
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    v->loadData();
+    const QModelIndex entry = modelOf(*v)->index(0, 0);
+    QVERIFY(!entry.data(GalleryModel::PresentRole).toBool());
+    QDir().mkpath(dir.filePath(QStringLiteral("drive")));
+    makePicture(away, QSize(200, 150), Qt::blue); // mounted again
+    QTRY_VERIFY_WITH_TIMEOUT(entry.data(GalleryModel::PresentRole).toBool(), 20000);
+    QVERIFY(near(iconColour(*v, 0), Qt::blue));
+    QCOMPARE(entry.data(Qt::ToolTipRole).toString(), away);
+}
+
+void TestPhotoView::recordingIsListedWhileItRuns_data()
+{
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<int>("listed");
+    QTest::newRow("a recording") << QByteArray("ftyp and more") << 1;
+    QTest::newRow("nothing reached the disk") << QByteArray() << 0;
+}
+
+void TestPhotoView::recordingIsListedWhileItRuns()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(int, listed);
+    const QString video = dir.filePath(QStringLiteral("250314090503007.mp4"));
+    makePicture(dir.filePath(QStringLiteral("250314090503007.jpg")));
+    writeFile(video, QByteArray());
+    auto v = view(QStringLiteral("VideolistView"));
+    v->show();
+    v->recordingStarted(video);
+    QCOMPARE(v->count(), 1);
+    QVERIFY(modelOf(*v)->index(0, 0).data(GalleryModel::InProgressRole).toBool());
+    QVERIFY(!modelOf(*v)->index(0, 0).data(GalleryModel::DurationRole).isValid());
+    // In the list while it runs: a crash or a kill loses none of it.
+    QTRY_COMPARE_WITH_TIMEOUT(pathsInList(QStringLiteral("VideolistView")), QStringList{video}, 10000);
+
+    writeFile(video, written);
+    if (written.isEmpty()) {
+        QFile::remove(video);
+        v->recordingFinished(video);
+    } else {
+        v->new_file(video); // as the window tells of a stopped recording
+    }
+    QCOMPARE(v->count(), listed);
+    if (listed)
+        QVERIFY(!modelOf(*v)->index(0, 0).data(GalleryModel::InProgressRole).toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(pathsInList(QStringLiteral("VideolistView")).size(), listed, 10000);
+}
+
+void TestPhotoView::saveAsStartsAtThePhoto()
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("session")));
+    const QString photo = makePicture(dir.filePath(QStringLiteral("session/slide.png")));
+    auto v = view();
+    v->show();
+    v->new_file(photo);
+    const QModelIndex target = modelOf(*v)->index(0, 0);
+    v->setCurrentIndex(target);
+    QString folder, name, title, filter;
+    DialogAnswerer<QFileDialog> answerer([&](QFileDialog *dialog) {
+        folder = dialog->directory().absolutePath();
+        name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        title = dialog->windowTitle();
+        filter = dialog->selectedNameFilter();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    MenuChooser chooser(QStringLiteral("Save as"));
+    v->ShowContextMenu(v->visualRect(target).center());
+    QTRY_COMPARE(answerer.answered, 1);
+    QCOMPARE(folder, dir.filePath(QStringLiteral("session")));
+    QCOMPARE(name, QStringLiteral("slide.png"));
+    QCOMPARE(title, QStringLiteral("Save as"));
+    QCOMPARE(filter, QStringLiteral("*.png"));
+}
+
+void TestPhotoView::saveAllStartsInAFolderThatExists_data()
+{
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("startsThere");
+    QTest::newRow("the last one used") << "@last" << true;
+    QTest::newRow("the last one used is gone") << "@gone/away" << false;
+    QTest::newRow("none used yet") << "" << false;
+}
+
+void TestPhotoView::saveAllStartsInAFolderThatExists()
+{
+    QFETCH(QString, last);
+    QFETCH(bool, startsThere);
+    last.replace(QLatin1Char('@'), dir.path() + QLatin1Char('/'));
+    if (startsThere)
+        QDir().mkpath(last);
+    const QString photo = makePicture(dir.filePath(QStringLiteral("s.jpg")));
+    auto v = view();
+    v->show();
+    v->new_file(photo);
+    v->setSaveAllFolder(last);
+    v->setCurrentIndex(modelOf(*v)->index(0, 0));
+    QString folder, title;
+    bool foldersOnly = false;
+    QTemporaryDir out;
+    DialogAnswerer<QFileDialog> answerer([&](QFileDialog *dialog) {
+        folder = dialog->directory().absolutePath();
+        title = dialog->windowTitle();
+        foldersOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
+        dialog->setDirectory(out.path());
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(out.path());
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QSignalSpy chosen(v.get(), SIGNAL(saveAllFolderChosen(const QString &)));
+    UrlCatcher desktop;
+    MenuChooser chooser(QStringLiteral("Save All"));
+    v->ShowContextMenu(v->visualRect(modelOf(*v)->index(0, 0)).center());
+    QTRY_COMPARE(answerer.answered, 1);
+    QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+    if (startsThere)
+        QCOMPARE(folder, last);
+    QCOMPARE(title, QStringLiteral("Save All Into Folder"));
+    QVERIFY(foldersOnly);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first().at(0).toString(), out.path());
+    QCOMPARE(v->saveAllFolder(), out.path()); // where the next one starts
+}
+
+void TestPhotoView::openContainingFolderWithoutFileManagerSaysSo()
+{
+    const QString photo = makePicture(dir.filePath(QStringLiteral("f.jpg")));
+    auto v = view();
+    v->show();
+    v->new_file(photo);
+    const QModelIndex target = modelOf(*v)->index(0, 0);
+    v->setCurrentIndex(target);
+    // No handler, and no xdg-open or any other opener to be found.
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir empty;
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    MessageBoxAnswerer boxes;
+    MenuChooser chooser(QStringLiteral("Open containing folder"));
+    v->ShowContextMenu(v->visualRect(target).center());
+    qputenv("PATH", path);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(QDir::toNativeSeparators(dir.path())), qPrintable(boxes.texts.first()));
+    QVERIFY(boxes.texts.first().startsWith(QLatin1String("No program to show the folder")));
+}
+
+void TestPhotoView::hoverPictureGoesWithItsEntry_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Delete") << "Delete";
+    QTest::newRow("Delete All") << "Delete All";
+    QTest::newRow("Delete key") << "key";
+}
+
+void TestPhotoView::hoverPictureGoesWithItsEntry()
+{
+    QFETCH(QString, how);
+    auto v = view();
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    v->new_file(makePicture(dir.filePath(QStringLiteral("h.jpg"))));
+    const QModelIndex entry = modelOf(*v)->index(0, 0);
+    QSignalSpy in(v.get(), SIGNAL(mouseInItem(const QString &)));
+    QSignalSpy out(v.get(), SIGNAL(mouseOutItem()));
+    QMouseEvent move(QEvent::MouseMove, v->visualRect(entry).center(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(v->viewport(), &move);
+    QCOMPARE(in.count(), 1);
+    MessageBoxAnswerer boxes(QMessageBox::Yes);
+    v->setCurrentIndex(entry);
+    if (how == QLatin1String("key")) {
+        v->selectionModel()->select(entry, QItemSelectionModel::Select);
+        QTest::keyClick(v.get(), Qt::Key_Delete);
+    } else {
+        MenuChooser chooser(how);
+        v->ShowContextMenu(v->visualRect(entry).center());
+    }
+    QCOMPARE(v->count(), 0);
+    QVERIFY(out.count() >= 1); // the main window hides the picture on it
+}
+
+void TestPhotoView::listThatIsNoFileIsReportedOnce()
+{
+    // The list is a link to a FIFO: never written through, told once,
+    // and the program goes on.
+    QDir().mkpath(PhotoView::dataFolder());
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString list = PhotoView::dataFolder() + QStringLiteral("/PhotolistView.db");
+    QVERIFY(QFile::link(fifo, list));
+    MessageBoxAnswerer boxes;
+    {
+        auto v = view();
+        v->show();
+        QVERIFY(v->loadData());
+        v->new_file(makePicture(dir.filePath(QStringLiteral("a.jpg"))));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 10000);
+        QVERIFY2(boxes.texts.first().contains(list), qPrintable(boxes.texts.first()));
+        v->new_file(makePicture(dir.filePath(QStringLiteral("b.jpg"))));
+        QVERIFY(!v->saveData()); // tried again at once: not told again
+        QCOMPARE(v->count(), 2);
+    }
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY(QFileInfo(list).isSymLink());
+    QVERIFY(!QFileInfo(fifo).isFile() && QFileInfo::exists(fifo));
 }
 
 ORVELLE_TEST_MAIN(TestPhotoView)

@@ -98,9 +98,10 @@ struct Window
         return window->findChild<QPushButton *>(QLatin1String(name));
     }
     DiagramScene *scene() const { return window->diagramScene(); }
-    void close()
+    // Discard leaves the drawings' file as it was; Save writes it.
+    void close(QMessageBox::StandardButton answer = QMessageBox::Discard)
     {
-        MessageBoxAnswerer discard(QMessageBox::Discard);
+        MessageBoxAnswerer answering(answer);
         window->close();
         QTRY_VERIFY_WITH_TIMEOUT(!window, 20000);
     }
@@ -181,7 +182,7 @@ void TestMeasurementPanel::annotationsSurviveCloseAndReopen()
         actionNamed(w.window, QString::fromUtf8("\u00b5m"))->trigger();
         drawn = describeAll(*w.scene());
         QCOMPARE(drawn.size(), 10);
-        w.close();
+        w.close(QMessageBox::Save);
     }
     QVERIFY(QFileInfo::exists(AnnotationSidecar::pathFor(photo)));
     QCOMPARE(fileBytes(photo), photoBytes); // the photo is never touched
@@ -256,7 +257,7 @@ void TestMeasurementPanel::steppingKeepsEachPhotosAnnotations()
     PreviewWindow window(nullptr, list, 0, map);
     window.diagramScene()->addScaleBar();
     {
-        MessageBoxAnswerer discard(QMessageBox::Discard);
+        MessageBoxAnswerer save(QMessageBox::Save);
         window.nextPic();
     }
     QCOMPARE(window.currentRow(), 1);
