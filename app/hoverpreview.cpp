@@ -3,6 +3,7 @@
 #include "capture/framelabel.h"
 #include "gallery/picturedecoder.h"
 
+#include <QAbstractItemModel>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -20,6 +21,12 @@ HoverPreview::HoverPreview(QWidget *window, FrameLabel *liveView, QLabel *readOu
 bool HoverPreview::isActive() const
 {
     return m_active;
+}
+
+void HoverPreview::follow(const QAbstractItemModel *entries)
+{
+    connect(entries, &QAbstractItemModel::rowsRemoved, this, &HoverPreview::hide);
+    connect(entries, &QAbstractItemModel::modelReset, this, &HoverPreview::hide);
 }
 
 void HoverPreview::show(const QString &path)

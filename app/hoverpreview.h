@@ -5,6 +5,7 @@
 #include <QString>
 
 class FrameLabel;
+class QAbstractItemModel;
 class QLabel;
 class QWidget;
 
@@ -23,6 +24,9 @@ public:
     // Whether the pointer is over an entry: the read-out is not the live
     // picture's to change.
     bool isActive() const;
+    // Entries taken out of `entries` end the picture: left over the live
+    // view, it would look like a frozen camera.
+    void follow(const QAbstractItemModel *entries);
 
 public slots:
     // The pointer is over the entry of the picture at `path`.

@@ -223,6 +223,7 @@ void MainWindow::connectMySlots()
     connect(languageMenu, SIGNAL(languageChanged()), this, SLOT(retranslate()));
     connect(viewOptions, SIGNAL(stampChanged(bool)), this, SLOT(setStamp(bool)));
     connect(hoverPreview, &HoverPreview::ended, this, &MainWindow::updateSizeInfo);
+    hoverPreview->follow(ui->PhotolistView->model());
 
     // The camera's news, and the commands it carries to the pipeline.
     connect(session, &CameraSession::newFrame, this, &MainWindow::updateFrame);

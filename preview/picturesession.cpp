@@ -91,16 +91,28 @@ void PictureSession::stepBack()
 {
     if (!m_photos || m_row <= 0 || size_t(m_row) >= m_photos->size())
         return;
-    if (newPicture((*m_photos)[size_t(m_row - 1)]->get_fullpath()))
-        --m_row;
+    stepTo(-1);
 }
 
 void PictureSession::stepForward()
 {
     if (!m_photos || m_row < 0 || m_row >= int(m_photos->size()) - 1)
         return;
-    if (newPicture((*m_photos)[size_t(m_row + 1)]->get_fullpath()))
-        ++m_row;
+    stepTo(+1);
+}
+
+void PictureSession::stepTo(int direction)
+{
+    // Entries whose files cannot be seen (a drive that is not mounted) are
+    // passed over, so that stepping is not stuck at them.
+    int row = m_row + direction;
+    while (row >= 0 && row < int(m_photos->size())
+           && !QFileInfo::exists((*m_photos)[size_t(row)]->get_fullpath()))
+        row += direction;
+    if (row < 0 || row >= int(m_photos->size()))
+        return;
+    if (newPicture((*m_photos)[size_t(row)]->get_fullpath()))
+        m_row = row;
 }
 
 bool PictureSession::newPicture(const QString &path)

@@ -85,6 +85,8 @@ private:
     void showPicture(const QPixmap &pixmap);
     void restoreAnnotations();
     void saveAnnotations();
+    // Steps one entry in `direction` (-1 or +1), past any whose file is missing.
+    void stepTo(int direction);
     int askToSave();
     bool save();
     void writeBackResolution();

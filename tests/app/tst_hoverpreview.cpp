@@ -5,6 +5,7 @@
 #include "testharness.h"
 
 #include <QLabel>
+#include <QStringListModel>
 #include <QTemporaryDir>
 
 namespace {
@@ -44,6 +45,8 @@ private slots:
     void missingFileShowsNothing();
     void pictureCoversTheLiveView();
     void leavingEndsIt();
+    void removedEntryEndsIt_data();
+    void removedEntryEndsIt();
 
 private:
     QString picture(const QString &name, QSize size, Qt::GlobalColor colour);
@@ -98,6 +101,30 @@ void TestHoverPreview::leavingEndsIt()
     QVERIFY(!hover.shown());
     QVERIFY(!hover.preview.isActive());
     QCOMPARE(ended.count(), 1);
+}
+
+void TestHoverPreview::removedEntryEndsIt_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::newRow("Delete") << false;
+    QTest::newRow("Delete All") << true;
+}
+
+void TestHoverPreview::removedEntryEndsIt()
+{
+    QFETCH(bool, all);
+    Hover hover;
+    const QString path = picture(QStringLiteral("gone.png"), QSize(200, 100), Qt::green);
+    QStringListModel entries({path, path + QStringLiteral(".other")});
+    hover.preview.follow(&entries);
+    hover.preview.show(path);
+    QVERIFY(hover.shown());
+    if (all)
+        entries.setStringList({});
+    else
+        entries.removeRow(0);
+    QVERIFY(!hover.shown());
+    QVERIFY(!hover.preview.isActive());
 }
 
 ORVELLE_TEST_MAIN(TestHoverPreview)

@@ -98,10 +98,9 @@ struct Window
         return window->findChild<QPushButton *>(QLatin1String(name));
     }
     DiagramScene *scene() const { return window->diagramScene(); }
-    // Discard leaves the drawings' file as it was; Save writes it.
-    void close(QMessageBox::StandardButton answer = QMessageBox::Discard)
+    void close()
     {
-        MessageBoxAnswerer answering(answer);
+        MessageBoxAnswerer discard(QMessageBox::Discard);
         window->close();
         QTRY_VERIFY_WITH_TIMEOUT(!window, 20000);
     }
@@ -182,7 +181,12 @@ void TestMeasurementPanel::annotationsSurviveCloseAndReopen()
         actionNamed(w.window, QString::fromUtf8("\u00b5m"))->trigger();
         drawn = describeAll(*w.scene());
         QCOMPARE(drawn.size(), 10);
-        w.close(QMessageBox::Save);
+        // Saved with an export; Discard then leaves that file as it is.
+        std::unique_ptr<DialogAnswerer<QFileDialog>> answer;
+        answerFileDialog(answer, dir.filePath(QStringLiteral("kept-export.jpg")));
+        w.window->saveJPG();
+        QTRY_COMPARE_WITH_TIMEOUT(answer->answered, 1, 20000);
+        w.close();
     }
     QVERIFY(QFileInfo::exists(AnnotationSidecar::pathFor(photo)));
     QCOMPARE(fileBytes(photo), photoBytes); // the photo is never touched
@@ -257,8 +261,14 @@ void TestMeasurementPanel::steppingKeepsEachPhotosAnnotations()
     PreviewWindow window(nullptr, list, 0, map);
     window.diagramScene()->addScaleBar();
     {
-        MessageBoxAnswerer save(QMessageBox::Save);
+        // Kept with an export, the bar needs no question to be left.
+        std::unique_ptr<DialogAnswerer<QFileDialog>> answer;
+        answerFileDialog(answer, dir.filePath(QStringLiteral("s0-export.jpg")));
+        window.saveJPG();
+        QTRY_COMPARE_WITH_TIMEOUT(answer->answered, 1, 20000);
+        MessageBoxAnswerer none;
         window.nextPic();
+        QCOMPARE(none.texts.size(), 0);
     }
     QCOMPARE(window.currentRow(), 1);
     QCOMPARE(window.diagramScene()->items().size(), 1);

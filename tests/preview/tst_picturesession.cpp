@@ -12,6 +12,7 @@
 #include "scene/measureabstract.h"
 #include "testharness.h"
 
+#include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -45,6 +46,8 @@ private slots:
     void opensWithItsMagnificationAndPicture();
     void stepsWithinTheList_data();
     void stepsWithinTheList();
+    void stepsPastMissingFiles_data();
+    void stepsPastMissingFiles();
     void missingFileIsNoStep();
     void questionBeforeLeavingChanges_data();
     void questionBeforeLeavingChanges();
@@ -156,6 +159,36 @@ void TestPictureSession::stepsWithinTheList()
     QCOMPARE(scene->items().size(), 1);
     QCOMPARE(scene->sceneRect(), QRectF(0, 0, 640, 480));
     QCOMPARE(field->text(), QStringLiteral("None"));
+}
+
+void TestPictureSession::stepsPastMissingFiles_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QList<int>>("missing");
+    QTest::addColumn<int>("arrived");
+    QTest::newRow("on, over a missing one") << 0 << true << QList<int>{1} << 2;
+    QTest::newRow("back, over a missing one") << 2 << false << QList<int>{1} << 0;
+    QTest::newRow("on, none left: stays") << 0 << true << QList<int>{1, 2} << 0;
+}
+
+void TestPictureSession::stepsPastMissingFiles()
+{
+    QFETCH(int, row);
+    QFETCH(bool, forward);
+    QFETCH(QList<int>, missing);
+    QFETCH(int, arrived);
+    session->open(photos[size_t(row)]->get_fullpath(), &photos, row);
+    // As a drive that is not mounted leaves them: listed, not there.
+    for (int gone : missing)
+        QVERIFY(QFile::rename(photos[size_t(gone)]->get_fullpath(),
+                              photos[size_t(gone)]->get_fullpath() + QStringLiteral(".away")));
+    forward ? session->stepForward() : session->stepBack();
+    QCOMPARE(session->row(), arrived);
+    QCOMPARE(session->path(), photos[size_t(arrived)]->get_fullpath());
+    for (int gone : missing)
+        QVERIFY(QFile::rename(photos[size_t(gone)]->get_fullpath() + QStringLiteral(".away"),
+                              photos[size_t(gone)]->get_fullpath()));
 }
 
 void TestPictureSession::missingFileIsNoStep()
