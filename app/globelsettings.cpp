@@ -109,7 +109,7 @@ void GlobelSettings::loadSettings()
     showDateTimeString = store.value(QStringLiteral("ShowDateTimeString"), false).toBool();
     lastDeviceType = readDeviceType(store);
     showScaleBar = store.value(QStringLiteral("ShowScaleBar"), false).toBool();
-    calibrations.load(store);
+    calibrations.load(store, Magnification::screenDpi());
     stretchToFit = readSwitch(store, QStringLiteral("StretchToFit"), false);
 }
 
@@ -128,7 +128,7 @@ void GlobelSettings::saveSettings()
             store.setValue(QStringLiteral("ShowDateTimeString"), showDateTimeString);
             store.setValue(QStringLiteral("LastDeviceType"), lastDeviceType);
             store.setValue(QStringLiteral("ShowScaleBar"), showScaleBar);
-            calibrations.save(store);
+            calibrations.save(store, Magnification::screenDpi());
             store.setValue(QStringLiteral("StretchToFit"), stretchToFit);
         },
         &reason);
