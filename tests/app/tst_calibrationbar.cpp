@@ -80,6 +80,13 @@ void typeOver(QLineEdit *field, const QString &text)
     QTest::keyClicks(field, text);
 }
 
+// The colour the field's frame is drawn in, half-way down its left edge.
+QColor frameColour(QWidget *field)
+{
+    const QImage look = field->grab().toImage();
+    return look.pixelColor(0, look.height() / 2);
+}
+
 void leave(QWidget *field)
 {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
@@ -181,9 +188,12 @@ void TestCalibrationBar::aTextThatIsNoMagnificationChangesNothing()
     const double kept = GlobelSettings::instance()->calibrations.entries().first().pixelsPerMetre;
     QSignalSpy announced(GlobelSettings::instance(), SIGNAL(MagnificationChanged(float)));
 
+    const QColor red(0xd3, 0x2f, 0x2f);
+    QVERIFY(frameColour(bar.field) != red);
     typeOver(bar.field, typed);
     QCOMPARE(bar.field->text(), typed);
     QVERIFY(bar.field->isMarkedInvalid());
+    QCOMPARE(frameColour(bar.field), red);
     QCOMPARE(bar.field->toolTip(), MagnificationEdit::rangeText());
     QVERIFY(bar.field->toolTip().contains(QStringLiteral("1 to 10000")));
     QCOMPARE(bar.field->magnification(), 50.0);
@@ -194,6 +204,7 @@ void TestCalibrationBar::aTextThatIsNoMagnificationChangesNothing()
 
     QCOMPARE(bar.field->text(), QStringLiteral("50.000"));
     QVERIFY(!bar.field->isMarkedInvalid());
+    QVERIFY(frameColour(bar.field) != red);
     QCOMPARE(bar.field->toolTip(), inForceTip);
     QCOMPARE(bar.field->magnification(), 50.0);
     QCOMPARE(GlobelSettings::instance()->systemMagnification, 50.0f);
