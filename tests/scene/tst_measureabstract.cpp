@@ -6,9 +6,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 class TestMeasureAbstract : public QObject
 {
