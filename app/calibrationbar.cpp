@@ -3,14 +3,14 @@
 #include "app/globelsettings.h"
 #include "capture/camerasession.h"
 #include "capture/magnification.h"
+#include "capture/magnificationedit.h"
 
 #include <QComboBox>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QStatusBar>
 
-CalibrationBar::CalibrationBar(QWidget *window, const CameraSession *session, QLineEdit *field,
+CalibrationBar::CalibrationBar(QWidget *window, const CameraSession *session, MagnificationEdit *field,
                                QComboBox *list, QStatusBar *statusBar)
     : QObject(window)
     , m_window(window)
@@ -19,8 +19,9 @@ CalibrationBar::CalibrationBar(QWidget *window, const CameraSession *session, QL
     , m_list(list)
     , m_statusBar(statusBar)
 {
-    // Return applies the typed value as leaving the field does.
-    connect(m_field, &QLineEdit::returnPressed, this, [this] { applyTyped(m_field->text()); });
+    m_field->setNoneText(tr("None"));
+    // The field itself takes what is typed when the edit ends.
+    connect(m_field, &MagnificationEdit::magnificationTyped, this, &CalibrationBar::storeTyped);
     connect(m_list, QOverload<int>::of(&QComboBox::activated), this,
             &CalibrationBar::chooseFromList);
     showCalibrations();
@@ -47,12 +48,16 @@ void CalibrationBar::setCaptureSize(QSize size)
 
 void CalibrationBar::applyTyped(const QString &text)
 {
-    if (text.isEmpty() || text == tr("None"))
-        return;
-    if (const std::optional<double> value = Magnification::parse(text))
-        GlobelSettings::instance()->setSystemMagnification(float(*value));
-    else
-        m_field->setText(tr("None"));
+    if (text != m_field->text())
+        m_field->setText(text);
+    m_field->finishEditing();
+}
+
+void CalibrationBar::storeTyped(double magnification)
+{
+    // The store announces it, and the field shows what it keeps.
+    if (!GlobelSettings::instance()->setSystemMagnification(float(magnification)))
+        m_field->showMagnification(double(GlobelSettings::instance()->systemMagnification));
 }
 
 void CalibrationBar::fieldFocused(bool hasFocus)
@@ -83,7 +88,15 @@ void CalibrationBar::magnificationChanged()
     // Every writer of the magnification announces it; this is where it is
     // saved.
     GlobelSettings::instance()->saveSoon();
-    m_field->setText(GlobelSettings::instance()->magnificationText());
+    // The store keeps single precision: a value typed or put into force
+    // stays in the field, and on the photos, as it was given.
+    const float stored = GlobelSettings::instance()->systemMagnification;
+    double shown = double(stored);
+    if (m_applying)
+        shown = m_applied;
+    else if (float(m_field->magnification()) == stored)
+        shown = m_field->magnification();
+    m_field->showMagnification(shown);
     if (!m_applying)
         recordCalibration();
 }
@@ -100,11 +113,13 @@ void CalibrationBar::applyCalibration(bool force)
     m_calibratedSize = m_size;
     GlobelSettings *settings = GlobelSettings::instance();
     CalibrationBook &book = settings->calibrations;
+    const int dpi = Magnification::screenDpi();
     if (book.isEmpty()) {
         // The first camera since calibrations were kept: the magnification
         // used so far becomes its calibration at this size.
         if (Magnification::isValid(double(settings->systemMagnification))) {
-            book.record(tr("Default"), m_camera, m_size, double(settings->systemMagnification));
+            book.record(tr("Default"), m_camera, m_size,
+                        Magnification::toPixelsPerMetre(double(settings->systemMagnification), dpi));
             settings->saveSoon();
         }
         showCalibrations();
@@ -112,32 +127,41 @@ void CalibrationBar::applyCalibration(bool force)
     }
     const QString name = book.current();
     const CalibrationBook::InForce found = book.lookup(name, m_camera, m_size);
+    // What the camera's picture measures, as this screen's magnification.
+    const double magnification =
+        found.found() ? Magnification::fromPixelsPerMetre(found.pixelsPerMetre, dpi) : 0;
     QString message;
-    m_applying = true;
-    if (found.scaled(m_size)) {
-        settings->setSystemMagnification(float(found.magnification));
+    if (!Magnification::isValid(magnification)) {
+        // Another camera's magnification would measure wrongly here.
+        putInForce(0.5);
+        message = tr("No calibration \u201c%1\u201d for this camera yet: calibrate, or type the "
+                     "magnification.")
+                      .arg(name);
+    } else if (found.scaled(m_size)) {
+        putInForce(magnification);
         message = tr("Calibration \u201c%1\u201d made at %2 \u00d7 %3, scaled to %4 \u00d7 %5.")
                       .arg(name)
                       .arg(found.madeAt.width())
                       .arg(found.madeAt.height())
                       .arg(m_size.width())
                       .arg(m_size.height());
-    } else if (found.found()) {
-        settings->setSystemMagnification(float(found.magnification));
+    } else {
+        putInForce(magnification);
         message = tr("Calibration \u201c%1\u201d for %2 \u00d7 %3 in force.")
                       .arg(name)
                       .arg(m_size.width())
                       .arg(m_size.height());
-    } else {
-        // Another camera's magnification would measure wrongly here.
-        settings->setSystemMagnification(0.5f);
-        message = tr("No calibration \u201c%1\u201d for this camera yet: calibrate, or type the "
-                     "magnification.")
-                      .arg(name);
     }
-    m_applying = false;
     m_statusBar->showMessage(message, 10000);
     showCalibrations();
+}
+
+void CalibrationBar::putInForce(double magnification)
+{
+    m_applying = true;
+    m_applied = magnification;
+    GlobelSettings::instance()->setSystemMagnification(float(magnification));
+    m_applying = false;
 }
 
 void CalibrationBar::recordCalibration()
@@ -147,13 +171,16 @@ void CalibrationBar::recordCalibration()
     GlobelSettings *settings = GlobelSettings::instance();
     CalibrationBook &book = settings->calibrations;
     const QString name = book.current().isEmpty() ? tr("Default") : book.current();
-    const double magnification = double(settings->systemMagnification);
+    const int dpi = Magnification::screenDpi();
+    const double magnification = m_field->magnification();
     // The field giving back what is in force (a scaled calibration, read
     // back to its decimals) is no calibration made at this size.
     const CalibrationBook::InForce inForce = book.lookup(name, m_camera, m_size);
-    if (inForce.found() && Magnification::showAlike(magnification, inForce.magnification))
+    if (inForce.found()
+        && Magnification::showAlike(magnification, Magnification::fromPixelsPerMetre(inForce.pixelsPerMetre, dpi)))
         return;
-    book.record(name, m_camera, m_size, magnification);
+    book.record(name, m_camera, m_size,
+                Magnification::isValid(magnification) ? Magnification::toPixelsPerMetre(magnification, dpi) : 0);
     m_calibratedCamera = m_camera;
     m_calibratedSize = m_size;
     settings->saveSoon();
@@ -175,9 +202,10 @@ void CalibrationBar::showCalibrations()
     }
     m_list->setCurrentIndex(book.names().indexOf(book.current()));
 
-    // The field says which calibration it shows.
+    // The field says which calibration it shows, in the language now in use.
     const QString inForce = inForceText();
-    m_field->setToolTip(inForce);
+    m_field->setNoneText(tr("None"));
+    m_field->setRestingToolTip(inForce);
     m_list->setToolTip(inForce);
 }
 

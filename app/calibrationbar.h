@@ -7,8 +7,8 @@
 #include <QSize>
 
 class CameraSession;
+class MagnificationEdit;
 class QComboBox;
-class QLineEdit;
 class QStatusBar;
 class QWidget;
 
@@ -17,7 +17,9 @@ class QWidget;
 // the connected camera at its capture size, under the name chosen in the
 // list; another camera or size puts its own calibration into force (one
 // made at another size of the same camera serves scaled), and the status
-// bar says which.
+// bar says which. A calibration is kept as the pixels per metre the camera's
+// picture has, so that it measures the same on every screen; the field
+// shows the magnification they make on this one.
 class CalibrationBar : public QObject
 {
     Q_OBJECT
@@ -25,7 +27,7 @@ class CalibrationBar : public QObject
 public:
     // `window` parents the dialogs; `session` tells whether a camera is
     // connected.
-    CalibrationBar(QWidget *window, const CameraSession *session, QLineEdit *field,
+    CalibrationBar(QWidget *window, const CameraSession *session, MagnificationEdit *field,
                    QComboBox *list, QStatusBar *statusBar);
 
     // The camera connected.
@@ -39,8 +41,8 @@ public:
     void showCalibrations();
 
 public slots:
-    // The field's text, typed or left: stored as the magnification, or
-    // "None" again when it names none.
+    // The field's text, typed or left: stored as the magnification when it
+    // is one; anything else gives way to the magnification in force.
     void applyTyped(const QString &text);
     // A click into the field (true) or leaving it (false).
     void fieldFocused(bool hasFocus);
@@ -50,6 +52,7 @@ public slots:
 
 private slots:
     void chooseFromList(int index);
+    void storeTyped(double magnification);
 
 private:
     enum Command { Choose, New, Rename, Delete };
@@ -57,6 +60,8 @@ private:
     // Puts the calibration of the connected camera at its size into force,
     // unless it already is (or `force`), and says so in the status bar.
     void applyCalibration(bool force = false);
+    // Puts `magnification` into force, exactly, without recording it.
+    void putInForce(double magnification);
     // Keeps the magnification now in force as the current calibration of
     // the connected camera at its size.
     void recordCalibration();
@@ -68,7 +73,7 @@ private:
 
     QWidget *m_window;
     const CameraSession *m_session;
-    QLineEdit *m_field;
+    MagnificationEdit *m_field;
     QComboBox *m_list;
     QStatusBar *m_statusBar;
     // The camera connected and its size, and the camera and size whose
@@ -79,6 +84,9 @@ private:
     CameraKey m_calibratedCamera;
     QSize m_calibratedSize;
     bool m_applying = false;
+    // What is being put into force, at full precision: the settings keep
+    // it in single precision.
+    double m_applied = 0;
 };
 
 #endif // CALIBRATIONBAR_H

@@ -4,7 +4,7 @@
 #include "capture/camerachoice.h"
 #include "capture/capturefiles.h"
 #include "capture/framelabel.h"
-#include "capture/magnification.h"
+#include "capture/magnificationedit.h"
 #include "capture/mytimer.h"
 #include "gallery/fileoperations.h"
 #include "gallery/photoview.h"
@@ -20,7 +20,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QStatusBar>
@@ -83,10 +82,12 @@ void CaptureActions::setStampEnabled(bool on)
     m_stamp = on;
 }
 
-double CaptureActions::typedMagnification() const
+double CaptureActions::magnificationInForce() const
 {
-    // 0 (none) for anything the rule refuses.
-    return Magnification::parse(m_widgets.magnification->text()).value_or(0);
+    // A text still being typed counts as ending the edit would have it, so
+    // that the photo carries what the field shows afterwards.
+    m_widgets.magnification->finishEditing();
+    return m_widgets.magnification->magnification();
 }
 
 // Notices over the live view
@@ -200,7 +201,7 @@ void CaptureActions::capturePhoto()
     qCDebug(lcApp).noquote() << path;
 
     QString error;
-    if (!CaptureFiles::savePhoto(frame, path, typedMagnification(), 95, &error)) {
+    if (!CaptureFiles::savePhoto(frame, path, magnificationInForce(), 95, &error)) {
         qCWarning(lcApp).noquote() << "WARNING:" << error;
         m_widgets.statusBar->showMessage(tr("The photo could not be saved to %1").arg(path), 8000);
         return;
@@ -390,7 +391,7 @@ void CaptureActions::finishStill(const QString &stillFile)
         painter.drawText(QPoint(0, 40), QDateTime::currentDateTime().toString(
                                             QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     }
-    if (!CaptureFiles::savePhoto(image, jpg, typedMagnification(), 98))
+    if (!CaptureFiles::savePhoto(image, jpg, magnificationInForce(), 98))
         return;
     // The still was only the way to the photo, which is now complete.
     QFile::remove(stillFile);

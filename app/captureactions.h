@@ -6,10 +6,10 @@
 
 struct CameraFailure;
 class FrameLabel;
+class MagnificationEdit;
 class PhotoView;
 class QAction;
 class QLabel;
-class QLineEdit;
 class QStatusBar;
 class QTimer;
 class QWidget;
@@ -34,8 +34,8 @@ public:
         QAction *photo = nullptr;
         QAction *video = nullptr;
         QAction *timer = nullptr;
-        // Photos carry the magnification this field shows.
-        QLineEdit *magnification = nullptr;
+        // Photos carry the magnification in force in this field.
+        MagnificationEdit *magnification = nullptr;
         QStatusBar *statusBar = nullptr;
     };
 
@@ -94,7 +94,7 @@ private:
     // or empty when it could not be brought.
     QString importPicture(const QString &file, const QString &folder);
     static bool isListed(const PhotoView *gallery, const QString &path);
-    double typedMagnification() const;
+    double magnificationInForce() const;
 
     QWidget *m_window;
     Widgets m_widgets;

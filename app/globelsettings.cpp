@@ -110,7 +110,7 @@ void GlobelSettings::loadSettings()
     showDateTimeString = store.value(QStringLiteral("ShowDateTimeString"), false).toBool();
     lastDeviceType = readDeviceType(store);
     showScaleBar = store.value(QStringLiteral("ShowScaleBar"), false).toBool();
-    calibrations.load(store);
+    calibrations.load(store, Magnification::screenDpi());
     stretchToFit = readSwitch(store, QStringLiteral("StretchToFit"), false);
     importDir = store.value(QStringLiteral("Directorys/Import")).toString();
     saveAllDir = store.value(QStringLiteral("Directorys/SaveAll")).toString();
@@ -131,7 +131,7 @@ void GlobelSettings::saveSettings()
             store.setValue(QStringLiteral("ShowDateTimeString"), showDateTimeString);
             store.setValue(QStringLiteral("LastDeviceType"), lastDeviceType);
             store.setValue(QStringLiteral("ShowScaleBar"), showScaleBar);
-            calibrations.save(store);
+            calibrations.save(store, Magnification::screenDpi());
             store.setValue(QStringLiteral("StretchToFit"), stretchToFit);
             store.setValue(QStringLiteral("Directorys/Import"), importDir);
             store.setValue(QStringLiteral("Directorys/SaveAll"), saveAllDir);

@@ -1,23 +1,23 @@
 #include "maglineedit.h"
 
 MagLineEdit::MagLineEdit(QWidget *parent)
-    : QLineEdit(parent)
+    : MagnificationEdit(parent)
 {
 }
 
 void MagLineEdit::mousePressEvent(QMouseEvent *event)
 {
-    QLineEdit::mousePressEvent(event);
+    MagnificationEdit::mousePressEvent(event);
     emit focussed(true);
 }
 
 void MagLineEdit::focusInEvent(QFocusEvent *event)
 {
-    QLineEdit::focusInEvent(event);
+    MagnificationEdit::focusInEvent(event);
 }
 
 void MagLineEdit::focusOutEvent(QFocusEvent *event)
 {
-    QLineEdit::focusOutEvent(event);
+    MagnificationEdit::focusOutEvent(event);
     emit focussed(false);
 }

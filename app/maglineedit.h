@@ -1,10 +1,11 @@
 #ifndef MAGLINEEDIT_H
 #define MAGLINEEDIT_H
 
-#include <QLineEdit>
+#include "capture/magnificationedit.h"
 
-// The magnification field: tells when it is clicked and when it loses focus.
-class MagLineEdit : public QLineEdit
+// The main window's magnification field: tells when it is clicked and when
+// it loses focus.
+class MagLineEdit : public MagnificationEdit
 {
     Q_OBJECT
 

@@ -79,7 +79,8 @@ void MainWindow::initGui()
     magEdit->setObjectName(QStringLiteral("magEdit"));
     magLabel->setBuddy(magEdit);
     magEdit->setFixedWidth(88);
-    magEdit->setText(tr("None"));
+    magEdit->setNoneText(tr("None"));
+    magEdit->showMagnification(0);
     calibrationCombo = new QComboBox(this);
     calibrationCombo->setObjectName(QStringLiteral("calibrationCombo"));
     calibrationCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -12,6 +12,8 @@
 
 namespace {
 const QString Group = QStringLiteral("Calibrations");
+// No screen shows more dots per inch.
+constexpr int MaxDpi = 10000;
 
 bool isSaneSize(QSize size)
 {
@@ -26,6 +28,24 @@ double distance(QSize from, QSize to)
     const double shape =
         std::abs(std::log(double(from.width()) / from.height()) - std::log(double(to.width()) / to.height()));
     return std::abs(std::log(double(from.width()) / to.width())) + shape * 1e-3;
+}
+
+// The pixels per metre of the entry the store stands at; 0 when it holds
+// none that can be read. An entry without them holds the magnification it
+// was made at on a screen of its "Dpi", or, written before the resolution
+// was kept, of this screen.
+double readPixelsPerMetre(const QSettings &store, int screenDpi)
+{
+    bool number = false;
+    const double pixelsPerMetre = store.value(QStringLiteral("PixelsPerMetre")).toDouble(&number);
+    if (number)
+        return pixelsPerMetre;
+    const double magnification = store.value(QStringLiteral("Magnification")).toDouble(&number);
+    if (!number || !Magnification::isValid(magnification))
+        return 0;
+    bool known = false;
+    const int dpi = store.value(QStringLiteral("Dpi")).toInt(&known);
+    return Magnification::toPixelsPerMetre(magnification, known && dpi >= 1 && dpi <= MaxDpi ? dpi : screenDpi);
 }
 } // namespace
 
@@ -56,6 +76,11 @@ std::optional<CameraKey> CameraKey::fromString(const QString &text)
 CameraKey CameraKey::forDevice(const CaptureDevice &device)
 {
     return {device.vendorId, device.productId, device.serial, device.name};
+}
+
+bool CalibrationBook::isValidPixelsPerMetre(double pixelsPerMetre)
+{
+    return std::isfinite(pixelsPerMetre) && pixelsPerMetre >= 1 && pixelsPerMetre <= MaxPixelsPerMetre;
 }
 
 bool CalibrationBook::isValidName(const QString &name)
@@ -130,7 +155,7 @@ CalibrationBook::InForce CalibrationBook::lookup(const QString &name, const Came
         return {};
     const int exact = indexOf(name, camera, size);
     if (exact >= 0)
-        return {m_entries.at(exact).magnification, size};
+        return {m_entries.at(exact).pixelsPerMetre, size};
     const CameraCalibration *nearest = nullptr;
     for (const CameraCalibration &entry : m_entries) {
         if (entry.name != name || entry.camera != camera)
@@ -141,8 +166,8 @@ CalibrationBook::InForce CalibrationBook::lookup(const QString &name, const Came
     if (!nearest)
         return {};
     // The same field of view over more pixels: each pixel shows less.
-    const double scaled = nearest->magnification * size.width() / nearest->size.width();
-    if (!Magnification::isValid(scaled))
+    const double scaled = nearest->pixelsPerMetre * size.width() / nearest->size.width();
+    if (!isValidPixelsPerMetre(scaled))
         return {};
     return {scaled, nearest->size};
 }
@@ -155,12 +180,12 @@ bool CalibrationBook::knows(const CameraKey &camera) const
     return false;
 }
 
-void CalibrationBook::record(const QString &name, const CameraKey &camera, QSize size, double magnification)
+void CalibrationBook::record(const QString &name, const CameraKey &camera, QSize size, double pixelsPerMetre)
 {
     if (!isValidName(name) || !camera.isValid() || !isSaneSize(size))
         return;
     const int at = indexOf(name, camera, size);
-    if (!Magnification::isValid(magnification)) {
+    if (!isValidPixelsPerMetre(pixelsPerMetre)) {
         if (at >= 0)
             m_entries.removeAt(at);
         return;
@@ -171,15 +196,15 @@ void CalibrationBook::record(const QString &name, const CameraKey &camera, QSize
         m_names << name;
     }
     if (at >= 0) {
-        m_entries[at].magnification = magnification;
+        m_entries[at].pixelsPerMetre = pixelsPerMetre;
     } else if (m_entries.size() < MaxEntries) {
-        m_entries << CameraCalibration{name, camera, size, magnification};
+        m_entries << CameraCalibration{name, camera, size, pixelsPerMetre};
     }
     if (m_current.isEmpty())
         m_current = name;
 }
 
-void CalibrationBook::load(QSettings &store)
+void CalibrationBook::load(QSettings &store, int screenDpi)
 {
     m_entries.clear();
     m_names.clear();
@@ -199,12 +224,11 @@ void CalibrationBook::load(QSettings &store)
             CameraKey::fromString(store.value(QStringLiteral("Camera")).toString());
         bool wide = false;
         bool high = false;
-        bool number = false;
         entry.size = QSize(store.value(QStringLiteral("Width")).toInt(&wide),
                            store.value(QStringLiteral("Height")).toInt(&high));
-        entry.magnification = store.value(QStringLiteral("Magnification")).toDouble(&number);
+        entry.pixelsPerMetre = readPixelsPerMetre(store, screenDpi);
         if (!isValidName(entry.name) || !camera || !camera->isValid() || !wide || !high
-            || !isSaneSize(entry.size) || !number || !Magnification::isValid(entry.magnification))
+            || !isSaneSize(entry.size) || !isValidPixelsPerMetre(entry.pixelsPerMetre))
             continue;
         entry.camera = *camera;
         if (indexOf(entry.name, entry.camera, entry.size) >= 0)
@@ -222,7 +246,7 @@ void CalibrationBook::load(QSettings &store)
     store.endGroup();
 }
 
-void CalibrationBook::save(QSettings &store) const
+void CalibrationBook::save(QSettings &store, int screenDpi) const
 {
     store.remove(Group);
     store.beginGroup(Group);
@@ -236,7 +260,10 @@ void CalibrationBook::save(QSettings &store) const
         store.setValue(QStringLiteral("Camera"), entry.camera.toString());
         store.setValue(QStringLiteral("Width"), entry.size.width());
         store.setValue(QStringLiteral("Height"), entry.size.height());
-        store.setValue(QStringLiteral("Magnification"), entry.magnification);
+        store.setValue(QStringLiteral("PixelsPerMetre"), entry.pixelsPerMetre);
+        store.setValue(QStringLiteral("Magnification"),
+                       Magnification::fromPixelsPerMetre(entry.pixelsPerMetre, screenDpi));
+        store.setValue(QStringLiteral("Dpi"), screenDpi);
     }
     store.endArray();
     store.endGroup();

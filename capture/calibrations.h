@@ -36,14 +36,16 @@ struct CameraKey
     bool operator!=(const CameraKey &other) const { return !(*this == other); }
 };
 
-// A magnification measured with one camera at one capture size, under a
-// name (one per objective or zoom setting).
+// What one camera at one capture size shows of the object: how many pixels
+// of its picture make one metre, under a name (one per objective or zoom
+// setting). A fact of the optics: the magnification a screen shows for it
+// follows from the screen's resolution (Magnification).
 struct CameraCalibration
 {
     QString name;
     CameraKey camera;
     QSize size;
-    double magnification = 0;
+    double pixelsPerMetre = 0;
 };
 
 // The named calibrations the user made, and which name is in use. A camera
@@ -55,20 +57,24 @@ public:
     static constexpr int MaxEntries = 256;
     static constexpr int MaxNameLength = 64;
     static constexpr int MaxSide = 10000;
+    // A magnification of 10000 on a screen of 2540 dots per inch.
+    static constexpr double MaxPixelsPerMetre = 1e9;
 
-    // What a lookup found: the magnification for the size asked, and the
+    // What a lookup found: the pixels per metre for the size asked, and the
     // size the calibration was made at (another one when scaled).
     struct InForce
     {
-        double magnification = 0;
+        double pixelsPerMetre = 0;
         QSize madeAt;
-        bool found() const { return magnification > 0; }
+        bool found() const { return pixelsPerMetre > 0; }
         bool scaled(QSize size) const { return found() && madeAt != size; }
     };
 
     // Whether a user may call a calibration so: not empty, not too long, no
     // control characters.
     static bool isValidName(const QString &name);
+    // Finite, at least 1 and at most MaxPixelsPerMetre.
+    static bool isValidPixelsPerMetre(double pixelsPerMetre);
 
     QStringList names() const;
     QString current() const { return m_current; }
@@ -83,15 +89,19 @@ public:
     // Whether anything at all was measured with `camera`.
     bool knows(const CameraKey &camera) const;
     bool isEmpty() const { return m_entries.isEmpty() && m_names.isEmpty(); }
-    // Keeps `magnification` as the calibration `name` of that camera at that
-    // size; one that is not valid forgets it.
-    void record(const QString &name, const CameraKey &camera, QSize size, double magnification);
+    // Keeps `pixelsPerMetre` as the calibration `name` of that camera at
+    // that size; a value that is not valid (0 for none) forgets it.
+    void record(const QString &name, const CameraKey &camera, QSize size, double pixelsPerMetre);
 
     QList<CameraCalibration> entries() const { return m_entries; }
 
-    // Reads what save() wrote, leaving out whatever is not sound.
-    void load(QSettings &store);
-    void save(QSettings &store) const;
+    // Reads what save() wrote, leaving out whatever is not sound. Earlier
+    // versions kept a magnification alone, made on this screen: it is read
+    // at `screenDpi`.
+    void load(QSettings &store, int screenDpi);
+    // Beside the pixels per metre, each entry keeps the magnification they
+    // make at `screenDpi`, with that resolution, for earlier versions.
+    void save(QSettings &store, int screenDpi) const;
 
 private:
     int indexOf(const QString &name, const CameraKey &camera, QSize size) const;

@@ -1,6 +1,9 @@
 #include "magnification.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +70,13 @@ void applyTo(QImage &image, double m, int dpi)
     const int dotsPerMetre = toDotsPerMetre(m, dpi);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
+}
+
+int screenDpi()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return 96;
+    return QPixmap(1, 1).logicalDpiX();
 }
 
 } // namespace Magnification

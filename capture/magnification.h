@@ -48,6 +48,10 @@ int toDotsPerMetre(double m, int dpi);
 // Writes m into the picture's resolution, both directions.
 void applyTo(QImage &image, double m, int dpi);
 
+// The logical dots per inch pictures and widgets are shown at: the screen's,
+// as its pixmaps report it; 96 where there is no screen (no GUI).
+int screenDpi();
+
 } // namespace Magnification
 
 #endif // MAGNIFICATION_H

@@ -163,7 +163,7 @@ int main(int argc, char *argv[])
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shot:preview")),
                          fit(preview.grab().toImage(), 560));
 
-    float result = 0;
+    double result = 0;
     bool useAsSystem = false;
     scene->setMagnification(20);
     MagDialog calibration(&preview, scene->measure.get(), 2.0, result, useAsSystem);

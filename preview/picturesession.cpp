@@ -2,6 +2,7 @@
 
 #include "app/globelsettings.h"
 #include "capture/magnification.h"
+#include "capture/magnificationedit.h"
 #include "capture/photoresolution.h"
 #include "gallery/photo.h"
 #include "gallery/picturedecoder.h"
@@ -15,19 +16,19 @@
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QUndoStack>
 
 PictureSession::PictureSession(DiagramScene *scene, DrawingProperty *measureProperty,
-                               QLineEdit *magnificationField, QWidget *window)
+                               MagnificationEdit *magnificationField, QWidget *window)
     : QObject(window)
     , m_scene(scene)
     , m_measureProperty(measureProperty)
     , m_field(magnificationField)
     , m_window(window)
 {
+    m_field->setNoneText(WindowText::tr("None"));
 }
 
 void PictureSession::open(const QString &path, const PhotoList *photos, int row)
@@ -40,7 +41,8 @@ void PictureSession::open(const QString &path, const PhotoList *photos, int row)
     loadPicture(m_path, pixmap, image);
     loadMeasuringState(pixmap, image);
     showPicture(pixmap);
-    showMagnification(float(m_scene->measure->magnification));
+    m_field->showMagnification(m_scene->measure->magnification);
+    m_scene->update();
     restoreAnnotations();
     markClean();
 }
@@ -68,7 +70,8 @@ bool PictureSession::loadPicture(const QString &file, QPixmap &pixmap, QImage &i
 void PictureSession::loadMeasuringState(const QPixmap &pixmap, const QImage &image)
 {
     const int dpi = pixmap.isNull() ? QPixmap(1, 1).logicalDpiX() : pixmap.logicalDpiX();
-    m_scene->measure->loadPicture(dpi, image.isNull() ? 0 : PhotoResolution::dotsPerMetre(m_path, image));
+    m_storedDotsPerMetre = image.isNull() ? 0 : PhotoResolution::dotsPerMetre(m_path, image);
+    m_scene->measure->loadPicture(dpi, m_storedDotsPerMetre);
     m_storedMagnification = m_scene->measure->magnification;
 }
 
@@ -138,7 +141,7 @@ bool PictureSession::newPicture(const QString &path)
     QImage image;
     loadPicture(m_path, pixmap, image);
     loadMeasuringState(pixmap, image);
-    showMagnification(float(m_scene->measure->magnification));
+    m_field->showMagnification(m_scene->measure->magnification);
     m_scene->clearForNewPicture();
     showPicture(pixmap);
     restoreAnnotations();
@@ -149,18 +152,10 @@ bool PictureSession::newPicture(const QString &path)
 
 // Magnification
 
-void PictureSession::showMagnification(float magnification)
+void PictureSession::setMagnification(double magnification)
 {
-    m_field->setText(Magnification::format(double(magnification), WindowText::tr("None")));
-    m_scene->update();
-}
-
-void PictureSession::applyMagnification(const QString &text)
-{
-    const std::optional<double> value = Magnification::parse(text);
-    if (!value)
-        return;
-    m_scene->setMagnification(*value);
+    m_scene->setMagnification(magnification);
+    m_field->showMagnification(magnification);
     m_scene->update();
 }
 
@@ -176,9 +171,7 @@ void PictureSession::runMagnificationCommand(int command)
                                                      prompt, 1, 1, 9999.99, 2, &ok);
         if (!ok)
             return;
-        m_scene->setMagnification(value);
-        showMagnification(float(value));
-        m_scene->update();
+        setMagnification(value);
         break;
     }
     case 1: {
@@ -190,9 +183,7 @@ void PictureSession::runMagnificationCommand(int command)
         break;
     }
     case 2:
-        m_scene->setMagnification(0.9);
-        showMagnification(0.9f);
-        m_scene->update();
+        setMagnification(0.9);
         break;
     case 3:
         settings->setSystemMagnification(0.5f);
@@ -210,16 +201,20 @@ void PictureSession::writeBackResolution()
     // A photo deleted from the gallery meanwhile must not come back.
     if (!QFileInfo(m_path).isFile())
         return;
-    // The field showing the file's own value (rounded to its decimals) is
-    // no change: the file is rewritten only for a magnification it does not
-    // already give, and then only in its resolution fields.
+    // The file is rewritten only for a magnification given in this window
+    // that it does not already hold, and then only in its resolution
+    // fields: opening and closing leaves it as it was.
     const double magnification = m_scene->measure->magnification;
-    if (Magnification::showAlike(magnification, m_storedMagnification))
+    if (magnification == m_storedMagnification
+        || (!Magnification::isValid(magnification) && !Magnification::isValid(m_storedMagnification)))
+        return;
+    const int dotsPerMetre = Magnification::toDotsPerMetre(magnification, m_scene->measure->dpi);
+    if (dotsPerMetre == m_storedDotsPerMetre)
         return;
     QString error;
-    if (PhotoResolution::rewrite(m_path, Magnification::toDotsPerMetre(magnification, m_scene->measure->dpi),
-                                 &error)) {
+    if (PhotoResolution::rewrite(m_path, dotsPerMetre, &error)) {
         m_storedMagnification = magnification;
+        m_storedDotsPerMetre = dotsPerMetre;
     } else {
         FailureReport::warn(m_window, WindowText::tr("Image Preview"),
                              WindowText::tr("The magnification could not be written into %1:\n%2").arg(m_path, error));
@@ -315,6 +310,8 @@ bool PictureSession::save()
 
 bool PictureSession::close()
 {
+    // Closing ends an edit of the field as leaving it would.
+    m_field->finishEditing();
     writeBackResolution();
     if (!isModified())
         return true;

@@ -10,10 +10,10 @@
 #include <vector>
 
 class DiagramScene;
+class MagnificationEdit;
 class Photo;
 class QGraphicsPixmapItem;
 class QImage;
-class QLineEdit;
 class QPixmap;
 class QWidget;
 struct DrawingProperty;
@@ -32,7 +32,7 @@ public:
 
     // `window` carries the messages and dialogs; the unit of the drawings
     // kept beside a photo is `measureProperty`'s.
-    PictureSession(DiagramScene *scene, DrawingProperty *measureProperty, QLineEdit *magnificationField,
+    PictureSession(DiagramScene *scene, DrawingProperty *measureProperty, MagnificationEdit *magnificationField,
                    QWidget *window);
 
     // Shows the picture at `path`; `photos`, when given, is the gallery's
@@ -51,10 +51,9 @@ public:
     void stepBack();
     void stepForward();
 
-    // Shows `magnification` in the field ("None" below 1).
-    void showMagnification(float magnification);
-    // A magnification typed into the field, taken when it is one.
-    void applyMagnification(const QString &text);
+    // Makes `magnification` the picture's, at full precision, and shows it
+    // in the field ("None" below 1).
+    void setMagnification(double magnification);
     // The calibration menu's commands: 0 and 2 set and reset the picture's
     // magnification, 1 and 3 the capture's, 5 starts a calibration.
     void runMagnificationCommand(int command);
@@ -98,16 +97,17 @@ private:
 
     DiagramScene *m_scene;
     DrawingProperty *m_measureProperty;
-    QLineEdit *m_field;
+    MagnificationEdit *m_field;
     QWidget *m_window;
     std::function<bool()> m_save;
 
     QString m_path;
     const PhotoList *m_photos = nullptr;
     int m_row = -1;
-    // The magnification the file at `m_path` gives, to tell a change from
-    // the field merely showing it.
+    // The magnification the file at `m_path` gives, and its dots per metre,
+    // to tell a change from the field merely showing it.
     double m_storedMagnification = 0;
+    int m_storedDotsPerMetre = 0;
     QByteArray m_cleanState;
     // False while the picture's annotations file was refused: it is kept as
     // it is, not written over.

@@ -1,5 +1,6 @@
 #include "previewactions.h"
 
+#include "capture/magnificationedit.h"
 #include "penstyleaction.h"
 #include "penwidthaction.h"
 #include "scene/diagramscene.h"
@@ -12,7 +13,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
@@ -322,11 +322,14 @@ void PreviewActions::createToolbars()
     connect(m_toolGroup, SIGNAL(buttonClicked(int)), m_window, SLOT(editToolsGroupClicked(int)));
 
     m_magLabel = new QLabel(WindowText::tr("Magnification: "));
-    m_magEdit = new QLineEdit;
+    m_magEdit = new MagnificationEdit;
     m_magEdit->setObjectName(QStringLiteral("magEdit"));
     m_magEdit->setFixedWidth(88);
     m_magLabel->setBuddy(m_magEdit);
-    connect(m_magEdit, SIGNAL(textChanged(const QString &)), m_window, SLOT(doChangeMagnification(const QString &)));
+    m_magEdit->setNoneText(WindowText::tr("None"));
+    // Only what is typed and finished: the field showing a value applies
+    // nothing, and no prefix of a text being typed comes into force.
+    connect(m_magEdit, SIGNAL(magnificationTyped(double)), m_window, SLOT(doChangeMagnification(double)));
     // The field at the right end.
     m_editBar->addWidget(expandingSpacer());
     m_editBar->addWidget(m_magLabel);

@@ -5,13 +5,13 @@
 
 #include <initializer_list>
 
+class MagnificationEdit;
 class QAction;
 class QActionGroup;
 class QButtonGroup;
 class QColor;
 class QIcon;
 class QLabel;
-class QLineEdit;
 class QMainWindow;
 class QMenu;
 class QSlider;
@@ -64,7 +64,7 @@ public:
     QActionGroup *unitGroup() const { return m_unitGroup; }
     QSlider *scaleSlider() const { return m_scaleSlider; }
     QLabel *scaleLabel() const { return m_scaleLabel; }
-    QLineEdit *magEdit() const { return m_magEdit; }
+    MagnificationEdit *magEdit() const { return m_magEdit; }
     // Removes the selected items; the window connects it to its scene.
     QAction *removeAction() const { return m_removeAction; }
 
@@ -129,7 +129,7 @@ private:
     QToolButton *m_calibrateButton = nullptr;
     QButtonGroup *m_toolGroup = nullptr;
     QLabel *m_magLabel = nullptr;
-    QLineEdit *m_magEdit = nullptr;
+    MagnificationEdit *m_magEdit = nullptr;
     QSlider *m_scaleSlider = nullptr;
     QLabel *m_scaleLabel = nullptr;
 };

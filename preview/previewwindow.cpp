@@ -76,7 +76,7 @@ void PreviewWindow::CommonInit(QWidget *parent, const QString &file, const Photo
 void PreviewWindow::connectParts()
 {
     connect(scene, SIGNAL(textInserted(QGraphicsTextItem *)), this, SLOT(textInserted(QGraphicsTextItem *)));
-    connect(scene, SIGNAL(localMagnificationChanged(float)), this, SLOT(MagnificationChanged(float)));
+    connect(scene, SIGNAL(localMagnificationChanged(double)), this, SLOT(MagnificationChanged(double)));
     connect(GlobelSettings::instance(), SIGNAL(MagnificationChanged(float)), this,
             SLOT(SysMagnificationChanged(float)));
     connect(scene, &DiagramScene::captureMagnificationCalibrated, GlobelSettings::instance(),
@@ -121,7 +121,7 @@ int PreviewWindow::currentRow() const
     return session->row();
 }
 
-QLineEdit *PreviewWindow::magnificationEdit() const
+MagnificationEdit *PreviewWindow::magnificationEdit() const
 {
     return actions->magEdit();
 }
@@ -276,14 +276,14 @@ void PreviewWindow::nextPic()
     session->stepForward();
 }
 
-void PreviewWindow::MagnificationChanged(float mag)
+void PreviewWindow::MagnificationChanged(double mag)
 {
-    session->showMagnification(mag);
+    session->setMagnification(mag);
 }
 
-void PreviewWindow::doChangeMagnification(const QString &text)
+void PreviewWindow::doChangeMagnification(double mag)
 {
-    session->applyMagnification(text);
+    session->setMagnification(mag);
 }
 
 void PreviewWindow::SysMagnificationChanged(float)

@@ -12,6 +12,7 @@
 class AnnotationTools;
 class DiagramScene;
 class MeasurementPanel;
+class MagnificationEdit;
 class Photo;
 class PictureSession;
 class PreviewActions;
@@ -55,7 +56,7 @@ public:
     DiagramScene *diagramScene() const { return scene; }
     QGraphicsView *graphicsView() const { return view; }
     QUndoStack *history() const { return undoStack.get(); }
-    QLineEdit *magnificationEdit() const;
+    MagnificationEdit *magnificationEdit() const;
     QSlider *zoomSlider() const;
     QLabel *zoomLabel() const;
     QToolButton *drawingButton() const;
@@ -91,9 +92,9 @@ public slots:
     void copyFileUrl();
     void priorPic();
     void nextPic();
-    void doChangeMagnification(const QString &text);
+    void doChangeMagnification(double mag);
     void SysMagnificationChanged(float mag);
-    void MagnificationChanged(float mag);
+    void MagnificationChanged(double mag);
     void AdjustMag();
     void addScaleBar();
     void fitToWindow();

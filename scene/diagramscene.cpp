@@ -12,6 +12,7 @@
 #include "scalebaritem.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QTextCursor>
 #include <QUndoStack>
 
@@ -21,12 +22,14 @@ namespace {
 constexpr int RecordedKey = 0x4f52;
 
 DiagramScene::CalibrationResult runMagDialog(QWidget *parent, MeasureAbstract *measure,
-                                             double measuredValue)
+                                             double measuredValue, const QRect &lineOnScreen)
 {
     DiagramScene::CalibrationResult result;
     MagDialog dialog(parent, measure, measuredValue, result.magnification,
                      result.useAsSystemMagnification);
     dialog.setModal(true);
+    // The line stays in sight while the dimension is typed.
+    dialog.keepClearOf(lineOnScreen);
     result.accepted = dialog.exec() == QDialog::Accepted;
     return result;
 }
@@ -380,6 +383,16 @@ void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     dropRetiredTools();
 }
 
+QRect DiagramScene::onScreen(const QRectF &area) const
+{
+    const QList<QGraphicsView *> shownIn = views();
+    if (shownIn.isEmpty() || !shownIn.first()->isVisible())
+        return QRect();
+    const QGraphicsView *view = shownIn.first();
+    const QRect inView = view->mapFromScene(area).boundingRect();
+    return QRect(view->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+}
+
 void DiagramScene::calibrate(QPointF r, Qt::MouseButton button)
 {
     MeasureLine *calibrationLine = lineTool->item;
@@ -387,13 +400,13 @@ void DiagramScene::calibrate(QPointF r, Qt::MouseButton button)
     // last painted may lag a move behind.
     calibrationLine->setLine(QLineF(calibrationLine->line().p1(), r));
     const double measured = measure->toUnit(calibrationLine->line().length());
-    const CalibrationResult result =
-        calibrationDialog()(qobject_cast<QWidget *>(parent()), measure.get(), measured);
+    const CalibrationResult result = calibrationDialog()(qobject_cast<QWidget *>(parent()), measure.get(),
+                                                         measured, onScreen(calibrationLine->sceneBoundingRect()));
     // A result of none changes nothing: the old magnification stays in force
     // rather than a field saying "None" over it.
-    if (result.accepted && Magnification::isValid(double(result.magnification))) {
+    if (result.accepted && Magnification::isValid(result.magnification)) {
         if (result.useAsSystemMagnification)
-            emit captureMagnificationCalibrated(result.magnification);
+            emit captureMagnificationCalibrated(float(result.magnification));
         emit localMagnificationChanged(result.magnification);
     }
     // The line tool ends every tool; the line itself goes too, so that a

@@ -52,12 +52,14 @@ public:
     struct CalibrationResult
     {
         bool accepted = false;
-        float magnification = 0;
+        double magnification = 0;
         bool useAsSystemMagnification = false;
     };
-    // Runs the calibration dialog for a line that measured `measuredValue`.
+    // Runs the calibration dialog for a line that measured `measuredValue`
+    // and covers `lineOnScreen` (global coordinates; empty while the scene
+    // is not shown), which the dialog keeps clear of.
     using CalibrationDialog = std::function<CalibrationResult(QWidget *parent, MeasureAbstract *measure,
-                                                              double measuredValue)>;
+                                                              double measuredValue, const QRect &lineOnScreen)>;
 
     DiagramScene(DrawingProperty &lineProperty, DrawingProperty &noteProperty,
                  DrawingProperty &measureProperty, QObject *parent, QUndoStack *undoStack);
@@ -112,7 +114,8 @@ public slots:
 
 signals:
     void textInserted(QGraphicsTextItem *item);
-    void localMagnificationChanged(float mag);
+    // A calibration's result for this picture, at full precision.
+    void localMagnificationChanged(double mag);
     // A calibration whose result the user wants as the capture magnification.
     void captureMagnificationCalibrated(float mag);
     // The unit or the magnification changed: every value reads differently.
@@ -126,6 +129,9 @@ protected:
 private:
     void pressMeasuring(QPointF pos, Qt::MouseButton button);
     void calibrate(QPointF pos, Qt::MouseButton button);
+    // Where `area` of the scene is on the screen, in the first view showing
+    // it; empty when none does.
+    QRect onScreen(const QRectF &area) const;
     void record(QGraphicsItem *item);
     void dropRetiredTools();
     static bool isMeasuring(Mode mode);

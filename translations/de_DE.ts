@@ -632,6 +632,29 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Measured now:</source>
+        <translation>Jetzt gemessen:</translation>
+    </message>
+    <message>
+        <source>µm per pixel:</source>
+        <translation>µm pro Pixel:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationEdit</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Type a magnification from 1 to %1, such as 40 or 12.5.</source>
+        <translation>Geben Sie eine Vergrößerung von 1 bis %1 ein, etwa 40 oder 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -632,6 +632,29 @@ Do you want to replace it?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Measured now:</source>
+        <translation>Measured now:</translation>
+    </message>
+    <message>
+        <source>µm per pixel:</source>
+        <translation>µm per pixel:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationEdit</name>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Type a magnification from 1 to %1, such as 40 or 12.5.</source>
+        <translation>Type a magnification from 1 to %1, such as 40 or 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -632,6 +632,29 @@ Do you want to replace it?</source>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Measured now:</source>
+        <translation>Medida actual:</translation>
+    </message>
+    <message>
+        <source>µm per pixel:</source>
+        <translation>µm por píxel:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationEdit</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Type a magnification from 1 to %1, such as 40 or 12.5.</source>
+        <translation>Escriba un aumento de 1 a %1, por ejemplo 40 o 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

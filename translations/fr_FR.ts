@@ -632,6 +632,29 @@ Voulez-vous le remplacer ?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Measured now:</source>
+        <translation>Mesure actuelle :</translation>
+    </message>
+    <message>
+        <source>µm per pixel:</source>
+        <translation>µm par pixel :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationEdit</name>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Type a magnification from 1 to %1, such as 40 or 12.5.</source>
+        <translation>Saisissez un grossissement de 1 à %1, par exemple 40 ou 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

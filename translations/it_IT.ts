@@ -632,6 +632,29 @@ Sostituirlo?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Measured now:</source>
+        <translation>Misurato ora:</translation>
+    </message>
+    <message>
+        <source>µm per pixel:</source>
+        <translation>µm per pixel:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationEdit</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Type a magnification from 1 to %1, such as 40 or 12.5.</source>
+        <translation>Digitare un ingrandimento da 1 a %1, ad esempio 40 o 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -632,6 +632,29 @@ Do you want to replace it?</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Measured now:</source>
+        <translation>現在の測定値:</translation>
+    </message>
+    <message>
+        <source>µm per pixel:</source>
+        <translation>1 ピクセルあたりの µm:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationEdit</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Type a magnification from 1 to %1, such as 40 or 12.5.</source>
+        <translation>1 から %1 までの倍率を入力してください（例: 40、12.5）。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

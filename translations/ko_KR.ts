@@ -632,6 +632,29 @@ Do you want to replace it?</source>
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>Measured now:</source>
+        <translation>현재 측정값:</translation>
+    </message>
+    <message>
+        <source>µm per pixel:</source>
+        <translation>픽셀당 µm:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationEdit</name>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Type a magnification from 1 to %1, such as 40 or 12.5.</source>
+        <translation>1부터 %1까지의 배율을 입력하세요(예: 40 또는 12.5).</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

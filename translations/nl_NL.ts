@@ -632,6 +632,29 @@ Wilt u het vervangen?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Measured now:</source>
+        <translation>Nu gemeten:</translation>
+    </message>
+    <message>
+        <source>µm per pixel:</source>
+        <translation>µm per pixel:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationEdit</name>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Type a magnification from 1 to %1, such as 40 or 12.5.</source>
+        <translation>Typ een vergroting van 1 tot %1, bijvoorbeeld 40 of 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -632,6 +632,29 @@ Czy chcesz go zastąpić?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Measured now:</source>
+        <translation>Zmierzono teraz:</translation>
+    </message>
+    <message>
+        <source>µm per pixel:</source>
+        <translation>µm na piksel:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationEdit</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Type a magnification from 1 to %1, such as 40 or 12.5.</source>
+        <translation>Wpisz powiększenie od 1 do %1, np. 40 lub 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -632,6 +632,29 @@ Pretende substituí-lo?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Measured now:</source>
+        <translation>Medido agora:</translation>
+    </message>
+    <message>
+        <source>µm per pixel:</source>
+        <translation>µm por píxel:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationEdit</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Type a magnification from 1 to %1, such as 40 or 12.5.</source>
+        <translation>Escreva uma ampliação de 1 a %1, por exemplo 40 ou 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

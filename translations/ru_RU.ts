@@ -632,6 +632,29 @@ Do you want to replace it?</source>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Measured now:</source>
+        <translation>Измерено сейчас:</translation>
+    </message>
+    <message>
+        <source>µm per pixel:</source>
+        <translation>мкм на пиксель:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationEdit</name>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Type a magnification from 1 to %1, such as 40 or 12.5.</source>
+        <translation>Введите увеличение от 1 до %1, например 40 или 12.5.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

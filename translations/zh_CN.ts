@@ -632,6 +632,29 @@ Do you want to replace it?</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Measured now:</source>
+        <translation>当前测量值：</translation>
+    </message>
+    <message>
+        <source>µm per pixel:</source>
+        <translation>每像素微米数：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MagnificationEdit</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Type a magnification from 1 to %1, such as 40 or 12.5.</source>
+        <translation>请输入 1 到 %1 之间的放大倍数，例如 40 或 12.5。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -4,6 +4,8 @@
 #include "app/calibrationbar.h"
 #include "app/globelsettings.h"
 #include "capture/camerasession.h"
+#include "capture/magnification.h"
+#include "capture/magnificationedit.h"
 #include "capture/simulatedmicroscope.h"
 #include "dialoganswerer.h"
 #include "messageboxanswerer.h"
@@ -12,7 +14,6 @@
 
 #include <QComboBox>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QStatusBar>
 
 namespace {
@@ -22,13 +23,14 @@ const QSize Wide(1920, 1080);
 struct Bar
 {
     Bar()
-        : field(new QLineEdit(QStringLiteral("None"), &window))
+        : field(new MagnificationEdit(&window))
         , list(new QComboBox(&window))
         , statusBar(new QStatusBar(&window))
         , bar(&window, &session, field, list, statusBar)
     {
         QObject::connect(GlobelSettings::instance(), SIGNAL(MagnificationChanged(float)), &bar,
                          SLOT(magnificationChanged()));
+        field->showMagnification(0);
     }
 
     // The simulated microscope connected at `size`; its key.
@@ -59,7 +61,7 @@ struct Bar
 
     QWidget window;
     CameraSession session;
-    QLineEdit *field;
+    MagnificationEdit *field;
     QComboBox *list;
     QStatusBar *statusBar;
     CalibrationBar bar;
@@ -68,6 +70,27 @@ struct Bar
 int entries()
 {
     return GlobelSettings::instance()->calibrations.entries().size();
+}
+
+// Replaces what the field holds by `text`, keystroke by keystroke.
+void typeOver(QLineEdit *field, const QString &text)
+{
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+// The colour the field's frame is drawn in, half-way down its left edge.
+QColor frameColour(QWidget *field)
+{
+    const QImage look = field->grab().toImage();
+    return look.pixelColor(0, look.height() / 2);
+}
+
+void leave(QWidget *field)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &out);
 }
 } // namespace
 
@@ -81,6 +104,8 @@ private slots:
     void cleanup();
     void typedValueAppliesOnReturn_data();
     void typedValueAppliesOnReturn();
+    void aTextThatIsNoMagnificationChangesNothing_data();
+    void aTextThatIsNoMagnificationChangesNothing();
     void nothingIsKeptWithoutACamera();
     void anotherSizeServesScaled();
     void aCameraBackGetsItsCalibrationBack();
@@ -134,6 +159,60 @@ void TestCalibrationBar::typedValueAppliesOnReturn()
     QCOMPARE(GlobelSettings::instance()->systemMagnification, stored);
 }
 
+void TestCalibrationBar::aTextThatIsNoMagnificationChangesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byReturn");
+    QTest::newRow("40x and Return") << "40x" << true;
+    QTest::newRow("40x and leaving") << "40x" << false;
+    QTest::newRow("10001 and Return") << "10001" << true;
+    QTest::newRow("1e30 and leaving") << "1e30" << false;
+    QTest::newRow("0.5 and Return") << "0.5" << true;
+    QTest::newRow("emptied and leaving") << "" << false;
+    QTest::newRow("None and Return") << "None" << true;
+}
+
+// The field, the store, the calibration kept and the photos (which take
+// the field's value in force) always agree: a text that is no
+// magnification is shown as such while it is typed, and gives way to the
+// magnification in force when the edit ends.
+void TestCalibrationBar::aTextThatIsNoMagnificationChangesNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, byReturn);
+    Bar bar;
+    QVERIFY(bar.connect(Small).isValid());
+    bar.type(QStringLiteral("50"));
+    const QString inForceTip = bar.field->toolTip();
+    QVERIFY(inForceTip.startsWith(QStringLiteral("Calibration")));
+    const double kept = GlobelSettings::instance()->calibrations.entries().first().pixelsPerMetre;
+    QSignalSpy announced(GlobelSettings::instance(), SIGNAL(MagnificationChanged(float)));
+
+    const QColor red(0xd3, 0x2f, 0x2f);
+    QVERIFY(frameColour(bar.field) != red);
+    typeOver(bar.field, typed);
+    QCOMPARE(bar.field->text(), typed);
+    QVERIFY(bar.field->isMarkedInvalid());
+    QCOMPARE(frameColour(bar.field), red);
+    QCOMPARE(bar.field->toolTip(), MagnificationEdit::rangeText());
+    QVERIFY(bar.field->toolTip().contains(QStringLiteral("1 to 10000")));
+    QCOMPARE(bar.field->magnification(), 50.0);
+    if (byReturn)
+        QTest::keyClick(bar.field, Qt::Key_Return);
+    else
+        leave(bar.field);
+
+    QCOMPARE(bar.field->text(), QStringLiteral("50.000"));
+    QVERIFY(!bar.field->isMarkedInvalid());
+    QVERIFY(frameColour(bar.field) != red);
+    QCOMPARE(bar.field->toolTip(), inForceTip);
+    QCOMPARE(bar.field->magnification(), 50.0);
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, 50.0f);
+    QCOMPARE(announced.count(), 0);
+    QCOMPARE(entries(), 1);
+    QCOMPARE(GlobelSettings::instance()->calibrations.entries().first().pixelsPerMetre, kept);
+}
+
 void TestCalibrationBar::nothingIsKeptWithoutACamera()
 {
     Bar bar;
@@ -149,7 +228,8 @@ void TestCalibrationBar::nothingIsKeptWithoutACamera()
     bar.session.disconnectCamera();
     bar.type(QStringLiteral("200"));
     QCOMPARE(entries(), 1);
-    QCOMPARE(GlobelSettings::instance()->calibrations.entries().first().magnification, 100.0);
+    QCOMPARE(GlobelSettings::instance()->calibrations.entries().first().pixelsPerMetre,
+             Magnification::toPixelsPerMetre(100, Magnification::screenDpi()));
 }
 
 void TestCalibrationBar::anotherSizeServesScaled()

@@ -193,7 +193,7 @@ void TestCameraCalibration::namedCalibrations()
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orvelle Pro"),
                     QStringLiteral("Settings"));
     CalibrationBook read;
-    read.load(store);
+    read.load(store, Magnification::screenDpi());
     QCOMPARE(read.names(), (QStringList{QStringLiteral("Default"), QStringLiteral("40x objective")}));
     QCOMPARE(read.current(), QStringLiteral("40x objective"));
     QCOMPARE(read.entries().size(), 2);

@@ -5,6 +5,7 @@
 #include "app/globelsettings.h"
 #include "capture/camerachoice.h"
 #include "capture/framelabel.h"
+#include "capture/magnificationedit.h"
 #include "capture/mytimer.h"
 #include "gallery/photoview.h"
 #include "platform/platform.h"
@@ -45,7 +46,8 @@ struct Desk
                                     QString(), &window);
         widgets.video->setCheckable(true);
         widgets.timer = new QAction(&window);
-        widgets.magnification = new QLineEdit(QStringLiteral("None"), &window);
+        widgets.magnification = new MagnificationEdit(&window);
+        widgets.magnification->showMagnification(0);
         widgets.statusBar = new QStatusBar(&window);
         actions = new CaptureActions(&window, widgets);
     }

@@ -48,7 +48,7 @@ public slots:
     void unitChanged(QAction *action) { note("unitChanged", QVariant::fromValue<QObject *>(action)); }
     void editToolsGroupClicked(int id) { note("editToolsGroupClicked", id); }
     void setScaleValue(int value) { note("setScaleValue", value); }
-    void doChangeMagnification(const QString &text) { note("doChangeMagnification", text); }
+    void doChangeMagnification(double mag) { note("doChangeMagnification", mag); }
     void fitToWindow() { note("fitToWindow"); }
     void showActualSize() { note("showActualSize"); }
     void zoomOut() { note("zoomOut"); }

@@ -1,14 +1,17 @@
 // Every way a magnification reaches a photo, at the screen resolution the
 // test runs at (CTest runs it at 72, 96 and 144 dpi through QT_FONT_DPI):
 // captured through the main window from the simulated microscope, typed into
-// the preview's field, or calibrated; each photo reopens at its
-// magnification to three decimals.
+// the preview's field, calibrated, or kept as a camera's calibration; each
+// photo reopens at its magnification to three decimals, and opening and
+// closing a photo leaves it as it was.
 
+#include "app/calibrationbar.h"
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
 #include "capture/framelabel.h"
 #include "capture/magnification.h"
+#include "capture/magnificationedit.h"
 #include "capture/photoresolution.h"
 #include "capture/syntheticcamera.h"
 #include "dialoganswerer.h"
@@ -18,6 +21,7 @@
 #include "platform/fakeplatform.h"
 #include "preview/previewwindow.h"
 #include "scene/diagramscene.h"
+#include "scene/drawingproperty.h"
 #include "scene/magdialog.h"
 #include "scene/measureabstract.h"
 #include "scene/qmeasureline.h"
@@ -26,6 +30,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -54,6 +59,15 @@ void addMagnificationRows()
     QTest::addColumn<double>("m");
     for (double m : Magnifications)
         QTest::addRow("%s at %d dpi", qPrintable(QString::number(m)), screenDpi()) << m;
+}
+
+// The magnification a photo opens with: what its file holds, on this screen.
+double storedMagnification(const QString &path)
+{
+    DrawingProperty unit;
+    MeasureAbstract measure(&unit);
+    measure.loadPicture(screenDpi(), PhotoResolution::dotsPerMetre(path, QImage(path)));
+    return measure.magnification;
 }
 
 QByteArray fileBytes(const QString &path)
@@ -94,7 +108,7 @@ public:
         QTRY_VERIFY(!window);
     }
 
-    QLineEdit *field() const { return window->findChild<QLineEdit *>(QStringLiteral("magEdit")); }
+    MagnificationEdit *field() const { return window->findChild<MagnificationEdit *>(QStringLiteral("magEdit")); }
     QGraphicsView *view() const { return window->findChild<QGraphicsView *>(); }
     DiagramScene *scene() const { return qobject_cast<DiagramScene *>(view()->scene()); }
 
@@ -202,6 +216,10 @@ private slots:
     void calibration();
     void outsideTheRule_data();
     void outsideTheRule();
+    void openingAndClosingChangesNothing_data();
+    void openingAndClosingChangesNothing();
+    void calibrationIsPhysical_data();
+    void calibrationIsPhysical();
     void storeAnnouncesEveryChange_data();
     void storeAnnouncesEveryChange();
     void micrometer_data();
@@ -209,6 +227,7 @@ private slots:
 
 private:
     QString capturePhoto(const QString &field);
+    QString takePhoto();
     QString ownPhotoWithout();
     MagLineEdit *mainField() const { return window->findChild<MagLineEdit *>(); }
     FrameLabel *liveView() const { return window->findChild<FrameLabel *>(QStringLiteral("frameLabel")); }
@@ -256,6 +275,12 @@ QString TestMagnificationPaths::capturePhoto(const QString &field)
 {
     mainField()->setText(field);
     window->doChangeSysMagnification(mainField()->text());
+    return takePhoto();
+}
+
+// A photo with the magnification in force, whatever the field shows.
+QString TestMagnificationPaths::takePhoto()
+{
     const QStringList before = QDir(photos.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files);
     window->findChild<QAction *>(QStringLiteral("actionPhoto"))->trigger();
     const QStringList after = QDir(photos.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files);
@@ -301,6 +326,7 @@ void TestMagnificationPaths::previewField()
         OpenPhoto photo(path);
         QCOMPARE(photo.field()->text(), QStringLiteral("None"));
         photo.field()->setText(QString::number(m));
+        photo.field()->finishEditing();
         QCOMPARE(photo.scene()->measure->magnification, m);
     }
     QCOMPARE(shownOnOpening(path), threeDecimals(m));
@@ -320,14 +346,24 @@ void TestMagnificationPaths::calibration()
     QVERIFY2(line.pixels > 0, "no line and dimension give this magnification");
     const QString path = ownPhotoWithout();
     QVERIFY(!path.isEmpty());
+    double calibrated = 0;
     {
         OpenPhoto photo(path);
         photo.calibrate(line.pixels, line.actual, true);
-        QCOMPARE(photo.field()->text(), threeDecimals(m));
-        QCOMPARE(mainField()->text(), threeDecimals(m)); // and the capture magnification
-        QCOMPARE(photo.scene()->items().size(), 1);      // the calibration line is gone
+        // Unrounded: a line of whole pixels comes as near m as it can.
+        calibrated = photo.scene()->measure->magnification;
+        QVERIFY2(std::abs(calibrated - m) < 0.003, qPrintable(QString::number(calibrated, 'g', 12)));
+        QCOMPARE(photo.field()->text(), threeDecimals(calibrated));
+        // And the capture magnification, which the settings keep in single
+        // precision.
+        QCOMPARE(mainField()->text(), threeDecimals(double(float(calibrated))));
+        QCOMPARE(photo.scene()->items().size(), 1); // the calibration line is gone
     }
-    QCOMPARE(shownOnOpening(path), threeDecimals(m));
+    // The file holds it to its whole dots per metre.
+    const double stored = storedMagnification(path);
+    QVERIFY2(std::abs(stored - calibrated) <= 1 / Magnification::basePixelsPerMetre(screenDpi()) + calibrated * 1e-6,
+             qPrintable(QString::number(stored, 'g', 12)));
+    QCOMPARE(shownOnOpening(path), threeDecimals(stored));
 }
 
 void TestMagnificationPaths::outsideTheRule_data()
@@ -341,6 +377,10 @@ void TestMagnificationPaths::outsideTheRule_data()
     QTest::newRow("letters") << "abc";
 }
 
+// A text that is no magnification changes nothing when its edit ends: the
+// field returns to the value in force, and the settings, the next photo and
+// the photo open in a preview keep it. Typed keystroke by keystroke, none
+// of its prefixes (1000 of 10001, 1e3 of 1e30) comes into force either.
 void TestMagnificationPaths::outsideTheRule()
 {
     QFETCH(QString, text);
@@ -350,11 +390,16 @@ void TestMagnificationPaths::outsideTheRule()
 
     // The main window's field.
     QSignalSpy announced(settings, SIGNAL(MagnificationChanged(float)));
-    mainField()->setText(text);
-    window->doChangeSysMagnification(mainField()->text());
+    mainField()->selectAll();
+    QTest::keyClicks(mainField(), text);
+    QCOMPARE(mainField()->text(), text);
+    QVERIFY(mainField()->isMarkedInvalid());
+    QCOMPARE(mainField()->toolTip(), MagnificationEdit::rangeText());
+    QTest::keyClick(mainField(), Qt::Key_Return);
     QCOMPARE(settings->systemMagnification, 20.0f);
     QCOMPARE(announced.count(), 0);
-    QCOMPARE(mainField()->text(), QStringLiteral("None"));
+    QCOMPARE(mainField()->text(), QStringLiteral("20.000"));
+    QVERIFY(!mainField()->isMarkedInvalid());
 
     // The store itself.
     bool isNumber = false;
@@ -364,25 +409,133 @@ void TestMagnificationPaths::outsideTheRule()
         QCOMPARE(settings->systemMagnification, 20.0f);
     }
 
-    // A capture with the text in the field carries no magnification.
+    // A capture while the text is still in the field carries the
+    // magnification in force, which the field then shows again.
     mainField()->setText(text);
-    const QStringList before = QDir(photos.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files);
-    window->findChild<QAction *>(QStringLiteral("actionPhoto"))->trigger();
-    QString captured;
-    for (const QString &name : QDir(photos.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files))
-        if (!before.contains(name))
-            captured = photos.filePath(name);
+    const QString captured = takePhoto();
     QVERIFY(!captured.isEmpty());
-    QCOMPARE(shownOnOpening(captured), QStringLiteral("None"));
+    QCOMPARE(mainField()->text(), QStringLiteral("20.000"));
+    QCOMPARE(shownOnOpening(captured), QStringLiteral("20.000"));
+    QCOMPARE(settings->systemMagnification, 20.0f);
 
-    // The preview's field, and the photo it has open.
+    // The preview's field, and the photo it has open, closed while the
+    // text is still being typed.
     const QByteArray bytes = fileBytes(own20);
     {
         OpenPhoto photo(own20);
-        photo.field()->setText(text);
-        QCOMPARE(photo.scene()->measure->magnification, 20.0);
+        const double opened = photo.scene()->measure->magnification;
+        photo.field()->selectAll();
+        QTest::keyClicks(photo.field(), text);
+        QCOMPARE(photo.scene()->measure->magnification, opened);
+        QVERIFY(photo.field()->isMarkedInvalid());
     }
     QVERIFY(fileBytes(own20) == bytes);
+}
+
+void TestMagnificationPaths::openingAndClosingChangesNothing_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("dotsPerMetre");
+    const struct
+    {
+        const char *name;
+        int dotsPerMetre;
+    } stored[] = {{"20x of earlier versions at 96 dpi", 75600},
+                  {"20x at 96 dpi", 75591},
+                  {"1x at 72 dpi", 2835},
+                  {"10x at 72 dpi", 28346},
+                  {"20x at 144 dpi", 113386},
+                  {"1733x at 96 dpi", 6549921},
+                  {"no magnification at 96 dpi", 1890},
+                  {"a value no magnification rounds to", 75602}};
+    for (const char *format : {"jpg", "png"})
+        for (const auto &row : stored)
+            QTest::addRow("%s %s, opened at %d dpi", format, row.name, screenDpi())
+                << QString::fromLatin1(format) << row.dotsPerMetre;
+}
+
+// Opened and closed ten times, a photo stays byte for byte what it was,
+// whatever its resolution and the screen's.
+void TestMagnificationPaths::openingAndClosingChangesNothing()
+{
+    QFETCH(QString, format);
+    QFETCH(int, dotsPerMetre);
+    QString path = ownPhotoWithout();
+    QVERIFY(!path.isEmpty());
+    if (format == QLatin1String("png")) {
+        QImage picture(path);
+        picture.setDotsPerMeterX(dotsPerMetre);
+        picture.setDotsPerMeterY(dotsPerMetre);
+        path = files.filePath(QStringLiteral("stored.png"));
+        QVERIFY(picture.save(path, "PNG"));
+    } else {
+        QVERIFY(PhotoResolution::rewrite(path, dotsPerMetre));
+    }
+    QCOMPARE(PhotoResolution::dotsPerMetre(path, QImage(path)), dotsPerMetre);
+    const QByteArray bytes = fileBytes(path);
+    const QString shown = Magnification::format(storedMagnification(path), QStringLiteral("None"));
+    for (int round = 1; round <= 10; ++round) {
+        QCOMPARE(shownOnOpening(path), shown);
+        QVERIFY2(fileBytes(path) == bytes, qPrintable(QStringLiteral("changed by opening %1").arg(round)));
+    }
+}
+
+void TestMagnificationPaths::calibrationIsPhysical_data()
+{
+    QTest::addColumn<double>("pixelsPerMetre");
+    // The simulated micrometer's millimetre spans 768 pixels.
+    QTest::newRow("the micrometer's 768 pixels per mm") << 768000.0;
+    QTest::newRow("20x calibrated at 96 dpi") << 75590.55;
+    QTest::newRow("40x calibrated at 144 dpi") << 226771.65;
+    QTest::newRow("2x calibrated at 144 dpi") << 11338.58;
+}
+
+// A calibration is what the camera's picture measures, pixels per metre:
+// on every screen the field shows the magnification they make there, the
+// photo taken under it stores them, and a line over it measures the same.
+void TestMagnificationPaths::calibrationIsPhysical()
+{
+    QFETCH(double, pixelsPerMetre);
+    GlobelSettings *settings = GlobelSettings::instance();
+    CalibrationBook &book = settings->calibrations;
+    // Typing a magnification keeps it as the camera's calibration.
+    QVERIFY(!capturePhoto(QStringLiteral("10")).isEmpty());
+    const QSize size(1280, 1024);
+    CameraKey camera;
+    for (const CameraCalibration &entry : book.entries())
+        if (entry.size == size)
+            camera = entry.camera;
+    QVERIFY(camera.isValid());
+    const QString previous = book.current();
+    const QString name = QStringLiteral("Physical");
+    book.record(name, camera, size, pixelsPerMetre);
+
+    auto *bar = window->findChild<CalibrationBar *>();
+    QVERIFY(bar);
+    bar->showCalibrations();
+    auto *list = window->findChild<QComboBox *>(QStringLiteral("calibrationCombo"));
+    const int at = list->findText(name);
+    QVERIFY(at >= 0);
+    emit list->activated(at);
+    QCOMPARE(book.current(), name);
+    const double shown = pixelsPerMetre / Magnification::basePixelsPerMetre(screenDpi());
+    QCOMPARE(mainField()->text(), threeDecimals(shown));
+    QVERIFY(std::abs(mainField()->magnification() - shown) <= shown * 1e-12);
+
+    const QString path = takePhoto();
+    QVERIFY(!path.isEmpty());
+    const int stored = int(std::lround(pixelsPerMetre));
+    QCOMPARE(PhotoResolution::dotsPerMetre(path, QImage(path)), stored);
+    {
+        OpenPhoto photo(path);
+        QCOMPARE(photo.measure(768), QString::number(768.0 * 1000 / stored, 'f', 3) + QStringLiteral(" mm"));
+    }
+    // The calibration kept is the one made, to the last bit.
+    QCOMPARE(book.lookup(name, camera, size).pixelsPerMetre, pixelsPerMetre);
+
+    book.remove(name);
+    QVERIFY(book.setCurrent(previous));
+    bar->showCalibrations();
 }
 
 void TestMagnificationPaths::storeAnnouncesEveryChange_data()
@@ -459,15 +612,8 @@ void TestMagnificationPaths::micrometer()
     actionNamed(photo.window, QString::fromUtf8("\u00b5m"))->trigger();
     const QString micrometres = photo.measure(perMm);
     QVERIFY2(micrometres.endsWith(QString::fromUtf8(" \u00b5m")), qPrintable(micrometres));
-    if (screenDpi() == 96) {
-        QCOMPARE(micrometres, QString::fromUtf8("1000.000 \u00b5m"));
-    } else {
-        // The calibration form gives two decimals of magnification; where
-        // 768 pixels are no whole hundredth of it, that is the precision.
-        const double m = photo.scene()->measure->magnification;
-        QVERIFY2(std::abs(micrometres.section(QLatin1Char(' '), 0, 0).toDouble() - 1000) <= 1000 * 0.005 / m,
-                 qPrintable(micrometres));
-    }
+    // The calibration keeps its result unrounded, on every screen.
+    QCOMPARE(micrometres, QString::fromUtf8("1000.000 \u00b5m"));
 }
 
 int main(int argc, char *argv[])

@@ -1,6 +1,7 @@
 // The measuring workbench of a preview window: annotations kept with the
 // photo, the results table and its CSV and clipboard forms, the scale bar.
 #include "capture/magnification.h"
+#include "capture/magnificationedit.h"
 #include "capture/photoresolution.h"
 #include "dialoganswerer.h"
 #include "drawingdriver.h"
@@ -334,6 +335,7 @@ void TestMeasurementPanel::tableFollowsTheScene()
     // A new magnification shows at once.
     const QString before = w.table()->item(0, 2)->text();
     w.window->magnificationEdit()->setText(QStringLiteral("40"));
+    w.window->magnificationEdit()->finishEditing();
     QTRY_VERIFY_WITH_TIMEOUT(w.table()->item(0, 2)->text() != before, 20000);
 }
 
@@ -390,7 +392,9 @@ void TestMeasurementPanel::csvCellByCell()
     QCOMPARE(rows.at(0), (QStringList{"Index", "Kind", "Label", "Length", "Diameter", "Radius",
                                       "Circumference", "Area", "Angle", "Unit", "X1", "Y1", "X2", "Y2", "X3",
                                       "Y3", "Magnification", QString::fromUtf8("\u00b5m per pixel")}));
-    const double k = double(float(double(MeasureAbstract::basePixelsPerMetre(96)) * 20)); // pixels per metre
+    // Pixels per metre: those the photo stores, which opening it keeps.
+    const QString photo = dir.filePath(QStringLiteral("cells.jpg"));
+    const double k = PhotoResolution::dotsPerMetre(photo, QImage(photo));
     const double mm = 1000 / k;                                                           // per pixel
     const double pi = 3.141592653;
     const double nan = std::nan("");
@@ -445,7 +449,7 @@ void TestMeasurementPanel::csvCellByCell()
             else
                 QVERIFY(row.at(10 + p).isEmpty());
         }
-        QCOMPARE(cellNumber(row.at(16)), 20.0);
+        QCOMPARE(cellNumber(row.at(16)), Magnification::fromPixelsPerMetre(k, 96));
         QCOMPARE(cellNumber(row.at(17)), 1e6 / k); // exactly: written to round-trip
     }
 }

@@ -1,6 +1,7 @@
 // The picture a preview shows, stepped through and left, without a preview
 // window: a scene, a magnification field and a plain widget for the dialogs.
 #include "capture/magnification.h"
+#include "capture/magnificationedit.h"
 #include "capture/photoresolution.h"
 #include "gallery/photo.h"
 #include "messageboxanswerer.h"
@@ -67,7 +68,7 @@ private:
     DrawingProperty line, note, measure;
     std::unique_ptr<QUndoStack> history;
     std::unique_ptr<QWidget> window;
-    QLineEdit *field = nullptr;
+    MagnificationEdit *field = nullptr;
     DiagramScene *scene = nullptr;
     PictureSession *session = nullptr;
     int saves = 0;
@@ -92,11 +93,11 @@ void TestPictureSession::makeSession()
     measure = DrawingProperty();
     history = std::make_unique<QUndoStack>();
     window = std::make_unique<QWidget>();
-    field = new QLineEdit(window.get());
+    field = new MagnificationEdit(window.get());
     scene = new DiagramScene(line, note, measure, window.get(), history.get());
     session = new PictureSession(scene, &measure, field, window.get());
-    // As the window wires it: the field's text is applied as it changes.
-    connect(field, &QLineEdit::textChanged, session, &PictureSession::applyMagnification);
+    // As the window wires it: what is typed is applied when the edit ends.
+    connect(field, &MagnificationEdit::magnificationTyped, session, &PictureSession::setMagnification);
     session->setSave([this] {
         ++saves;
         return saveSucceeds;
@@ -116,7 +117,11 @@ void TestPictureSession::opensWithItsMagnificationAndPicture()
             [&shown](QGraphicsPixmapItem *picture) { shown << picture; });
     session->open(photos[0]->get_fullpath(), &photos, 0);
     QCOMPARE(field->text(), QStringLiteral("20.000"));
-    QCOMPARE(scene->measure->magnification, 20.0);
+    // What the file holds, not the field's three decimals read back.
+    MeasureAbstract stored(&measure);
+    stored.loadPicture(scene->measure->dpi, PhotoResolution::dotsPerMetre(session->path(), QImage(session->path())));
+    QCOMPARE(scene->measure->magnification, stored.magnification);
+    QVERIFY(std::abs(scene->measure->magnification - 20) < 1e-3);
     QCOMPARE(scene->sceneRect(), QRectF(0, 0, 640, 480));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(scene->items(Qt::AscendingOrder).first(), shown.first());
@@ -351,7 +356,7 @@ void TestPictureSession::magnificationCommands()
     QCOMPARE(scene->currentMode(), DiagramScene::Calibrate);
     session->runMagnificationCommand(4); // no such command
     QCOMPARE(field->text(), QStringLiteral("None"));
-    session->showMagnification(31.25f);
+    session->setMagnification(31.25);
     QCOMPARE(field->text(), QStringLiteral("31.250"));
     QCOMPARE(scene->measure->magnification, 31.25);
 }

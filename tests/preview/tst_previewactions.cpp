@@ -1,5 +1,6 @@
 // The preview's actions and menus, built onto a window that only notes which
 // of its slots each control reaches.
+#include "capture/magnificationedit.h"
 #include "preview/penstyleaction.h"
 #include "preview/penwidthaction.h"
 #include "preview/previewactions.h"
@@ -178,6 +179,7 @@ void TestPreviewActions::controlsReachTheirSlots()
 {
     actions->scaleSlider()->setValue(150);
     actions->magEdit()->setText(QStringLiteral("12"));
+    actions->magEdit()->finishEditing();
     actions->drawButton()->click();
     actions->measureButton()->click();
     actions->noteButton()->click();

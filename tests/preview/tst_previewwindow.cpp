@@ -1,5 +1,6 @@
 #include "app/globelsettings.h"
 #include "capture/magnification.h"
+#include "capture/magnificationedit.h"
 #include "capture/photoresolution.h"
 #include "dialoganswerer.h"
 #include "gallery/photo.h"
@@ -40,6 +41,13 @@
 #include <QUndoStack>
 
 namespace {
+// The focus leaving a field, as a click elsewhere takes it.
+void leave(QWidget *field)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(field, &out);
+}
+
 // A photo as the capture writes it: JPEG with the magnification in its
 // resolution at the screen's dots per inch.
 QString makePhoto(const QString &path, QSize size, double magnification, QColor colour = Qt::gray)
@@ -234,7 +242,11 @@ void TestPreviewWindow::opensWithItsMagnification()
     QCOMPARE(window.windowTitle(), QStringLiteral("Image Preview"));
     QCOMPARE(window.magnificationEdit()->text(), QStringLiteral("20.000"));
     QCOMPARE(window.diagramScene()->sceneRect(), QRectF(0, 0, 1280, 1024));
-    QCOMPARE(window.diagramScene()->measure->magnification, 20.0); // the field's text applied
+    // What the file holds: showing it in the field changes nothing.
+    const QString path = photos[0]->get_fullpath();
+    QCOMPARE(window.diagramScene()->measure->magnification,
+             Magnification::fromPixelsPerMetre(PhotoResolution::dotsPerMetre(path, QImage(path)), 96));
+    QVERIFY(std::abs(window.diagramScene()->measure->magnification - 20) < 1e-3);
     QCOMPARE(window.currentPath(), photos[0]->get_fullpath());
 
     PreviewWindow none(nullptr, photos, 1, previews);
@@ -245,23 +257,49 @@ void TestPreviewWindow::opensWithItsMagnification()
 void TestPreviewWindow::typedMagnification_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byReturn");
     QTest::addColumn<double>("magnification");
-    QTest::newRow("20 is applied") << "20" << 20.0;
-    QTest::newRow("0.5 changes nothing") << "0.5" << 0.0;
-    QTest::newRow("letters change nothing") << "abc" << 0.0;
-    QTest::newRow("inf changes nothing") << "inf" << 0.0;
+    QTest::newRow("20 and Return is applied") << "20" << true << 20.0;
+    QTest::newRow("12.5 and leaving is applied") << "12.5" << false << 12.5;
+    QTest::newRow("0.5 changes nothing") << "0.5" << true << 0.0;
+    QTest::newRow("letters change nothing") << "abc" << false << 0.0;
+    QTest::newRow("inf changes nothing") << "inf" << true << 0.0;
+    // Their prefixes 1000 and 1e3 are magnifications; none may stay in force.
+    QTest::newRow("10001 changes nothing") << "10001" << true << 0.0;
+    QTest::newRow("1e30 changes nothing") << "1e30" << false << 0.0;
 }
 
+// What is typed counts when the edit ends, keystroke by keystroke though
+// it comes: no prefix of it is ever in force, and a text that is no
+// magnification gives way to the value in force, marked invalid until then.
 void TestPreviewWindow::typedMagnification()
 {
     QFETCH(QString, typed);
+    QFETCH(bool, byReturn);
     QFETCH(double, magnification);
     PreviewWindow window(nullptr, photos, 1, previews);
-    const float before = window.diagramScene()->measure->pixelsPerMetre;
-    window.magnificationEdit()->setText(typed);
     MeasureAbstract *measure = window.diagramScene()->measure.get();
+    const float before = measure->pixelsPerMetre;
+    MagnificationEdit *field = window.magnificationEdit();
+    const QString restingTip = field->toolTip();
+    field->selectAll();
+    for (const QChar key : typed) {
+        QTest::keyClicks(field, QString(key));
+        QCOMPARE(measure->magnification, 0.0);
+        QCOMPARE(measure->pixelsPerMetre, before);
+    }
+    const bool valid = magnification >= 1;
+    QCOMPARE(field->isMarkedInvalid(), !valid);
+    QCOMPARE(field->toolTip(), valid ? restingTip : MagnificationEdit::rangeText());
+    if (byReturn)
+        QTest::keyClick(field, Qt::Key_Return);
+    else
+        leave(field);
     QCOMPARE(measure->magnification, magnification);
-    if (magnification >= 1)
+    QVERIFY(!field->isMarkedInvalid());
+    QCOMPARE(field->toolTip(), restingTip);
+    QCOMPARE(field->text(), Magnification::format(magnification, QStringLiteral("None")));
+    if (valid)
         QCOMPARE(measure->pixelsPerMetre,
                  float(double(MeasureAbstract::basePixelsPerMetre(measure->dpi)) * magnification));
     else
@@ -275,6 +313,7 @@ void TestPreviewWindow::closeWritesResolutionBackEvenWhenCancelled()
     previews.insert(file, window);
     window->show();
     window->magnificationEdit()->setText(QStringLiteral("12"));
+    window->magnificationEdit()->finishEditing();
     addRectangle(*window);
     {
         MessageBoxAnswerer cancel(QMessageBox::Cancel);
@@ -310,6 +349,7 @@ void TestPreviewWindow::deletedPhotoIsNotWrittenBack()
     auto *window = new PreviewWindow(nullptr, photos, 1, previews);
     window->show();
     window->magnificationEdit()->setText(QStringLiteral("12"));
+    window->magnificationEdit()->finishEditing();
     QFile::remove(file); // deleted from the gallery while open
     window->close();
     QVERIFY(!QFileInfo::exists(file));
@@ -721,7 +761,9 @@ void TestPreviewWindow::magnificationChangeRewritesOnlyResolution()
     const QImage picture = pixels(path);
     const QByteArray format = QImageReader(path).format();
     openAndClose(path, [](PreviewWindow *window) {
-        window->findChild<QLineEdit *>(QStringLiteral("magEdit"))->setText(QStringLiteral("683"));
+        MagnificationEdit *field = window->magnificationEdit();
+        field->setText(QStringLiteral("683"));
+        field->finishEditing();
     });
     const QByteArray after = fileBytes(path);
     QCOMPARE(after.size(), before.size() + growth);
@@ -734,7 +776,8 @@ void TestPreviewWindow::writeBackFailureIsReported()
 {
     const QString path = makeOwnPhoto(dir.filePath(QStringLiteral("replaced.jpg")), 20);
     QPointer<PreviewWindow> window = new PreviewWindow(nullptr, path);
-    window->findChild<QLineEdit *>(QStringLiteral("magEdit"))->setText(QStringLiteral("12"));
+    window->magnificationEdit()->setText(QStringLiteral("12"));
+    window->magnificationEdit()->finishEditing();
     // Something else wrote over the photo meanwhile.
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -751,7 +794,8 @@ void TestPreviewWindow::writeBackFailureIsReported()
 void TestPreviewWindow::micrometres()
 {
     PreviewWindow window(nullptr, photos, 0, previews);
-    window.findChild<QLineEdit *>(QStringLiteral("magEdit"))->setText(QStringLiteral("10"));
+    window.magnificationEdit()->setText(QStringLiteral("10"));
+    window.magnificationEdit()->finishEditing();
     QAction *micrometre = actionNamed(&window, QString::fromUtf8("\u00b5m"));
     QVERIFY(micrometre);
     micrometre->trigger();

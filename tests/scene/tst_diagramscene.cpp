@@ -297,7 +297,7 @@ void TestDiagramScene::calibration()
     f.scene->measure->dpi = 72;
     f.scene->setMagnification(10);
     double seen = -1;
-    DiagramScene::setCalibrationDialog([&](QWidget *, MeasureAbstract *, double measured) {
+    DiagramScene::setCalibrationDialog([&](QWidget *, MeasureAbstract *, double measured, const QRect &) {
         seen = measured;
         DiagramScene::CalibrationResult answer;
         answer.accepted = accepted;
@@ -305,7 +305,7 @@ void TestDiagramScene::calibration()
         answer.useAsSystemMagnification = useAsSystem;
         return answer;
     });
-    QSignalSpy local(f.scene, SIGNAL(localMagnificationChanged(float)));
+    QSignalSpy local(f.scene, SIGNAL(localMagnificationChanged(double)));
     QSignalSpy capture(f.scene, SIGNAL(captureMagnificationCalibrated(float)));
     f.scene->setMode(DiagramScene::Calibrate);
     f.drag(QPointF(100, 100), QPointF(200, 100));

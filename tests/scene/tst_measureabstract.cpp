@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 class TestMeasureAbstract : public QObject
 {
@@ -28,7 +29,14 @@ private slots:
     void magDialog_data();
     void magDialog();
     void magDialogRefusesLetters();
+    void magDialogClosedLeavesResults_data();
     void magDialogClosedLeavesResults();
+    void magDialogKeepsFullPrecision_data();
+    void magDialogKeepsFullPrecision();
+    void magDialogShowsLengthAndPixelSize_data();
+    void magDialogShowsLengthAndPixelSize();
+    void magDialogKeepsClearOf_data();
+    void magDialogKeepsClearOf();
 };
 
 void TestMeasureAbstract::construction()
@@ -156,24 +164,27 @@ void TestMeasureAbstract::distance2String()
 
 void TestMeasureAbstract::magDialog_data()
 {
+    const double base = Magnification::basePixelsPerMetre(96);
     QTest::addColumn<double>("magnification");
     QTest::addColumn<double>("measured");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<float>("reported");
-    QTest::newRow("20x, 2 mm measured, 1 typed") << 20.0 << 2.0 << "1" << "40.00" << 40.0f;
-    QTest::newRow("20x, 2 mm measured, 4 typed") << 20.0 << 2.0 << "4" << "10.00" << 10.0f;
+    QTest::addColumn<double>("reported");
+    QTest::newRow("20x, 2 mm measured, 1 typed") << 20.0 << 2.0 << "1" << "40.00" << 40.0;
+    QTest::newRow("20x, 2 mm measured, 4 typed") << 20.0 << 2.0 << "4" << "10.00" << 10.0;
     // Without magnification a line measures at 30 times the stored pixels per
     // metre; the result is what makes it read the typed length, whatever
     // that resolution: half the screen's for an own photo without
-    // magnification, the screen's own after a reset.
+    // magnification, the screen's own after a reset. "OK" reports it
+    // unrounded.
     QTest::newRow("own photo without magnification, 1.176 mm, 0.5 typed")
-        << 0.0 << 1.176 << "0.5" << "35.28" << 35.28f;
-    QTest::newRow("reset picture, 1.176 mm, 0.5 typed") << 0.9 << 1.176 << "0.5" << "70.56" << 70.56f;
-    QTest::newRow("above the maximum is none") << 20.0 << 2000.0 << "1" << "None" << 0.0f;
-    QTest::newRow("below 1 is none") << 20.0 << 0.01 << "1" << "None" << 0.0f;
-    QTest::newRow("empty is none") << 20.0 << 2.0 << "" << "None" << 0.0f;
-    QTest::newRow("zero is none") << 20.0 << 2.0 << "0" << "None" << 0.0f;
+        << 0.0 << 1.176 << "0.5" << "35.28" << 1890.0 * 30 * (1.176 / 0.5) / base;
+    QTest::newRow("reset picture, 1.176 mm, 0.5 typed")
+        << 0.9 << 1.176 << "0.5" << "70.56" << double(float(base * 30)) * (1.176 / 0.5) / base;
+    QTest::newRow("above the maximum is none") << 20.0 << 2000.0 << "1" << "None" << 0.0;
+    QTest::newRow("below 1 is none") << 20.0 << 0.01 << "1" << "None" << 0.0;
+    QTest::newRow("empty is none") << 20.0 << 2.0 << "" << "None" << 0.0;
+    QTest::newRow("zero is none") << 20.0 << 2.0 << "0" << "None" << 0.0;
 }
 
 void TestMeasureAbstract::magDialog()
@@ -182,13 +193,13 @@ void TestMeasureAbstract::magDialog()
     QFETCH(double, measured);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    QFETCH(float, reported);
+    QFETCH(double, reported);
     DrawingProperty property;
     MeasureAbstract measure(&property);
     measure.setMagnification(magnification);
     if (magnification < 0.5) // an own photo without magnification
         measure.loadPicture(96, Magnification::toDotsPerMetre(0, 96));
-    float result = -1;
+    double result = -1;
     bool useAsSystem = false;
     MagDialog dialog(nullptr, &measure, measured, result, useAsSystem);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Adjust magnification"));
@@ -201,7 +212,7 @@ void TestMeasureAbstract::magDialog()
     QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("MagEdit"))->text(), shown);
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(result, reported);
+    QVERIFY2(std::abs(result - reported) <= 1e-12 * reported, qPrintable(QString::number(result, 'g', 17)));
     QVERIFY(useAsSystem);
 }
 
@@ -210,7 +221,7 @@ void TestMeasureAbstract::magDialogRefusesLetters()
     DrawingProperty property;
     property.unit = 3;
     MeasureAbstract measure(&property);
-    float result = -1;
+    double result = -1;
     bool useAsSystem = false;
     MagDialog dialog(nullptr, &measure, 1.0, result, useAsSystem);
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("UnitLabel"))->text(), QStringLiteral("Unit:(inch)"));
@@ -220,20 +231,144 @@ void TestMeasureAbstract::magDialogRefusesLetters()
     QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("AdjustEdit"))->text(), QStringLiteral("1.55"));
 }
 
+void TestMeasureAbstract::magDialogClosedLeavesResults_data()
+{
+    QTest::addColumn<bool>("byCancel");
+    QTest::newRow("Escape") << false;
+    QTest::newRow("Cancel") << true;
+}
+
 void TestMeasureAbstract::magDialogClosedLeavesResults()
 {
+    QFETCH(bool, byCancel);
     DrawingProperty property;
     MeasureAbstract measure(&property);
-    float result = -1;
+    double result = -1;
     bool useAsSystem = false;
     MagDialog dialog(nullptr, &measure, 2.0, result, useAsSystem);
     dialog.show();
     dialog.findChild<QLineEdit *>(QStringLiteral("AdjustEdit"))->setText(QStringLiteral("1"));
     dialog.findChild<QCheckBox *>(QStringLiteral("useMag"))->setChecked(false);
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"));
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    if (byCancel)
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    else
+        QTest::keyClick(&dialog, Qt::Key_Escape);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(result, -1.0f);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(result, -1.0);
     QVERIFY(!useAsSystem);
+}
+
+void TestMeasureAbstract::magDialogKeepsFullPrecision_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<double>("pixels");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reads");
+    // The micrometer's millimetre over 768 pixels, at each screen resolution
+    // and a length whose magnification has no two-decimal value.
+    for (int dpi : {72, 96, 144}) {
+        QTest::addRow("micrometer 1 mm at %d dpi", dpi) << dpi << 768.0 << "1" << "1000.000 \u00b5m";
+        QTest::addRow("333 pixels as 0.37 mm at %d dpi", dpi) << dpi << 333.0 << "0.37" << "370.000 \u00b5m";
+    }
+}
+
+// What the dialog reports makes the line read exactly the dimension typed,
+// while its field shows the magnification to two decimals.
+void TestMeasureAbstract::magDialogKeepsFullPrecision()
+{
+    QFETCH(int, dpi);
+    QFETCH(double, pixels);
+    QFETCH(QString, typed);
+    QFETCH(QString, reads);
+    DrawingProperty property;
+    MeasureAbstract measure(&property);
+    measure.dpi = dpi;
+    measure.setMagnification(10);
+    double result = -1;
+    bool useAsSystem = false;
+    MagDialog dialog(nullptr, &measure, measure.toUnit(pixels), result, useAsSystem);
+    dialog.findChild<QLineEdit *>(QStringLiteral("AdjustEdit"))->setText(typed);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("MagEdit"))->text(), QString::number(result, 'f', 2));
+    measure.setMagnification(result);
+    property.unit = UnitMicrometre;
+    QCOMPARE(measure.distance2String(measure.toUnit(pixels)), reads);
+}
+
+void TestMeasureAbstract::magDialogShowsLengthAndPixelSize_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("measured");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    // 20x at 96 dpi: 75590.55 pixels per metre, 13.229 micrometres each.
+    QTest::newRow("2 mm made 1 mm") << int(UnitMillimetre) << 2.0 << "1" << "2.000 mm" << "13.229" << "6.6146";
+    QTest::newRow("2 mm made 4 mm") << int(UnitMillimetre) << 2.0 << "4" << "2.000 mm" << "13.229" << "26.458";
+    QTest::newRow("in micrometres") << int(UnitMicrometre) << 2000.0 << "100"
+                                    << "2000.000 \u00b5m" << "13.229" << "0.66146";
+    QTest::newRow("none gives no size") << int(UnitMillimetre) << 2.0 << "0" << "2.000 mm" << "13.229" << "";
+}
+
+void TestMeasureAbstract::magDialogShowsLengthAndPixelSize()
+{
+    QFETCH(int, unit);
+    QFETCH(double, measured);
+    QFETCH(QString, typed);
+    QFETCH(QString, length);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    DrawingProperty property;
+    property.unit = unit;
+    MeasureAbstract measure(&property);
+    measure.setMagnification(20);
+    double result = -1;
+    bool useAsSystem = false;
+    MagDialog dialog(nullptr, &measure, measured, result, useAsSystem);
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("MeasuredValue"))->text(), length);
+    QLabel *pixelSize = dialog.findChild<QLabel *>(QStringLiteral("PixelSizeValue"));
+    QCOMPARE(pixelSize->text(), before);
+    dialog.findChild<QLineEdit *>(QStringLiteral("AdjustEdit"))->setText(typed);
+    QCOMPARE(pixelSize->text(), after);
+}
+
+void TestMeasureAbstract::magDialogKeepsClearOf_data()
+{
+    QTest::addColumn<QRect>("line");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int w = screen.width(), h = screen.height();
+    QTest::newRow("across the top") << QRect(screen.left() + 40, screen.top() + 60, w - 80, 3);
+    QTest::newRow("across the foot") << QRect(screen.left() + 40, screen.bottom() - 60, w - 80, 3);
+    QTest::newRow("across the middle") << QRect(screen.left() + w / 4, screen.top() + h / 2, w / 2, 3);
+    QTest::newRow("down the right") << QRect(screen.right() - 100, screen.top() + 20, 3, h - 40);
+    QTest::newRow("slanted in the left half") << QRect(screen.left() + 20, screen.top() + 20, w / 3, h / 3);
+}
+
+// The dialog opens beside the calibration line, never over it, and on the
+// screen.
+void TestMeasureAbstract::magDialogKeepsClearOf()
+{
+    QFETCH(QRect, line);
+    DrawingProperty property;
+    MeasureAbstract measure(&property);
+    double result = -1;
+    bool useAsSystem = false;
+    MagDialog dialog(nullptr, &measure, 2.0, result, useAsSystem);
+    dialog.keepClearOf(line);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect place = dialog.frameGeometry();
+    QVERIFY2(!place.intersects(line), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                    .arg(place.x())
+                                                    .arg(place.y())
+                                                    .arg(place.width())
+                                                    .arg(place.height())));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(place));
 }
 
 ORVELLE_TEST_MAIN(TestMeasureAbstract)
