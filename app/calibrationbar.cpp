@@ -1,6 +1,7 @@
 #include "calibrationbar.h"
 
 #include "app/globelsettings.h"
+#include "app/maglineedit.h"
 #include "capture/camerasession.h"
 #include "capture/magnification.h"
 
@@ -21,6 +22,9 @@ CalibrationBar::CalibrationBar(QWidget *window, const CameraSession *session, QL
 {
     // Return applies the typed value as leaving the field does.
     connect(m_field, &QLineEdit::returnPressed, this, [this] { applyTyped(m_field->text()); });
+    // Esc drops what was typed: the field shows what is stored again.
+    if (auto *field = qobject_cast<MagLineEdit *>(m_field))
+        connect(field, &MagLineEdit::cancelled, this, &CalibrationBar::showStored);
     connect(m_list, QOverload<int>::of(&QComboBox::activated), this,
             &CalibrationBar::chooseFromList);
     showCalibrations();
@@ -76,6 +80,11 @@ void CalibrationBar::fieldFocused(bool hasFocus)
     } else {
         m_field->setText(settings->magnificationText());
     }
+}
+
+void CalibrationBar::showStored()
+{
+    m_field->setText(GlobelSettings::instance()->magnificationText());
 }
 
 void CalibrationBar::magnificationChanged()

@@ -50,6 +50,8 @@ public slots:
 
 private slots:
     void chooseFromList(int index);
+    // The field gives up what was typed and shows the magnification stored.
+    void showStored();
 
 private:
     enum Command { Choose, New, Rename, Delete };

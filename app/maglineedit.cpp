@@ -1,5 +1,7 @@
 #include "maglineedit.h"
 
+#include <QKeyEvent>
+
 MagLineEdit::MagLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
@@ -20,4 +22,24 @@ void MagLineEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     emit focussed(false);
+}
+
+void MagLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        emit cancelled();
+        clearFocus();
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // returnPressed() applies the value first; leaving applies it again,
+        // which changes nothing.
+        QLineEdit::keyPressEvent(event);
+        clearFocus();
+        return;
+    default:
+        QLineEdit::keyPressEvent(event);
+    }
 }

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 
 // The magnification field: tells when it is clicked and when it loses focus.
+// Return and Esc leave it (Esc dropping what was typed), so that the keys
+// of the window, Space for a photo above all, act again.
 class MagLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -13,11 +15,14 @@ public:
 
 signals:
     void focussed(bool hasFocus);
+    // Esc: what was typed is to be dropped; the field is left next.
+    void cancelled();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 #endif // MAGLINEEDIT_H

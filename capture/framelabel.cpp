@@ -19,6 +19,9 @@ FrameLabel::FrameLabel(QWidget *parent)
     for (int group = 0; group < QPalette::NColorGroups; ++group)
         pal.setBrush(QPalette::ColorGroup(group), QPalette::Window, QBrush(Qt::darkGray));
     setPalette(pal);
+    // A click takes the keys from a field being typed into, so that Space
+    // takes photos again.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void FrameLabel::setFrame(const QImage &frame)
