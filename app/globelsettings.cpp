@@ -111,6 +111,9 @@ void GlobelSettings::loadSettings()
     showScaleBar = store.value(QStringLiteral("ShowScaleBar"), false).toBool();
     calibrations.load(store);
     stretchToFit = readSwitch(store, QStringLiteral("StretchToFit"), false);
+    // Anything but what saveSettings wrote is refused by restoreGeometry.
+    const QVariant geometry = store.value(QStringLiteral("WindowGeometry"));
+    windowGeometry = geometry.type() == QVariant::ByteArray ? geometry.toByteArray() : QByteArray();
 }
 
 void GlobelSettings::saveSettings()
@@ -130,6 +133,8 @@ void GlobelSettings::saveSettings()
             store.setValue(QStringLiteral("ShowScaleBar"), showScaleBar);
             calibrations.save(store);
             store.setValue(QStringLiteral("StretchToFit"), stretchToFit);
+            if (!windowGeometry.isEmpty())
+                store.setValue(QStringLiteral("WindowGeometry"), windowGeometry);
         },
         &reason);
     if (m_saveTimer)

@@ -4,6 +4,7 @@
 #include "capture/calibrations.h"
 #include "capture/magnification.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QScopedPointer>
@@ -63,6 +64,9 @@ public:
     // The live view fills its area, distorting the frame, instead of
     // keeping the frame's proportions.
     bool stretchToFit = false;
+    // The main window's size and place as QWidget::saveGeometry() gives
+    // them; empty until it has been shown.
+    QByteArray windowGeometry;
 
 public slots:
     // Stores a new capture magnification and announces it; every writer goes

@@ -9,6 +9,7 @@
 #include "app/maglineedit.h"
 #include "app/splashprogress.h"
 #include "app/viewoptions.h"
+#include "app/windowplacement.h"
 #include "capture/camerachoice.h"
 #include "capture/camerasession.h"
 #include "capture/framelabel.h"
@@ -47,6 +48,7 @@ MainWindow::MainWindow(QWidget *parent)
     // asks for it.
     session->start();
     adjustSize();
+    placement->restore();
     captureActions->checkFolders();
 }
 
@@ -175,6 +177,8 @@ void MainWindow::createParts()
     viewOptions = new ViewOptions(this, view);
 
     hoverPreview = new HoverPreview(this, ui->frameLabel, statusLabel);
+
+    placement = new WindowPlacement(this);
 }
 
 void MainWindow::loadGalleries()
@@ -288,6 +292,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    placement->remember();
     GlobelSettings::instance()->saveSettings();
     if (captureActions->isRecording())
         emit stopCapture();
