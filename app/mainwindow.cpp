@@ -45,7 +45,8 @@ MainWindow::MainWindow(QWidget *parent)
     retranslateWindowTexts();
 
     // No camera is connected yet: the first attempt comes when the session
-    // asks for it.
+    // asks for it; until a picture comes, the live view says so.
+    captureActions->showConnecting(QString());
     session->start();
     adjustSize();
     placement->restore();
@@ -152,6 +153,7 @@ void MainWindow::createParts()
     capture.timer = ui->actionTimer;
     capture.magnification = magEdit;
     capture.statusBar = statusBar();
+    capture.galleries = ui->tabWidget;
     captureActions = new CaptureActions(this, capture);
 
     calibrationBar = new CalibrationBar(this, session, magEdit, calibrationCombo, statusBar());
@@ -322,7 +324,9 @@ void MainWindow::connectToCamera(int width, int height)
         return;
     }
     calibrationBar->setCamera(CameraKey::forDevice(attempt.device));
-    hideNoDeviceNotice();
+    // The notice goes with the first frame.
+    captureActions->showConnecting(attempt.device.name);
+    statusLabel->clear();
     attachPipeline();
     // A camera that lists no sizes still shows the one it gives.
     if (attempt.chosenCamera && attempt.modes.isEmpty() && previewSize.isValid()) {
@@ -349,12 +353,6 @@ void MainWindow::attachPipeline()
 void MainWindow::disconnectCamera()
 {
     session->disconnectCamera();
-}
-
-void MainWindow::hideNoDeviceNotice()
-{
-    captureActions->showCameraReady();
-    statusLabel->clear();
 }
 
 void MainWindow::cameraLost()
@@ -392,6 +390,7 @@ void MainWindow::updateFrame(const QImage &frame)
     if (frame.isNull())
         return;
     ui->frameLabel->setFrame(frame);
+    captureActions->frameShown();
     videoSizeChanged(frame.width(), frame.height());
     if (scaleBarAction->isChecked())
         viewOptions->updateScaleBar();

@@ -110,7 +110,6 @@ private:
     void addShortcuts();
     void showShortcutsInTips();
     void retranslateWindowTexts();
-    void hideNoDeviceNotice();
     void attachPipeline();
 
     std::unique_ptr<Ui::MainWindow> ui;

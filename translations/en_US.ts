@@ -369,6 +369,30 @@ please execute calibration firstly!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>The picture %1 could not be imported</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>Connecting to the camera…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connecting to %1…</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Photos Directory</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Videos Directory</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>REC %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -609,50 +633,6 @@ Do you want to replace it?</translation>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>French</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanish</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russian</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italian</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Dutch</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japanese</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Korean</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chinese</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -695,10 +675,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Scale Bar</source>
         <translation>Scale Bar</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portuguese</translation>
     </message>
     <message>
         <source>Stretch to fit</source>

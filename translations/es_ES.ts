@@ -369,6 +369,30 @@ realice primero una calibración.</translation>
         <source>The picture %1 could not be imported</source>
         <translation>No se pudo importar la imagen %1</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>Conectando con la cámara…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Conectando con %1…</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Carpeta de fotos</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Carpeta de vídeos</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>REC %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -609,50 +633,6 @@ Do you want to replace it?</source>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Inglés</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Alemán</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francés</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Ruso</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italiano</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Neerlandés</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>Polaco</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japonés</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Coreano</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chino</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -695,10 +675,6 @@ Do you want to replace it?</source>
     <message>
         <source>Scale Bar</source>
         <translation>Barra de escala</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugués</translation>
     </message>
     <message>
         <source>Stretch to fit</source>

@@ -369,6 +369,30 @@ effectuez d&apos;abord un étalonnage !</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Impossible d&apos;importer l&apos;image %1</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>Connexion à la caméra…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connexion à %1…</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Dossier des photos</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Dossier des vidéos</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>REC %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -609,50 +633,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Allemand</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russe</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italien</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Néerlandais</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>Polonais</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japonais</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Coréen</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chinois</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -695,10 +675,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Scale Bar</source>
         <translation>Barre d’échelle</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugais</translation>
     </message>
     <message>
         <source>Stretch to fit</source>

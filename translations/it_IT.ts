@@ -369,6 +369,30 @@ eseguire prima la calibrazione!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Impossibile importare l&apos;immagine %1</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>Connessione alla fotocamera…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connessione a %1…</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Cartella foto</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Cartella video</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvato</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>REC %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -609,50 +633,6 @@ Sostituirlo?</translation>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Inglese</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Tedesco</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francese</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spagnolo</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russo</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italiano</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Olandese</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>Polacco</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Giapponese</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Coreano</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Cinese</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -695,10 +675,6 @@ Sostituirlo?</translation>
     <message>
         <source>Scale Bar</source>
         <translation>Barra di scala</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portoghese</translation>
     </message>
     <message>
         <source>Stretch to fit</source>
