@@ -285,6 +285,7 @@ void MainWindow::retranslate()
     setWindowTitle(QStringLiteral("Orvelle Plus"));
     // A "None" of the former language becomes the new one's.
     doChangeSysMagnification(magEdit->text());
+    placement->keepContentsWhole();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

@@ -16,8 +16,17 @@ constexpr double ShareOfScreen = 0.8;
 WindowPlacement::WindowPlacement(QWidget *window)
     : QObject(window)
     , m_window(window)
+    , m_formMinimum(window->minimumSize())
 {
     m_window->installEventFilter(this);
+}
+
+void WindowPlacement::keepContentsWhole()
+{
+    const QSize minimum = m_formMinimum.expandedTo(m_window->minimumSizeHint());
+    m_window->setMinimumSize(minimum);
+    if (m_window->width() < minimum.width() || m_window->height() < minimum.height())
+        m_window->resize(m_window->size().expandedTo(minimum));
 }
 
 QRect WindowPlacement::initialGeometry(const QRect &available, QSize minimum)
@@ -34,14 +43,14 @@ QRect WindowPlacement::initialGeometry(const QRect &available, QSize minimum)
 
 void WindowPlacement::restore()
 {
+    keepContentsWhole();
     const QByteArray saved = GlobelSettings::instance()->windowGeometry;
     if (!saved.isEmpty() && m_window->restoreGeometry(saved))
         return;
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QSize minimum = m_window->minimumSize().expandedTo(m_window->minimumSizeHint());
-    m_window->setGeometry(initialGeometry(screen->availableGeometry(), minimum));
+    m_window->setGeometry(initialGeometry(screen->availableGeometry(), m_window->minimumSize()));
 }
 
 void WindowPlacement::remember()

@@ -22,6 +22,9 @@ public:
     void restore();
     // Keeps the window's size and place (and whether it is maximised).
     void remember();
+    // Never smaller than its contents need in the language now shown (a
+    // longer translation widens them); grows the window if it is.
+    void keepContentsWhole();
 
     // The window's first place on a screen whose free area is `available`:
     // most of it, but never below `minimum`, centred.
@@ -32,6 +35,8 @@ protected:
 
 private:
     QWidget *m_window;
+    // The least size the form gives, before any language widens it.
+    QSize m_formMinimum;
 };
 
 #endif // WINDOWPLACEMENT_H

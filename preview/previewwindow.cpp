@@ -988,7 +988,7 @@ void PreviewWindow::closeEvent(QCloseEvent *event)
     if (isModified()) {
         const int answer = askToSave();
         // An export that did not happen keeps the window and its annotations.
-        if (answer == QMessageBox::Save ? !exportPicture(QStringLiteral("Save image..."), pictureFilters())
+        if (answer == QMessageBox::Save ? !exportPicture(tr("Save image..."), pictureFilters())
                                         : answer != QMessageBox::Discard) {
             event->ignore();
             return;
@@ -1140,17 +1140,17 @@ QStringList PreviewWindow::pictureFilters()
 
 void PreviewWindow::saveJPG()
 {
-    exportPicture(QStringLiteral("Save image..."), pictureFilters());
+    exportPicture(tr("Save image..."), pictureFilters());
 }
 
 void PreviewWindow::savePNG()
 {
-    exportPicture(QStringLiteral("Save a PNG image..."), {QStringLiteral("Images (*.png)")});
+    exportPicture(tr("Save a PNG image..."), {QStringLiteral("Images (*.png)")});
 }
 
 void PreviewWindow::savePDF()
 {
-    exportPicture(QStringLiteral("Save a PDF image..."), {QStringLiteral("PDF files (*.pdf)")});
+    exportPicture(tr("Save a PDF image..."), {QStringLiteral("PDF files (*.pdf)")});
 }
 
 void PreviewWindow::saveSVG()

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -42,7 +43,8 @@ inline QString describe(const QWidget *widget)
 // viewport): their owner is checked instead.
 inline bool isInternal(const QWidget *widget)
 {
-    return widget->objectName().startsWith(QLatin1String("qt_"));
+    // A header's size hint is that of an empty view, whatever its height.
+    return widget->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QHeaderView *>(widget);
 }
 
 inline bool layoutHolds(const QLayout *layout, const QWidget *widget)

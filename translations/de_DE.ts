@@ -1262,6 +1262,18 @@ Die Datei %3 bleibt unverändert; jetzt Gezeichnetes wird nicht darüber gespeic
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Bild speichern …</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>PNG-Bild speichern …</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>PDF speichern …</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

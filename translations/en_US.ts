@@ -1262,6 +1262,18 @@ The file %3 is left as it is, and drawings made now are not saved over it.</tran
         <source>Saved %1</source>
         <translation>Saved %1</translation>
     </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Save image...</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>Save a PNG image...</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Save a PDF image...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1262,6 +1262,18 @@ El archivo %3 se deja como está, y lo que se dibuje ahora no se guardará encim
         <source>Saved %1</source>
         <translation>%1 guardado</translation>
     </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>Guardar imagen PNG…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Guardar como PDF…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

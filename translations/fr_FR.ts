@@ -1262,6 +1262,18 @@ Le fichier %3 reste tel quel, et les dessins faits maintenant ne seront pas enre
         <source>Saved %1</source>
         <translation>%1 enregistré</translation>
     </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>Enregistrer une image PNG…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

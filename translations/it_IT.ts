@@ -1262,6 +1262,18 @@ Il file %3 resta com’è e i disegni fatti ora non vi verranno salvati sopra.</
         <source>Saved %1</source>
         <translation>%1 salvato</translation>
     </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Salva immagine…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>Salva immagine PNG…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Salva come PDF…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

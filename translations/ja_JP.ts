@@ -1262,6 +1262,18 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
         <source>Saved %1</source>
         <translation>%1 を保存しました</translation>
     </message>
+    <message>
+        <source>Save image...</source>
+        <translation>画像を保存…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>PNG 画像を保存…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>PDF で保存…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

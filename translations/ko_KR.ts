@@ -1262,6 +1262,18 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
         <source>Saved %1</source>
         <translation>%1 저장됨</translation>
     </message>
+    <message>
+        <source>Save image...</source>
+        <translation>이미지 저장…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>PNG 이미지 저장…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>PDF로 저장…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

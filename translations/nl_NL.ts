@@ -1262,6 +1262,18 @@ Het bestand %3 blijft zoals het is; wat nu getekend wordt, wordt er niet overhee
         <source>Saved %1</source>
         <translation>%1 opgeslagen</translation>
     </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Afbeelding opslaan…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>PNG-afbeelding opslaan…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Als PDF opslaan…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

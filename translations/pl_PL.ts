@@ -1262,6 +1262,18 @@ Plik %3 pozostaje bez zmian, a to, co narysujesz teraz, nie zostanie w nim zapis
         <source>Saved %1</source>
         <translation>Zapisano %1</translation>
     </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Zapisz obraz…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>Zapisz obraz PNG…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Zapisz jako PDF…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

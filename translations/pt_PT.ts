@@ -1262,6 +1262,18 @@ O ficheiro %3 fica como está, e o que for desenhado agora não é guardado por 
         <source>Saved %1</source>
         <translation>%1 guardado</translation>
     </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Guardar imagem…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>Guardar imagem PNG…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Guardar como PDF…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

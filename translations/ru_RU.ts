@@ -1262,6 +1262,18 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
         <source>Saved %1</source>
         <translation>Сохранено: %1</translation>
     </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Сохранить изображение…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>Сохранить изображение PNG…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Сохранить в PDF…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1262,6 +1262,18 @@ The file %3 is left as it is, and drawings made now are not saved over it.</sour
         <source>Saved %1</source>
         <translation>已保存 %1</translation>
     </message>
+    <message>
+        <source>Save image...</source>
+        <translation>保存图像…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>保存 PNG 图像…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>保存为 PDF…</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
