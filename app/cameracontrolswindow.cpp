@@ -10,7 +10,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -50,6 +52,8 @@ CameraControlsWindow::CameraControlsWindow(QWidget *parent)
     m_scroll = new QScrollArea(this);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The window is kept as wide as the rows: nothing scrolls out sideways.
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(m_scroll, 1);
 
     m_error = new QLabel(this);
@@ -76,7 +80,42 @@ CameraControlsWindow::CameraControlsWindow(QWidget *parent)
 
     retranslate();
     rebuild();
-    resize(460, 560);
+    resize(sizeHint());
+}
+
+QSize CameraControlsWindow::sizeHint() const
+{
+    // Every row at its preferred width, and as many rows as fit on the
+    // screen; the scroll area alone would stop at a few hundred pixels.
+    const QSize rows = m_rows ? m_rows->sizeHint() : QSize();
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = layout()->contentsMargins();
+    const QSize whole = layout()->sizeHint();
+    QSize wanted(qMax(rows.width() + bar + margins.left() + margins.right(), whole.width()),
+                 whole.height() - m_scroll->sizeHint().height() + rows.height());
+    wanted.setWidth(qMax(wanted.width(), 360));
+    if (const QScreen *screen = this->screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size() * 0.9);
+    return wanted.expandedTo(minimumSizeHint());
+}
+
+void CameraControlsWindow::fitToContents()
+{
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    m_scroll->setMinimumWidth(m_rows->minimumSizeHint().width() + bar);
+    const int wanted = sizeHint().width();
+    if (width() < wanted)
+        resize(wanted, height());
+}
+
+QLabel *CameraControlsWindow::nameLabel(const QString &name, QWidget *rows) const
+{
+    auto *label = new QLabel(name, rows);
+    // A long name, as some languages give, wraps rather than pushing the
+    // values out of the window; the tooltip has it whole.
+    label->setWordWrap(true);
+    label->setToolTip(name);
+    return label;
 }
 
 CameraControlsWindow::~CameraControlsWindow() = default;
@@ -142,6 +181,7 @@ void CameraControlsWindow::rebuild()
         addRow(control, row++);
     m_grid->setRowStretch(row, 1);
     m_scroll->setWidget(rows);
+    fitToContents();
 
     if (!m_controls || m_lost) {
         m_notice->setText(m_controls ? m_controls->unavailableText()
@@ -162,7 +202,7 @@ void CameraControlsWindow::addRow(const V4l2Control &control, int row)
     const quint32 id = control.id;
 
     if (control.isClassHeading()) {
-        auto *heading = new QLabel(name, rows);
+        QLabel *heading = nameLabel(name, rows);
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
@@ -174,13 +214,14 @@ void CameraControlsWindow::addRow(const V4l2Control &control, int row)
     case V4L2_CTRL_TYPE_BOOLEAN: {
         auto *check = new QCheckBox(name, rows);
         check->setObjectName(editorName(id));
+        check->setToolTip(name);
         connect(check, &QCheckBox::toggled, this, [this, id](bool on) { change(id, on ? 1 : 0); });
         m_grid->addWidget(check, row, 0, 1, 3);
         break;
     }
     case V4L2_CTRL_TYPE_MENU:
     case V4L2_CTRL_TYPE_INTEGER_MENU: {
-        m_grid->addWidget(new QLabel(name, rows), row, 0);
+        m_grid->addWidget(nameLabel(name, rows), row, 0);
         auto *menu = new QComboBox(rows);
         menu->setObjectName(editorName(id));
         for (const V4l2MenuItem &item : control.menu)
@@ -199,7 +240,7 @@ void CameraControlsWindow::addRow(const V4l2Control &control, int row)
         break;
     }
     default: {
-        m_grid->addWidget(new QLabel(name, rows), row, 0);
+        m_grid->addWidget(nameLabel(name, rows), row, 0);
         auto *slider = new QSlider(Qt::Horizontal, rows);
         slider->setObjectName(editorName(id));
         slider->setRange(0, positionOf(control, control.maximum));

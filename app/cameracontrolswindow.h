@@ -22,7 +22,9 @@ struct V4l2Control;
 // says the control is read-only or held by an automatic mode. A change
 // goes to the camera at once; when the camera refuses it, the window says
 // why and shows the value the camera really has. Non-modal; deletes itself
-// when closed.
+// when closed. It is as wide as its rows need in the interface's language
+// (long names wrap, and show whole in their tooltip), never so narrow that
+// a value goes out of view, and can be made larger.
 class CameraControlsWindow : public QWidget
 {
     Q_OBJECT
@@ -40,11 +42,16 @@ public:
     static QString editorName(quint32 id);
     static QString valueName(quint32 id);
 
+    QSize sizeHint() const override;
+
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void rebuild();
+    // Widens the window, if need be, to what its rows need now.
+    void fitToContents();
+    QLabel *nameLabel(const QString &name, QWidget *rows) const;
     void addRow(const V4l2Control &control, int row);
     void showValues();
     void showError(const QString &message);

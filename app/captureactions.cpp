@@ -17,12 +17,16 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QLocale>
 #include <QPainter>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTime>
 #include <QTimer>
 
 namespace {
@@ -38,6 +42,8 @@ CaptureActions::CaptureActions(QWidget *window, const Widgets &widgets)
     , m_blinkTimer(new QTimer(this))
     , m_captureTimer(new QTimer(this))
     , m_notice(new QLabel(window))
+    , m_recording(new QLabel(window))
+    , m_timerProgress(new QLabel(window))
 {
     m_blinkTimer->setObjectName(QStringLiteral("blinkTimer"));
     m_captureTimer->setObjectName(QStringLiteral("captureTimer"));
@@ -58,6 +64,36 @@ CaptureActions::CaptureActions(QWidget *window, const Widgets &widgets)
     m_notice->setPalette(notice);
     m_notice->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_notice->hide();
+
+    m_recording->setObjectName(QStringLiteral("recordingLabel"));
+    QPalette red = m_recording->palette();
+    red.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    m_recording->setPalette(red);
+    QFont bold = m_recording->font();
+    bold.setBold(true);
+    m_recording->setFont(bold);
+    m_recording->hide();
+    m_timerProgress->setObjectName(QStringLiteral("timerProgressLabel"));
+    m_timerProgress->hide();
+    // Permanent: a "Saved ..." message must not hide them.
+    m_widgets.statusBar->addPermanentWidget(m_timerProgress);
+    m_widgets.statusBar->addPermanentWidget(m_recording);
+    m_widgets.liveView->installEventFilter(this);
+}
+
+bool CaptureActions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_widgets.liveView && event->type() == QEvent::Resize
+        && m_notice->parentWidget() == m_widgets.liveView)
+        centreNotice();
+    return QObject::eventFilter(watched, event);
+}
+
+void CaptureActions::centreNotice()
+{
+    const FrameLabel *view = m_widgets.liveView;
+    m_notice->move((view->width() - NoticeSize.width()) / 2,
+                   (view->height() - NoticeSize.height()) / 2);
 }
 
 void CaptureActions::checkFolders()
@@ -94,12 +130,14 @@ double CaptureActions::magnificationInForce() const
 
 void CaptureActions::showNoCamera(int otherCameras)
 {
+    m_connecting = false;
     // With other cameras about, it says how to choose one of them.
     showNotice(CameraChoice::noticeText(otherCameras));
 }
 
 void CaptureActions::showCameraFailure(const CameraFailure &failure)
 {
+    m_connecting = false;
     switch (failure.reason()) {
     case CameraFailure::Busy:
         showNotice(tr("Camera %1 is in use by another program; trying again.").arg(failure.device));
@@ -127,8 +165,7 @@ void CaptureActions::showNotice(const QString &text)
     notice.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));
     notice.setBrush(QPalette::All, QPalette::WindowText, QBrush(Qt::black, Qt::SolidPattern));
     m_notice->setPalette(notice);
-    m_notice->move((view->width() - NoticeSize.width()) / 2,
-                   (view->height() - NoticeSize.height()) / 2);
+    centreNotice();
     m_notice->show();
     m_notice->repaint();
 
@@ -138,8 +175,22 @@ void CaptureActions::showNotice(const QString &text)
     m_window->repaint();
 }
 
+void CaptureActions::showConnecting(const QString &camera)
+{
+    showNotice(camera.isEmpty() ? tr("Connecting to the camera\u2026")
+                                : tr("Connecting to %1\u2026").arg(camera));
+    m_connecting = true;
+}
+
+void CaptureActions::frameShown()
+{
+    if (m_connecting)
+        showCameraReady();
+}
+
 void CaptureActions::showCameraReady()
 {
+    m_connecting = false;
     m_notice->setParent(m_window);
     m_notice->hide();
     for (QAction *action : {m_widgets.photo, m_widgets.video, m_widgets.timer}) {
@@ -157,6 +208,7 @@ QString CaptureActions::captureFolder(Kind kind)
         kind == Photos ? GlobelSettings::Photos : GlobelSettings::Videos, &notice);
     if (!notice.isEmpty()) {
         qCWarning(lcApp).noquote() << "WARNING:" << notice;
+        m_folderNotice = notice;
         m_widgets.statusBar->showMessage(notice, 15000);
     }
     return folder;
@@ -166,7 +218,7 @@ void CaptureActions::choosePhotoFolder()
 {
     GlobelSettings *settings = GlobelSettings::instance();
     qCDebug(lcApp).noquote() << QStringLiteral("Photo dir = ") + settings->photoDir;
-    const QString dir = QFileDialog::getExistingDirectory(m_window, QStringLiteral("Photo"),
+    const QString dir = QFileDialog::getExistingDirectory(m_window, tr("Photos Directory"),
                                                           settings->photoDir,
                                                           QFileDialog::ShowDirsOnly);
     settings->setPhotoDir(dir);
@@ -180,7 +232,7 @@ void CaptureActions::chooseVideoFolder()
 {
     GlobelSettings *settings = GlobelSettings::instance();
     qCDebug(lcApp).noquote() << QStringLiteral("Video dir = ") + settings->videoDir;
-    const QString dir = QFileDialog::getExistingDirectory(m_window, QStringLiteral("Video"),
+    const QString dir = QFileDialog::getExistingDirectory(m_window, tr("Videos Directory"),
                                                           settings->videoDir,
                                                           QFileDialog::ShowDirsOnly);
     settings->setVideoDir(dir);
@@ -209,6 +261,18 @@ void CaptureActions::capturePhoto()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_widgets.photos->new_file(path);
     QApplication::restoreOverrideCursor();
+    showSaved(path);
+}
+
+void CaptureActions::showSaved(const QString &path)
+{
+    // Where the capture went instead of the folder chosen, or why a
+    // recording stopped early, matters more.
+    const QString shown = m_widgets.statusBar->currentMessage();
+    if (!shown.isEmpty() && (shown == m_folderNotice || shown == m_failureNotice))
+        return;
+    m_widgets.statusBar->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()),
+                                     SavedMessageMs);
 }
 
 void CaptureActions::captureVideo(bool on)
@@ -235,12 +299,15 @@ void CaptureActions::recordingStatus(const QString &fileName, int status)
         m_requestedVideo.clear();
         m_recordingFile = fileName;
         m_widgets.videos->recordingStarted(fileName);
+        m_recordingClock.start();
         m_blinkTimer->start(500);
         connect(m_blinkTimer, SIGNAL(timeout()), this, SLOT(blink()), Qt::UniqueConnection);
+        showRecording();
         return;
     }
     disconnect(m_blinkTimer, SIGNAL(timeout()), this, SLOT(blink()));
     m_blinkTimer->stop();
+    endRecordingDisplay();
     m_widgets.video->setIcon(QIcon(VideoIcon));
     m_recordingFile.clear();
     {
@@ -267,6 +334,8 @@ void CaptureActions::recordingStatus(const QString &fileName, int status)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_widgets.videos->new_file(fileName);
         QApplication::restoreOverrideCursor();
+        showNewVideo(fileName);
+        showSaved(fileName);
     }
 }
 
@@ -277,6 +346,7 @@ void CaptureActions::recordingFailed(const QString &fileName, const QString &rea
     const QString text =
         tr("The recording into %1 stopped: %2. What was recorded until then is kept.")
             .arg(QDir::toNativeSeparators(fileName), reason);
+    m_failureNotice = text;
     m_widgets.statusBar->showMessage(text, 15000);
     if (FailureReport::isUnattended())
         return;
@@ -286,6 +356,53 @@ void CaptureActions::recordingFailed(const QString &fileName, const QString &rea
     box->open();
 }
 
+void CaptureActions::showNewVideo(const QString &path)
+{
+    PhotoView *videos = m_widgets.videos;
+    if (QTabWidget *tabs = m_widgets.galleries) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tabs->widget(tab)->isAncestorOf(videos))
+                tabs->setCurrentIndex(tab);
+        }
+    }
+    for (int row = videos->count() - 1; row >= 0; --row) {
+        if (videos->pathAt(row) == path) {
+            const QModelIndex entry = videos->model()->index(row, 0);
+            videos->setCurrentIndex(entry);
+            videos->scrollTo(entry);
+            return;
+        }
+    }
+}
+
+QString CaptureActions::recordingText(qint64 elapsedMs, qint64 bytes)
+{
+    const qint64 seconds = qMax<qint64>(0, elapsedMs) / 1000;
+    const QString clock = QTime(0, 0).addSecs(int(seconds % 3600)).toString(QStringLiteral("mm:ss"));
+    const QString time = seconds >= 3600 ? QString::number(seconds / 3600) + QLatin1Char(':') + clock
+                                         : clock;
+    return tr("REC %1 \u00b7 %2")
+        .arg(time, QLocale().formattedDataSize(qMax<qint64>(0, bytes), 1, QLocale::DataSizeSIFormat));
+}
+
+void CaptureActions::showRecording()
+{
+    if (m_recordingFile.isEmpty())
+        return;
+    const QString text = recordingText(m_recordingClock.elapsed(), QFileInfo(m_recordingFile).size());
+    m_recording->setText(text);
+    m_recording->show();
+    // The status bar is out of sight in full screen.
+    m_widgets.liveView->setRecordingText(text);
+}
+
+void CaptureActions::endRecordingDisplay()
+{
+    m_recording->clear();
+    m_recording->hide();
+    m_widgets.liveView->setRecordingText(QString());
+}
+
 void CaptureActions::blink()
 {
     // One for the whole program: a new recording goes on from where the
@@ -293,6 +410,7 @@ void CaptureActions::blink()
     static bool lit = false;
     m_widgets.video->setIcon(QIcon(lit ? VideoIcon : VideoIconBlink));
     lit = !lit;
+    showRecording();
 }
 
 void CaptureActions::openTimer()
@@ -300,8 +418,17 @@ void CaptureActions::openTimer()
     auto *timer = new MyTimer(m_window);
     connect(timer, SIGNAL(doCapture()), this, SLOT(capturePhoto()));
     connect(timer, SIGNAL(doRecord(bool)), this, SLOT(captureVideo(bool)));
+    connect(timer, SIGNAL(progressChanged(QString)), this, SLOT(showTimerProgress(QString)));
+    // However the dialog goes, its series is over.
+    connect(timer, &QObject::destroyed, this, [this] { showTimerProgress(QString()); });
     timer->setModal(true);
     timer->show();
+}
+
+void CaptureActions::showTimerProgress(const QString &text)
+{
+    m_timerProgress->setText(text);
+    m_timerProgress->setVisible(!text.isEmpty());
 }
 
 // Import and still capture
@@ -396,4 +523,5 @@ void CaptureActions::finishStill(const QString &stillFile)
     // The still was only the way to the photo, which is now complete.
     QFile::remove(stillFile);
     m_widgets.photos->new_file(jpg);
+    showSaved(jpg);
 }

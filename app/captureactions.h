@@ -1,6 +1,7 @@
 #ifndef CAPTUREACTIONS_H
 #define CAPTUREACTIONS_H
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -11,15 +12,19 @@ class PhotoView;
 class QAction;
 class QLabel;
 class QStatusBar;
+class QTabWidget;
 class QTimer;
 class QWidget;
 
 // What the capture commands do: a photo of the live picture, a recording
 // with its blinking button, the timed-capture dialog, the still capture, the
 // import of pictures taken elsewhere and the choice of the two folders. Every
-// file made goes into its gallery; what went wrong is said in the status
-// bar. While no camera delivers, a notice over the live view says why, and
-// the commands that need a picture are off.
+// file made goes into its gallery, and the status bar says what was done or
+// what went wrong: the photo saved, the recording's time and size while it
+// runs (over the live view too in full screen), where a timed series
+// stands. While no camera delivers, a notice over the live view says why,
+// or that the camera is being connected, and the commands that need a
+// picture are off.
 class CaptureActions : public QObject
 {
     Q_OBJECT
@@ -37,6 +42,8 @@ public:
         // Photos carry the magnification in force in this field.
         MagnificationEdit *magnification = nullptr;
         QStatusBar *statusBar = nullptr;
+        // The tabs of the two galleries; a new video shows in its tab.
+        QTabWidget *galleries = nullptr;
     };
 
     // `window` parents the dialogs, and keeps the notice while it is not
@@ -60,6 +67,17 @@ public:
     void showNoCamera(int otherCameras);
     void showCameraFailure(const CameraFailure &failure);
     void showCameraReady();
+    // From the attempt until the first frame: the camera named (none yet
+    // known: empty) is being connected.
+    void showConnecting(const QString &camera);
+    // A frame is shown: the connecting notice has done its work.
+    void frameShown();
+
+    // How long a "Saved ..." stays in the status bar.
+    static constexpr int SavedMessageMs = 4000;
+    // "REC 01:05 · 3.2 MB": the recording's time since it began and the
+    // size of its file.
+    static QString recordingText(qint64 elapsedMs, qint64 bytes);
 
 public slots:
     void capturePhoto();
@@ -78,10 +96,16 @@ public slots:
     // A still of the live picture, which becomes a photo by finishStill.
     void captureStill();
     void finishStill(const QString &stillFile);
+    // Where a timed series stands; empty when none runs.
+    void showTimerProgress(const QString &text);
 
 signals:
     void startCapture(QString filename);
     void stopCapture();
+
+protected:
+    // Keeps the notice in the middle of the live view as its size changes.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum Kind { Photos, Videos };
@@ -90,19 +114,34 @@ private:
     // default one (the user is told) when the chosen one cannot hold files.
     QString captureFolder(Kind kind);
     void showNotice(const QString &text);
+    void centreNotice();
     // Brings one picture into `folder`; the path it is listed under there,
     // or empty when it could not be brought.
     QString importPicture(const QString &file, const QString &folder);
     static bool isListed(const PhotoView *gallery, const QString &path);
     double magnificationInForce() const;
+    void showSaved(const QString &path);
+    void showRecording();
+    void endRecordingDisplay();
+    // The video tab in front, with `path` selected in it.
+    void showNewVideo(const QString &path);
 
     QWidget *m_window;
     Widgets m_widgets;
     QTimer *m_blinkTimer;
     QTimer *m_captureTimer;
     QLabel *m_notice;
+    // In the status bar, beside the messages: the recording, the series.
+    QLabel *m_recording;
+    QLabel *m_timerProgress;
+    QElapsedTimer m_recordingClock;
+    bool m_connecting = false;
     bool m_stamp = false;
     QString m_recordingFile;
+    // The last note that a folder could not be used.
+    QString m_folderNotice;
+    // Why the last recording stopped early, while the status bar shows it.
+    QString m_failureNotice;
     QString m_requestedVideo;
 };
 

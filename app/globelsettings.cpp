@@ -114,6 +114,9 @@ void GlobelSettings::loadSettings()
     stretchToFit = readSwitch(store, QStringLiteral("StretchToFit"), false);
     importDir = store.value(QStringLiteral("Directorys/Import")).toString();
     saveAllDir = store.value(QStringLiteral("Directorys/SaveAll")).toString();
+    // Anything but what saveSettings wrote is refused by restoreGeometry.
+    const QVariant geometry = store.value(QStringLiteral("WindowGeometry"));
+    windowGeometry = geometry.type() == QVariant::ByteArray ? geometry.toByteArray() : QByteArray();
 }
 
 void GlobelSettings::saveSettings()
@@ -135,6 +138,8 @@ void GlobelSettings::saveSettings()
             store.setValue(QStringLiteral("StretchToFit"), stretchToFit);
             store.setValue(QStringLiteral("Directorys/Import"), importDir);
             store.setValue(QStringLiteral("Directorys/SaveAll"), saveAllDir);
+            if (!windowGeometry.isEmpty())
+                store.setValue(QStringLiteral("WindowGeometry"), windowGeometry);
         },
         &reason);
     if (m_saveTimer)

@@ -4,6 +4,7 @@
 #include "capture/calibrations.h"
 #include "capture/magnification.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QScopedPointer>
@@ -75,6 +76,9 @@ public:
     // Where the last import and the last Save All of the gallery went.
     QString importDir;
     QString saveAllDir;
+    // The main window's size and place as QWidget::saveGeometry() gives
+    // them; empty until it has been shown.
+    QByteArray windowGeometry;
 
 public slots:
     // Stores a new capture magnification and announces it; every writer goes

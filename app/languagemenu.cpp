@@ -10,6 +10,20 @@
 #include <QTranslator>
 
 namespace {
+struct Language
+{
+    const char *code;
+    const char *name;
+};
+
+// Never translated: a name must read the same in every interface.
+constexpr Language Languages[] = {
+    {"en_US", "English"},  {"de_DE", "Deutsch"},    {"fr_FR", "Français"},
+    {"es_ES", "Español"},  {"ru_RU", "Русский"},    {"it_IT", "Italiano"},
+    {"pt_PT", "Português"}, {"nl_NL", "Nederlands"}, {"pl_PL", "Polski"},
+    {"ja_JP", "日本語"},   {"ko_KR", "한국어"},     {"zh_CN", "中文"},
+};
+
 QString translationFile(const QString &code)
 {
     return QApplication::applicationDirPath() + QLatin1Char('/') + code;
@@ -22,8 +36,21 @@ LanguageMenu::LanguageMenu(QMenu *menu, QAction *english, QObject *parent)
     , m_english(english)
     , m_group(new QActionGroup(this))
 {
-    for (QAction *action : m_menu->actions())
+    for (QAction *action : m_menu->actions()) {
         m_group->addAction(action);
+        const QString name = nativeName(action->statusTip());
+        if (!name.isEmpty())
+            action->setText(name);
+    }
+}
+
+QString LanguageMenu::nativeName(const QString &code)
+{
+    for (const Language &language : Languages) {
+        if (code == QLatin1String(language.code))
+            return QString::fromUtf8(language.name);
+    }
+    return QString();
 }
 
 void LanguageMenu::setLanguage(QTranslator *translator)

@@ -11,7 +11,9 @@ class QTranslator;
 // Options ▸ Language: offers the languages whose translation lies beside
 // the program, loads the one chosen (with Qt's own texts for the standard
 // buttons and dialogs) and keeps it in the settings. Whoever shows texts
-// sets them again when it announces languageChanged().
+// sets them again when it announces languageChanged(). Each language is
+// named in itself, whatever the interface's language, so that a user who
+// reads none of it still finds their own.
 class LanguageMenu : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,10 @@ public:
     // one the settings name. `translator` is the application's; the menu
     // loads into it from now on.
     void setLanguage(QTranslator *translator);
+
+    // The language of a locale code ("de_DE") as its speakers write it
+    // ("Deutsch"); empty for a code the program has no translation for.
+    static QString nativeName(const QString &code);
 
 public slots:
     void choose(QAction *entry);

@@ -1,5 +1,7 @@
 #include "maglineedit.h"
 
+#include <QKeyEvent>
+
 MagLineEdit::MagLineEdit(QWidget *parent)
     : MagnificationEdit(parent)
 {
@@ -20,4 +22,26 @@ void MagLineEdit::focusOutEvent(QFocusEvent *event)
 {
     MagnificationEdit::focusOutEvent(event);
     emit focussed(false);
+}
+
+void MagLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // What was typed is dropped: leaving then ends an edit of the value
+        // in force, which changes nothing.
+        setText(shownText());
+        clearFocus();
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The edit ends with Return; leaving ends it again, which changes
+        // nothing more.
+        MagnificationEdit::keyPressEvent(event);
+        clearFocus();
+        return;
+    default:
+        MagnificationEdit::keyPressEvent(event);
+    }
 }

@@ -9,6 +9,7 @@
 #include "app/maglineedit.h"
 #include "app/splashprogress.h"
 #include "app/viewoptions.h"
+#include "app/windowplacement.h"
 #include "capture/camerachoice.h"
 #include "capture/camerasession.h"
 #include "capture/framelabel.h"
@@ -44,9 +45,11 @@ MainWindow::MainWindow(QWidget *parent)
     retranslateWindowTexts();
 
     // No camera is connected yet: the first attempt comes when the session
-    // asks for it.
+    // asks for it; until a picture comes, the live view says so.
+    captureActions->showConnecting(QString());
     session->start();
     adjustSize();
+    placement->restore();
     captureActions->checkFolders();
 }
 
@@ -151,6 +154,7 @@ void MainWindow::createParts()
     capture.timer = ui->actionTimer;
     capture.magnification = magEdit;
     capture.statusBar = statusBar();
+    capture.galleries = ui->tabWidget;
     captureActions = new CaptureActions(this, capture);
 
     calibrationBar = new CalibrationBar(this, session, magEdit, calibrationCombo, statusBar());
@@ -176,6 +180,8 @@ void MainWindow::createParts()
     viewOptions = new ViewOptions(this, view);
 
     hoverPreview = new HoverPreview(this, ui->frameLabel, statusLabel);
+
+    placement = new WindowPlacement(this);
 }
 
 void MainWindow::loadGalleries()
@@ -287,6 +293,7 @@ void MainWindow::retranslate()
     setWindowTitle(QStringLiteral("Orvelle Plus"));
     // A "None" of the former language becomes the new one's.
     doChangeSysMagnification(magEdit->text());
+    placement->keepContentsWhole();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -296,6 +303,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    placement->remember();
     GlobelSettings::instance()->saveSettings();
     if (captureActions->isRecording())
         emit stopCapture();
@@ -325,7 +333,9 @@ void MainWindow::connectToCamera(int width, int height)
         return;
     }
     calibrationBar->setCamera(CameraKey::forDevice(attempt.device));
-    hideNoDeviceNotice();
+    // The notice goes with the first frame.
+    captureActions->showConnecting(attempt.device.name);
+    statusLabel->clear();
     attachPipeline();
     // A camera that lists no sizes still shows the one it gives.
     if (attempt.chosenCamera && attempt.modes.isEmpty() && previewSize.isValid()) {
@@ -352,12 +362,6 @@ void MainWindow::attachPipeline()
 void MainWindow::disconnectCamera()
 {
     session->disconnectCamera();
-}
-
-void MainWindow::hideNoDeviceNotice()
-{
-    captureActions->showCameraReady();
-    statusLabel->clear();
 }
 
 void MainWindow::cameraLost()
@@ -395,6 +399,7 @@ void MainWindow::updateFrame(const QImage &frame)
     if (frame.isNull())
         return;
     ui->frameLabel->setFrame(frame);
+    captureActions->frameShown();
     videoSizeChanged(frame.width(), frame.height());
     if (scaleBarAction->isChecked())
         viewOptions->updateScaleBar();

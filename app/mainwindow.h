@@ -18,6 +18,7 @@ class LanguageMenu;
 class MagLineEdit;
 class QComboBox;
 class ViewOptions;
+class WindowPlacement;
 class QLabel;
 class QMenu;
 class QTranslator;
@@ -28,8 +29,8 @@ class MainWindow;
 // The program's main window: the live picture, the two galleries, and the
 // commands around them. It builds its form and hands each concern to a part
 // of its own: the capture commands, the calibration bar, the camera's
-// options, the language menu, the live view's options and the gallery's
-// picture over it. The camera connection is its
+// options, the language menu, the live view's options, the gallery's
+// picture over it and the window's own size and place. The camera connection is its
 // CameraSession's; the window connects the session to the parts. Its slots
 // are the commands' entry points, kept for the form and for whoever
 // connects to them by name.
@@ -110,7 +111,6 @@ private:
     void addShortcuts();
     void showShortcutsInTips();
     void retranslateWindowTexts();
-    void hideNoDeviceNotice();
     void attachPipeline();
 
     std::unique_ptr<Ui::MainWindow> ui;
@@ -132,6 +132,7 @@ private:
     LanguageMenu *languageMenu = nullptr;
     ViewOptions *viewOptions = nullptr;
     HoverPreview *hoverPreview = nullptr;
+    WindowPlacement *placement = nullptr;
 
     ProcessingFlags processingFlags;
     QSize previewSize;

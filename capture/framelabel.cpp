@@ -19,6 +19,9 @@ FrameLabel::FrameLabel(QWidget *parent)
     for (int group = 0; group < QPalette::NColorGroups; ++group)
         pal.setBrush(QPalette::ColorGroup(group), QPalette::Window, QBrush(Qt::darkGray));
     setPalette(pal);
+    // A click takes the keys from a field being typed into, so that Space
+    // takes photos again.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void FrameLabel::setFrame(const QImage &frame)
@@ -236,15 +239,56 @@ void FrameLabel::paintEvent(QPaintEvent *event)
             painter.restore();
         }
     }
-    if (isFullScreen())
+    if (isFullScreen()) {
         paintFullScreenHint(painter);
+        paintRecordingText(painter);
+    }
+}
+
+void FrameLabel::setRecordingText(const QString &text)
+{
+    if (text == m_recordingText)
+        return;
+    m_recordingText = text;
+    if (isFullScreen())
+        update();
+}
+
+QFont FrameLabel::overlayFont() const
+{
+    QFont overlay = font();
+    overlay.setPointSize(14);
+    return overlay;
+}
+
+QRect FrameLabel::recordingTextArea() const
+{
+    if (m_recordingText.isEmpty())
+        return QRect();
+    QFont bold = overlayFont();
+    bold.setBold(true);
+    const QSize box = QFontMetrics(bold).size(Qt::TextSingleLine, m_recordingText) + QSize(16, 8);
+    // The bottom left is free: the stamp is at the top left, the hint and
+    // the scale bar on the right.
+    return QRect(QPoint(10, height() - 11 - box.height()), box);
+}
+
+void FrameLabel::paintRecordingText(QPainter &painter)
+{
+    const QRect place = recordingTextArea();
+    if (place.isEmpty())
+        return;
+    QFont bold = overlayFont();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.fillRect(place, QColor(255, 255, 255, 200));
+    painter.setPen(QColor(200, 0, 0));
+    painter.drawText(place, Qt::AlignCenter, m_recordingText);
 }
 
 void FrameLabel::paintFullScreenHint(QPainter &painter)
 {
-    QFont font = painter.font();
-    font.setPointSize(14);
-    painter.setFont(font);
+    painter.setFont(overlayFont());
     const QString hint = tr("Press Esc to exit full-screen mode");
     const QSize text = painter.fontMetrics().size(Qt::TextSingleLine, hint);
     const QSize box = text + QSize(16, 8);

@@ -41,6 +41,12 @@ public:
     // A scale bar over the frame for `pixelsPerMetre` frame pixels per metre
     // of the object; none while off or without a magnification (0).
     void setScaleBar(bool shown, double pixelsPerMetre);
+    // What a running recording shows over the picture in full screen, where
+    // the status bar is out of sight; empty while none runs.
+    void setRecordingText(const QString &text);
+    QString recordingText() const { return m_recordingText; }
+    // Where the recording text is painted in full screen.
+    QRect recordingTextArea() const;
 
     MouseData mouseData() const { return m_mouseData; }
     QRect box() const { return m_box; }
@@ -63,6 +69,8 @@ private:
     const QImage &scaledFrame();
     QRect frameBoxOf(const QRect &box) const;
     void paintFullScreenHint(QPainter &painter);
+    void paintRecordingText(QPainter &painter);
+    QFont overlayFont() const;
 
     MouseData m_mouseData;
     QPoint m_mousePos;
@@ -77,6 +85,7 @@ private:
     qint64 m_scaledKey = 0;
     bool m_scaleBarShown = false;
     double m_pixelsPerMetre = 0;
+    QString m_recordingText;
 };
 
 #endif // FRAMELABEL_H

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTime>
 #include <QTimer>
 
@@ -19,6 +20,7 @@ MyTimer::MyTimer(QWidget *parent)
     countdownTimer = new QTimer(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->setupUi(this);
+    fitButtons();
     ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
     ui->lcdNumber->display(0);
     tickTimer->setObjectName(QStringLiteral("tickTimer"));
@@ -41,9 +43,18 @@ MyTimer::~MyTimer()
 
 void MyTimer::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        fitButtons();
+    }
     QDialog::changeEvent(event);
+}
+
+void MyTimer::fitButtons()
+{
+    const int formWidth = 88;
+    for (QPushButton *button : {ui->startButton, ui->cancelButton, ui->closeButton})
+        button->setFixedWidth(qMax(formWidth, button->minimumSizeHint().width()));
 }
 
 void MyTimer::setClock(std::function<QDateTime()> clock)

@@ -55,6 +55,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The buttons as wide as the form makes them, or as their text needs in
+    // the language shown.
+    void fitButtons();
     qint64 secondsToStart() const;
     void showCount(int n);
     void recordOneVideo();

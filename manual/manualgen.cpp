@@ -23,19 +23,25 @@
 #include "scene/measureabstract.h"
 #include "scene/qmeasureline.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
-#include <QLineEdit>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 void wait(int ms)
@@ -75,6 +81,99 @@ QImage focusStackPair()
     painter.drawImage(0, 0, IplImageToQImage(frames[count / 2]));
     painter.drawImage(640 + gap, 0, IplImageToQImage(fused.picture));
     return pair;
+}
+
+bool isHeading(const QTextBlock &block)
+{
+    return block.blockFormat().headingLevel() > 0;
+}
+
+bool hasPicture(const QTextBlock &block)
+{
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().charFormat().isImageFormat())
+            return true;
+    }
+    return false;
+}
+
+// A heading belongs with what it heads, a screenshot with its caption, a
+// line ending in a colon with the table or list it announces.
+bool keepsWithNext(const QTextBlock &block, const QTextBlock &next)
+{
+    if (!next.isValid())
+        return false;
+    if (isHeading(block))
+        return true;
+    if (isHeading(next))
+        return false;
+    return hasPicture(block) || block.text().trimmed().endsWith(QLatin1Char(':'));
+}
+
+// The page on which `y` of a document laid out in pages falls.
+int pageAt(const QTextDocument &document, qreal y)
+{
+    return int(y / document.pageSize().height());
+}
+
+// A copy of `document` laid out as QTextDocument::print() lays out its own
+// copy for `printer` (the printer's page, 2 cm inside it), so that the
+// printed page breaks can be seen beforehand.
+std::unique_ptr<QTextDocument> asPrinted(const QTextDocument &document, QPrinter &printer)
+{
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->documentLayout()->setPaintDevice(&printer);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int marginX = int(2 / 2.54 * qRound(screen->logicalDotsPerInchX()));
+    const int marginY = int(2 / 2.54 * qRound(screen->logicalDotsPerInchY()));
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setLeftMargin(marginX);
+    frame.setRightMargin(marginX);
+    frame.setTopMargin(marginY);
+    frame.setBottomMargin(marginY);
+    copy->rootFrame()->setFrameFormat(frame);
+    copy->setPageSize(QSizeF(printer.width(), printer.height()));
+    return copy;
+}
+
+// The first block that must stay with the next one but ends a page, or
+// would leave only a line of the next one on its page; -1 when there is
+// none. A page's last lines stop 2 cm above its edge.
+int firstSplit(const QTextDocument &printed, const QPrinter &printer)
+{
+    QAbstractTextDocumentLayout *layout = printed.documentLayout();
+    const qreal bottomMargin = 2 / 2.54 * printer.logicalDpiY();
+    for (QTextBlock block = printed.begin(); block.isValid(); block = block.next()) {
+        const QTextBlock next = block.next();
+        if (!keepsWithNext(block, next)
+            || block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            continue;
+        const QRectF here = layout->blockBoundingRect(block);
+        const QRectF there = layout->blockBoundingRect(next);
+        if (here.isEmpty() || there.isEmpty())
+            continue;
+        const QTextLayout *lines = next.layout();
+        const qreal line = lines && lines->lineCount() > 0 ? lines->lineAt(0).height() : 0;
+        const qreal wanted = there.top() + qMin(there.height(), 2 * line) + bottomMargin;
+        if (pageAt(printed, here.bottom() - 1) != pageAt(printed, wanted))
+            return block.blockNumber();
+    }
+    return -1;
+}
+
+// Qt's rich text knows only page breaks that are always made: where a block
+// that must stay with the next one ends a page, it begins the next page
+// instead, and the pages are looked at again.
+void keepTogether(QTextDocument &document, QPrinter &printer)
+{
+    QTextBlockFormat breakBefore;
+    breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    for (int pass = 0; pass < document.blockCount(); ++pass) {
+        const int split = firstSplit(*asPrinted(document, printer), printer);
+        if (split < 0)
+            return;
+        QTextCursor(document.findBlockByNumber(split)).mergeBlockFormat(breakBefore);
+    }
 }
 } // namespace
 
@@ -194,6 +293,7 @@ int main(int argc, char *argv[])
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromLocal8Bit(argv[2]));
     printer.setDocName(QStringLiteral("Orvelle Plus - User manual"));
+    keepTogether(document, printer);
     document.print(&printer);
 
     preview.setAttribute(Qt::WA_DeleteOnClose, false);

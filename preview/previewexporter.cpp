@@ -119,17 +119,17 @@ QString PreviewExporter::chooseCsvFile()
 
 bool PreviewExporter::savePicture()
 {
-    return exportPicture(QStringLiteral("Save image..."), pictureFilters());
+    return exportPicture(WindowText::tr("Save image..."), pictureFilters());
 }
 
 bool PreviewExporter::savePng()
 {
-    return exportPicture(QStringLiteral("Save a PNG image..."), {QStringLiteral("Images (*.png)")});
+    return exportPicture(WindowText::tr("Save a PNG image..."), {QStringLiteral("Images (*.png)")});
 }
 
 bool PreviewExporter::savePdf()
 {
-    return exportPicture(QStringLiteral("Save a PDF image..."), {QStringLiteral("PDF files (*.pdf)")});
+    return exportPicture(WindowText::tr("Save a PDF image..."), {QStringLiteral("PDF files (*.pdf)")});
 }
 
 bool PreviewExporter::exportPicture(const QString &caption, const QStringList &filters)

@@ -365,6 +365,30 @@ bitte zuerst kalibrieren!</translation>
         <source>Recording stopped</source>
         <translation>Aufnahme angehalten</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>Verbindung zur Kamera wird hergestellt …</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbindung zu %1 wird hergestellt …</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Fotoordner</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Videoordner</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>REC %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -795,50 +819,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Französisch</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanisch</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russisch</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italienisch</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Niederländisch</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>Polnisch</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japanisch</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Koreanisch</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chinesisch</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -881,10 +861,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Scale Bar</source>
         <translation>Maßstabsbalken</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugiesisch</translation>
     </message>
     <message>
         <source>Stretch to fit</source>
@@ -1499,6 +1475,18 @@ Möchten Sie die Datei ersetzen?</translation>
 %2</source>
         <translation>Die Messungen konnten nicht in %1 gespeichert werden:
 %2</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Bild speichern …</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>PNG-Bild speichern …</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>PDF speichern …</translation>
     </message>
 </context>
 <context>

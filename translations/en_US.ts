@@ -365,6 +365,30 @@ please execute calibration firstly!</translation>
         <source>Recording stopped</source>
         <translation>Recording stopped</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>Connecting to the camera…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connecting to %1…</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Photos Directory</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Videos Directory</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>REC %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -795,50 +819,6 @@ Do you want to replace it?</translation>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>French</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanish</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russian</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italian</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Dutch</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japanese</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Korean</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chinese</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -881,10 +861,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Scale Bar</source>
         <translation>Scale Bar</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portuguese</translation>
     </message>
     <message>
         <source>Stretch to fit</source>
@@ -1499,6 +1475,18 @@ Do you want to replace it?</translation>
 %2</source>
         <translation>The measurements could not be saved to %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Save image...</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>Save a PNG image...</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Save a PDF image...</translation>
     </message>
 </context>
 <context>

@@ -365,6 +365,30 @@ realice primero una calibración.</translation>
         <source>Recording stopped</source>
         <translation>Grabación detenida</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>Conectando con la cámara…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Conectando con %1…</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Carpeta de fotos</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Carpeta de vídeos</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>REC %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -795,50 +819,6 @@ Do you want to replace it?</source>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Inglés</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Alemán</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francés</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Ruso</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italiano</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Neerlandés</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>Polaco</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japonés</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Coreano</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chino</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -881,10 +861,6 @@ Do you want to replace it?</source>
     <message>
         <source>Scale Bar</source>
         <translation>Barra de escala</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugués</translation>
     </message>
     <message>
         <source>Stretch to fit</source>
@@ -1499,6 +1475,18 @@ Do you want to replace it?</source>
 %2</source>
         <translation>No se pudieron guardar las mediciones en %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>Guardar imagen PNG…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Guardar como PDF…</translation>
     </message>
 </context>
 <context>

@@ -365,6 +365,30 @@ effectuez d&apos;abord un étalonnage !</translation>
         <source>Recording stopped</source>
         <translation>Enregistrement arrêté</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>Connexion à la caméra…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connexion à %1…</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Dossier des photos</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Dossier des vidéos</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>REC %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -795,50 +819,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Allemand</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russe</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italien</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Néerlandais</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>Polonais</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japonais</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Coréen</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chinois</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -881,10 +861,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Scale Bar</source>
         <translation>Barre d’échelle</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugais</translation>
     </message>
     <message>
         <source>Stretch to fit</source>
@@ -1499,6 +1475,18 @@ Voulez-vous le remplacer ?</translation>
 %2</source>
         <translation>Les mesures n’ont pas pu être enregistrées dans %1 :
 %2</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>Enregistrer une image PNG…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Enregistrer en PDF…</translation>
     </message>
 </context>
 <context>

@@ -365,6 +365,30 @@ eseguire prima la calibrazione!</translation>
         <source>Recording stopped</source>
         <translation>Registrazione interrotta</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>Connessione alla fotocamera…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connessione a %1…</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Cartella foto</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Cartella video</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvato</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>REC %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -795,50 +819,6 @@ Sostituirlo?</translation>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Inglese</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Tedesco</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francese</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spagnolo</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russo</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italiano</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Olandese</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>Polacco</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Giapponese</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Coreano</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Cinese</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -881,10 +861,6 @@ Sostituirlo?</translation>
     <message>
         <source>Scale Bar</source>
         <translation>Barra di scala</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portoghese</translation>
     </message>
     <message>
         <source>Stretch to fit</source>
@@ -1499,6 +1475,18 @@ Sostituirlo?</translation>
 %2</source>
         <translation>Non è stato possibile salvare le misure in %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Salva immagine…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>Salva immagine PNG…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Salva come PDF…</translation>
     </message>
 </context>
 <context>

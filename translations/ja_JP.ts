@@ -365,6 +365,30 @@ please execute calibration firstly!</source>
         <source>Recording stopped</source>
         <translation>録画が停止しました</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>カメラに接続しています…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>%1 に接続しています…</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>写真フォルダー</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>ビデオフォルダー</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 を保存しました</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>録画 %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -795,50 +819,6 @@ Do you want to replace it?</source>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>英語</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>ドイツ語</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>フランス語</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>スペイン語</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>ロシア語</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>イタリア語</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>オランダ語</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>ポーランド語</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>韓国語</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>中国語</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
@@ -881,10 +861,6 @@ Do you want to replace it?</source>
     <message>
         <source>Scale Bar</source>
         <translation>スケールバー</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>ポルトガル語</translation>
     </message>
     <message>
         <source>Stretch to fit</source>
@@ -1499,6 +1475,18 @@ Do you want to replace it?</source>
 %2</source>
         <translation>測定値を %1 に保存できませんでした:
 %2</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>画像を保存…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>PNG 画像を保存…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>PDF で保存…</translation>
     </message>
 </context>
 <context>

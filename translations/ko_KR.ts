@@ -365,6 +365,30 @@ please execute calibration firstly!</source>
         <source>Recording stopped</source>
         <translation>녹화가 중지되었습니다</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>카메라에 연결하는 중…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>%1에 연결하는 중…</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>사진 폴더</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>동영상 폴더</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 저장됨</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>녹화 %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -795,50 +819,6 @@ Do you want to replace it?</source>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>영어</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>독일어</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>프랑스어</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>스페인어</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>러시아어</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>이탈리아어</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>네덜란드어</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>폴란드어</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>일본어</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>한국어</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>중국어</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>파일</translation>
     </message>
@@ -881,10 +861,6 @@ Do you want to replace it?</source>
     <message>
         <source>Scale Bar</source>
         <translation>눈금 막대</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>포르투갈어</translation>
     </message>
     <message>
         <source>Stretch to fit</source>
@@ -1499,6 +1475,18 @@ Do you want to replace it?</source>
 %2</source>
         <translation>측정값을 %1에 저장할 수 없습니다:
 %2</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>이미지 저장…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>PNG 이미지 저장…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>PDF로 저장…</translation>
     </message>
 </context>
 <context>

@@ -365,6 +365,30 @@ kalibreer eerst!</translation>
         <source>Recording stopped</source>
         <translation>Opname gestopt</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>Verbinden met de camera…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbinden met %1…</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Fotomap</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Videomap</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 opgeslagen</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>REC %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -795,50 +819,6 @@ Wilt u het vervangen?</translation>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Engels</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Duits</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Frans</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spaans</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russisch</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italiaans</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Nederlands</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>Pools</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japans</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Koreaans</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chinees</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Bestand</translation>
     </message>
@@ -881,10 +861,6 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Scale Bar</source>
         <translation>Schaalbalk</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugees</translation>
     </message>
     <message>
         <source>Stretch to fit</source>
@@ -1499,6 +1475,18 @@ Wilt u het vervangen?</translation>
 %2</source>
         <translation>De metingen konden niet in %1 worden opgeslagen:
 %2</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Afbeelding opslaan…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>PNG-afbeelding opslaan…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Als PDF opslaan…</translation>
     </message>
 </context>
 <context>

@@ -365,6 +365,30 @@ najpierw wykonaj kalibrację!</translation>
         <source>Recording stopped</source>
         <translation>Nagrywanie zatrzymane</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>Łączenie z kamerą…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Łączenie z %1…</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Folder zdjęć</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Folder filmów</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>REC %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -795,50 +819,6 @@ Czy chcesz go zastąpić?</translation>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Angielski</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Niemiecki</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francuski</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Hiszpański</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Rosyjski</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Włoski</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Niderlandzki</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japoński</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Koreański</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chiński</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Plik</translation>
     </message>
@@ -881,10 +861,6 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Scale Bar</source>
         <translation>Pasek skali</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugalski</translation>
     </message>
     <message>
         <source>Stretch to fit</source>
@@ -1499,6 +1475,18 @@ Czy chcesz go zastąpić?</translation>
 %2</source>
         <translation>Nie udało się zapisać pomiarów w %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Zapisz obraz…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>Zapisz obraz PNG…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Zapisz jako PDF…</translation>
     </message>
 </context>
 <context>

@@ -365,6 +365,30 @@ faça primeiro a calibração!</translation>
         <source>Recording stopped</source>
         <translation>Gravação interrompida</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>A ligar à câmara…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>A ligar a %1…</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Pasta das fotografias</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Pasta dos vídeos</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>REC %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -795,50 +819,6 @@ Pretende substituí-lo?</translation>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Inglês</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Alemão</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francês</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espanhol</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russo</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italiano</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Neerlandês</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>Polaco</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japonês</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Coreano</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Chinês</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Ficheiro</translation>
     </message>
@@ -881,10 +861,6 @@ Pretende substituí-lo?</translation>
     <message>
         <source>Scale Bar</source>
         <translation>Barra de escala</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Português</translation>
     </message>
     <message>
         <source>Stretch to fit</source>
@@ -1499,6 +1475,18 @@ Pretende substituí-lo?</translation>
 %2</source>
         <translation>Não foi possível guardar as medições em %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Guardar imagem…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>Guardar imagem PNG…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Guardar como PDF…</translation>
     </message>
 </context>
 <context>

@@ -365,6 +365,30 @@ please execute calibration firstly!</source>
         <source>Recording stopped</source>
         <translation>Запись остановлена</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>Подключение к камере…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Подключение к %1…</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>Папка снимков</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>Папка видео</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>ЗАП %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -795,50 +819,6 @@ Do you want to replace it?</source>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Английский</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>Немецкий</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Французский</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Испанский</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Русский</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Итальянский</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>Нидерландский</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>Польский</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Японский</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>Корейский</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>Китайский</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Файл</translation>
     </message>
@@ -881,10 +861,6 @@ Do you want to replace it?</source>
     <message>
         <source>Scale Bar</source>
         <translation>Масштабная линейка</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Португальский</translation>
     </message>
     <message>
         <source>Stretch to fit</source>
@@ -1499,6 +1475,18 @@ Do you want to replace it?</source>
 %2</source>
         <translation>Не удалось сохранить измерения в %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Сохранить изображение…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>Сохранить изображение PNG…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>Сохранить в PDF…</translation>
     </message>
 </context>
 <context>

@@ -365,6 +365,30 @@ please execute calibration firstly!</source>
         <source>Recording stopped</source>
         <translation>录制已停止</translation>
     </message>
+    <message>
+        <source>Connecting to the camera…</source>
+        <translation>正在连接相机…</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>正在连接 %1…</translation>
+    </message>
+    <message>
+        <source>Photos Directory</source>
+        <translation>照片文件夹</translation>
+    </message>
+    <message>
+        <source>Videos Directory</source>
+        <translation>视频文件夹</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>已保存 %1</translation>
+    </message>
+    <message>
+        <source>REC %1 · %2</source>
+        <translation>录制 %1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -795,50 +819,6 @@ Do you want to replace it?</source>
         <translation>720*480 (D1)</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>英语</translation>
-    </message>
-    <message>
-        <source>Deutsch</source>
-        <translation>德语</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>法语</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>西班牙语</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>俄语</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>意大利语</translation>
-    </message>
-    <message>
-        <source>Dutch</source>
-        <translation>荷兰语</translation>
-    </message>
-    <message>
-        <source>Polski</source>
-        <translation>波兰语</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>日语</translation>
-    </message>
-    <message>
-        <source>Korean</source>
-        <translation>韩语</translation>
-    </message>
-    <message>
-        <source>Chinese</source>
-        <translation>中文</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -881,10 +861,6 @@ Do you want to replace it?</source>
     <message>
         <source>Scale Bar</source>
         <translation>比例尺</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>葡萄牙语</translation>
     </message>
     <message>
         <source>Stretch to fit</source>
@@ -1499,6 +1475,18 @@ Do you want to replace it?</source>
 %2</source>
         <translation>无法将测量结果保存到 %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>保存图像…</translation>
+    </message>
+    <message>
+        <source>Save a PNG image...</source>
+        <translation>保存 PNG 图像…</translation>
+    </message>
+    <message>
+        <source>Save a PDF image...</source>
+        <translation>保存为 PDF…</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/cameracontrolswindow.h"
 #include "capture/cameracontrols.h"
+#include "layoutcheck.h"
 #include "platform/fakev4l2.h"
 #include "testharness.h"
 
@@ -10,6 +11,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTranslator>
 
 #include <cerrno>
 
@@ -25,6 +27,35 @@ bool wasSet(const QList<FakeV4l2::Call> &calls, quint32 id, qint64 value)
         return (c.request == VIDIOC_S_CTRL || c.request == VIDIOC_S_EXT_CTRLS) && c.id == id
                && c.value == value;
     });
+}
+
+// Names one control as a long translation would.
+class LongNames : public QTranslator
+{
+public:
+    static const QString Brightness;
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (qstrcmp(context, "CameraControls") == 0 && qstrcmp(sourceText, "Brightness") == 0)
+            return Brightness;
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+const QString LongNames::Brightness =
+    QStringLiteral("Helligkeit der Bildsensor-Farbkanäle bei Kunstlicht und Tageslicht");
+
+QLabel *labelNamed(const QWidget *window, const QString &text)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text() == text)
+            return label;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -44,6 +75,7 @@ private slots:
     void resetShowsTheDefaults();
     void unplugDisablesEverything();
     void noCamera();
+    void longNamesLeaveTheValuesInView();
 
 private:
     void openWindow();
@@ -283,6 +315,33 @@ void TestCameraControlsWindow::noCamera()
     // Closing deletes it.
     window->close();
     QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 10000);
+}
+
+void TestCameraControlsWindow::longNamesLeaveTheValuesInView()
+{
+    openWindow();
+    // Some languages give a control a name far longer than the English one;
+    // switched to at run time, the window lays itself out again.
+    LongNames translator;
+    QCoreApplication::installTranslator(&translator);
+    QLabel *label = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((label = labelNamed(window, LongNames::Brightness)), 20000);
+    QCOMPARE(label->toolTip(), LongNames::Brightness);
+    QSpinBox *number = window->findChild<QSpinBox *>(CameraControlsWindow::valueName(V4L2_CID_BRIGHTNESS));
+    QVERIFY(number);
+    QCoreApplication::processEvents();
+    QStringList problems = LayoutCheck::problems(window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QVERIFY(window->rect().contains(QRect(number->mapTo(window, QPoint(0, 0)), number->size())));
+
+    // Made as narrow as it goes, it still shows every value whole.
+    window->resize(100, window->height());
+    QTRY_VERIFY_WITH_TIMEOUT(window->width() >= window->minimumSizeHint().width(), 20000);
+    QCoreApplication::processEvents();
+    problems = LayoutCheck::problems(window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QVERIFY(window->rect().contains(QRect(number->mapTo(window, QPoint(0, 0)), number->size())));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 ORVELLE_TEST_MAIN(TestCameraControlsWindow)

@@ -186,7 +186,8 @@ void TestCameraMenu::otherCameraIsOfferedAndChosen()
     entry->trigger();
     QVERIFY(cameraSession(main.get())->isConnected());
     QCOMPARE(cameraSession(main.get())->connectedDevice().index, 3);
-    QVERIFY(!noticeLabel(main.get())->isVisible());
+    // The notice goes with the first frame.
+    QTRY_VERIFY_WITH_TIMEOUT(!noticeLabel(main.get())->isVisible(), 20000);
     QCOMPARE(CameraChoice::remembered(), genericCamera(3).identity());
     QVERIFY(cameraEntry(*main, genericCamera(3).identity())->isChecked());
 
@@ -265,6 +266,8 @@ void TestCameraMenu::controlsComeBackAfterAReplug()
     auto main = window();
     cameraEntry(*main, genericCamera(3).identity())->trigger();
     QVERIFY(cameraSession(main.get())->isConnected());
+    // The notice goes with the first frame, and comes back with the unplug.
+    QTRY_VERIFY_WITH_TIMEOUT(!noticeLabel(main.get())->isVisible(), 20000);
 
     windowAction(main.get(), "actionCameraControls")->trigger();
     auto *controls = main->findChild<CameraControlsWindow *>(QStringLiteral("cameraControlsWindow"));

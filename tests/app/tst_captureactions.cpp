@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -37,10 +38,13 @@ struct Desk
     {
         widgets.liveView = new FrameLabel(&window);
         widgets.liveView->setFixedSize(640, 480);
-        widgets.photos = new PhotoView(&window);
+        widgets.galleries = new QTabWidget(&window);
+        widgets.photos = new PhotoView;
         widgets.photos->setObjectName(QStringLiteral("PhotolistView"));
-        widgets.videos = new PhotoView(&window);
+        widgets.galleries->addTab(widgets.photos, QStringLiteral("Photo"));
+        widgets.videos = new PhotoView;
         widgets.videos->setObjectName(QStringLiteral("VideolistView"));
+        widgets.galleries->addTab(widgets.videos, QStringLiteral("Video"));
         widgets.photo = new QAction(&window);
         widgets.video = new QAction(QIcon(QStringLiteral(":/new/res/32/video-camera.png")),
                                     QString(), &window);
@@ -60,6 +64,11 @@ struct Desk
     }
 
     QLabel *notice() const { return window.findChild<QLabel *>(QStringLiteral("messageLabel")); }
+    QLabel *recording() const { return window.findChild<QLabel *>(QStringLiteral("recordingLabel")); }
+    QLabel *timerProgress() const
+    {
+        return window.findChild<QLabel *>(QStringLiteral("timerProgressLabel"));
+    }
     QString message() const { return widgets.statusBar->currentMessage(); }
 
     QWidget window;
@@ -86,6 +95,14 @@ private slots:
     void stillBecomesAPhoto_data();
     void stillBecomesAPhoto();
     void timerDialogDrivesTheCommands();
+    void photoSavedIsTold();
+    void recordingText_data();
+    void recordingText();
+    void recordingShowsItsTimeAndSize();
+    void newVideoIsShownInItsTab();
+    void timerProgressInTheStatusBar();
+    void connectingUntilTheFirstFrame();
+    void noticeStaysCentred();
 
 private:
     QTemporaryDir photos;
@@ -314,6 +331,158 @@ void TestCaptureActions::timerDialogDrivesTheCommands()
     QCOMPARE(desk.widgets.photos->count(), 1);
     QCOMPARE(starts.count(), 1);
     timer->close();
+}
+
+void TestCaptureActions::photoSavedIsTold()
+{
+    Desk desk;
+    desk.showPicture();
+    desk.actions->capturePhoto();
+    QCOMPARE(desk.widgets.photos->count(), 1);
+    QCOMPARE(desk.message(), "Saved " + QFileInfo(desk.widgets.photos->pathAt(0)).fileName());
+    // For a few seconds only.
+    QTRY_COMPARE_WITH_TIMEOUT(desk.message(), QString(), CaptureActions::SavedMessageMs + 20000);
+}
+
+void TestCaptureActions::recordingText_data()
+{
+    QTest::addColumn<qint64>("elapsedMs");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("just begun") << qint64(400) << qint64(0) << "REC 00:00 \u00b7 0 bytes";
+    QTest::newRow("twelve seconds") << qint64(12900) << qint64(3200000) << "REC 00:12 \u00b7 3.2 MB";
+    QTest::newRow("over an hour") << qint64(3723000) << qint64(1500000000)
+                                  << "REC 1:02:03 \u00b7 1.5 GB";
+}
+
+void TestCaptureActions::recordingText()
+{
+    QFETCH(qint64, elapsedMs);
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(CaptureActions::recordingText(elapsedMs, bytes), text);
+}
+
+void TestCaptureActions::recordingShowsItsTimeAndSize()
+{
+    Desk desk;
+    desk.window.show();
+    desk.showPicture();
+    QSignalSpy starts(desk.actions, SIGNAL(startCapture(QString)));
+    desk.widgets.video->setChecked(true);
+    desk.actions->captureVideo(true);
+    const QString video = starts.at(0).at(0).toString();
+    QVERIFY(!desk.recording()->isVisible());
+    QFile written(video);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write(QByteArray(2500, 'x'));
+    written.close();
+
+    desk.actions->recordingStatus(video, 1);
+    QVERIFY(desk.recording()->isVisible());
+    QVERIFY(desk.recording()->text().startsWith(QLatin1String("REC 00:0")));
+    // The size follows the file as it grows; the clock ticks with the blink.
+    QTRY_VERIFY_WITH_TIMEOUT(desk.recording()->text().endsWith(QLatin1String("2.5 kB")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(desk.recording()->text().startsWith(QLatin1String("REC 00:01")), 20000);
+    // Red, so that it is seen.
+    QVERIFY(desk.recording()->palette().color(QPalette::WindowText).red() > 150);
+    QCOMPARE(desk.widgets.liveView->recordingText(), desk.recording()->text());
+    // A "Saved ..." message does not hide it.
+    desk.widgets.statusBar->showMessage(QStringLiteral("Saved 1.jpg"), 5000);
+    QVERIFY(desk.recording()->isVisible());
+
+    desk.actions->recordingStatus(video, 0);
+    QVERIFY(!desk.recording()->isVisible());
+    QCOMPARE(desk.widgets.liveView->recordingText(), QString());
+}
+
+void TestCaptureActions::newVideoIsShownInItsTab()
+{
+    Desk desk;
+    desk.window.show();
+    desk.showPicture();
+    // An older clip in the list, and the photos in front.
+    const QString older = videos.filePath(QStringLiteral("older.mp4"));
+    QFile(older).open(QIODevice::WriteOnly);
+    desk.widgets.videos->new_file(older);
+    desk.widgets.galleries->setCurrentIndex(0);
+
+    QSignalSpy starts(desk.actions, SIGNAL(startCapture(QString)));
+    desk.widgets.video->setChecked(true);
+    desk.actions->captureVideo(true);
+    const QString video = starts.at(0).at(0).toString();
+    QFile written(video);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write("ftyp");
+    written.close();
+    desk.actions->recordingStatus(video, 1);
+    desk.actions->recordingStatus(video, 0);
+
+    QCOMPARE(desk.widgets.galleries->currentWidget(), desk.widgets.videos);
+    QCOMPARE(desk.widgets.videos->count(), 2);
+    QCOMPARE(desk.widgets.videos->currentIndex().row(), 1);
+    QCOMPARE(desk.widgets.videos->pathAt(desk.widgets.videos->currentIndex().row()), video);
+    QCOMPARE(desk.message(), "Saved " + QFileInfo(video).fileName());
+}
+
+void TestCaptureActions::timerProgressInTheStatusBar()
+{
+    Desk desk;
+    desk.window.show();
+    desk.showPicture();
+    desk.actions->openTimer();
+    auto *timer = desk.window.findChild<MyTimer *>();
+    QVERIFY(timer);
+    QVERIFY(!desk.timerProgress()->isVisible());
+    emit timer->progressChanged(QStringLiteral("1 of 5 taken, next in 00:59"));
+    QVERIFY(desk.timerProgress()->isVisible());
+    QCOMPARE(desk.timerProgress()->text(), QStringLiteral("1 of 5 taken, next in 00:59"));
+    // "Saved ..." beside it, not over it.
+    desk.actions->capturePhoto();
+    QVERIFY(desk.timerProgress()->isVisible());
+    emit timer->progressChanged(QString());
+    QVERIFY(!desk.timerProgress()->isVisible());
+
+    emit timer->progressChanged(QStringLiteral("First capture in 00:10"));
+    QVERIFY(desk.timerProgress()->isVisible());
+    // However the dialog goes, its progress goes with it.
+    delete timer;
+    QVERIFY(!desk.timerProgress()->isVisible());
+}
+
+void TestCaptureActions::connectingUntilTheFirstFrame()
+{
+    Desk desk;
+    desk.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
+    desk.actions->showConnecting(QString());
+    QCOMPARE(desk.notice()->text(), QStringLiteral("Connecting to the camera\u2026"));
+    desk.actions->showConnecting(QStringLiteral("Simulated microscope"));
+    QVERIFY(desk.notice()->isVisible());
+    QCOMPARE(desk.notice()->text(), QStringLiteral("Connecting to Simulated microscope\u2026"));
+    QVERIFY(!desk.widgets.photo->isEnabled());
+
+    desk.showPicture();
+    desk.actions->frameShown();
+    QVERIFY(!desk.notice()->isVisible());
+    QVERIFY(desk.widgets.photo->isEnabled());
+
+    // A frame does not take away a notice that says why none will come.
+    desk.actions->showNoCamera(0);
+    desk.actions->frameShown();
+    QVERIFY(desk.notice()->isVisible());
+}
+
+void TestCaptureActions::noticeStaysCentred()
+{
+    Desk desk;
+    desk.window.resize(900, 700);
+    desk.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
+    desk.actions->showNoCamera(0);
+    desk.widgets.liveView->setFixedSize(800, 600);
+    QTRY_COMPARE_WITH_TIMEOUT(desk.notice()->geometry().center(),
+                              desk.widgets.liveView->rect().center(), 20000);
 }
 
 ORVELLE_TEST_MAIN(TestCaptureActions)

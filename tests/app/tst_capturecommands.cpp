@@ -39,7 +39,8 @@ struct LiveWindow
     {
         QImage frame(320, 240, QImage::Format_RGB888);
         frame.fill(QColor(30, 90, 150));
-        liveView(&window)->setFrame(frame);
+        // As the camera's first frame arrives.
+        window.updateFrame(frame);
     }
     MainWindow window;
 };
@@ -557,7 +558,7 @@ void TestCaptureCommands::folderChoice()
     const QString chosen = folder.filePath(QStringLiteral("chosen"));
     QDir().mkpath(chosen);
     DialogAnswerer<QFileDialog> answerer([&](QFileDialog *dialog) {
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Photo"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Photos Directory"));
         if (choose) {
             dialog->setDirectory(folder.path());
             dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("chosen"));

@@ -47,6 +47,7 @@ private slots:
     void manualFromHelp();
     void returnAppliesMagnification_data();
     void returnAppliesMagnification();
+    void escapeDropsWhatWasTyped();
 
 private:
     // Shown, active and showing live frames.
@@ -107,13 +108,21 @@ void TestKeyboard::photoKeys_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("fullScreen");
     QTest::addColumn<bool>("inMagnificationField");
+    // How the magnification field is left after typing: not at all, by a
+    // click on the live view, or by a key in the field.
+    QTest::addColumn<QString>("leaveBy");
     QTest::addColumn<int>("photos");
-    QTest::newRow("Space") << int(Qt::Key_Space) << false << false << 1;
-    QTest::newRow("F12") << int(Qt::Key_F12) << false << false << 1;
-    QTest::newRow("Space in full screen") << int(Qt::Key_Space) << true << false << 1;
-    QTest::newRow("F12 in full screen") << int(Qt::Key_F12) << true << false << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false << false << "" << 1;
+    QTest::newRow("F12") << int(Qt::Key_F12) << false << false << "" << 1;
+    QTest::newRow("Space in full screen") << int(Qt::Key_Space) << true << false << "" << 1;
+    QTest::newRow("F12 in full screen") << int(Qt::Key_F12) << true << false << "" << 1;
     QTest::newRow("Space typed into the magnification field") << int(Qt::Key_Space) << false << true
-                                                              << 0;
+                                                              << "" << 0;
+    QTest::newRow("Space after clicking the live view") << int(Qt::Key_Space) << false << true
+                                                        << "click" << 1;
+    QTest::newRow("Space after Esc in the field") << int(Qt::Key_Space) << false << true << "Esc" << 1;
+    QTest::newRow("Space after Return in the field") << int(Qt::Key_Space) << false << true
+                                                     << "Return" << 1;
 }
 
 void TestKeyboard::photoKeys()
@@ -121,6 +130,7 @@ void TestKeyboard::photoKeys()
     QFETCH(int, key);
     QFETCH(bool, fullScreen);
     QFETCH(bool, inMagnificationField);
+    QFETCH(QString, leaveBy);
     QFETCH(int, photos);
     startWindow();
     QWidget *target = window.get();
@@ -132,9 +142,23 @@ void TestKeyboard::photoKeys()
         target = view;
     }
     if (inMagnificationField) {
-        magnificationField(window.get())->setFocus();
-        QTRY_VERIFY(magnificationField(window.get())->hasFocus());
-        target = magnificationField(window.get());
+        MagLineEdit *field = magnificationField(window.get());
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("3"));
+        target = field;
+        if (leaveBy == QLatin1String("click"))
+            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, view->rect().center());
+        else if (leaveBy == QLatin1String("Esc"))
+            QTest::keyClick(field, Qt::Key_Escape);
+        else if (leaveBy == QLatin1String("Return"))
+            QTest::keyClick(field, Qt::Key_Return);
+        if (!leaveBy.isEmpty()) {
+            QTRY_VERIFY(!field->hasFocus());
+            // Where the keyboard's next key goes.
+            target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        }
     }
     QTest::keyClick(target, Qt::Key(key));
     QCOMPARE(photoGallery(window.get())->count(), photos);
@@ -287,9 +311,27 @@ void TestKeyboard::returnAppliesMagnification()
     field->clear();
     QTest::keyClicks(field, typed);
     QTest::keyClick(field, Qt::Key_Return);
-    QVERIFY(field->hasFocus());
+    // Applied, and left: the window's keys act again.
+    QVERIFY(!field->hasFocus());
     QCOMPARE(field->text(), shown);
     QCOMPARE(GlobelSettings::instance()->systemMagnification, stored);
+}
+
+void TestKeyboard::escapeDropsWhatWasTyped()
+{
+    GlobelSettings::instance()->systemMagnification = 7.0f;
+    window = std::make_unique<MainWindow>();
+    window->show();
+    activate(window.get());
+    MagLineEdit *field = magnificationField(window.get());
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("25"));
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(!field->hasFocus());
+    QCOMPARE(field->text(), QStringLiteral("7.000"));
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, 7.0f);
 }
 
 ORVELLE_TEST_MAIN(TestKeyboard)

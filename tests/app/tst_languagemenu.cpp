@@ -114,6 +114,11 @@ void TestLanguageMenu::switchesAtRunTime()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("de_DE"));
     QCOMPARE(fileMenuTitle(), QStringLiteral("Datei"));
+    // The entries keep their own names: none is "Englisch" now.
+    QStringList names;
+    for (QAction *entry : menu.menu.actions())
+        names << entry->text();
+    QCOMPARE(names, QStringList({"English", "Deutsch", "Français", "Italiano"}));
     // Qt's own buttons follow.
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));

@@ -21,6 +21,14 @@ QStringList menuTitles(MainWindow &window)
         titles << action->text();
     return titles;
 }
+
+QStringList languageNames(MainWindow &window)
+{
+    QStringList names;
+    for (QAction *entry : menuEntries(&window, "menuLanguage"))
+        names << entry->text();
+    return names;
+}
 } // namespace
 
 class TestLanguages : public QObject
@@ -92,6 +100,10 @@ void TestLanguages::switchesAtRunTime()
     QVERIFY(entry);
     entry->trigger();
     QCOMPARE(menuTitles(*window), menus);
+    // Each language in its own words, whatever the interface's language.
+    const QStringList ownNames{"English", "Deutsch", "Français", "Español", "Русский", "Italiano",
+                               "Português", "Nederlands", "Polski", "日本語", "한국어", "中文"};
+    QCOMPARE(languageNames(*window), ownNames);
     QCOMPARE(window->windowTitle(), QStringLiteral("Orvelle Plus"));
     QCOMPARE(GlobelSettings::instance()->language, code);
     QCOMPARE(magnificationField(window.get())->text(), none);

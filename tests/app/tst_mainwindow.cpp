@@ -54,6 +54,7 @@ private slots:
     void startsWithNoResolutionAndItsTitle();
     void noDeviceShowsCentredNotice();
     void hotPlugConnectsOnNextTick();
+    void connectingNoticeUntilTheFirstFrame();
     void resolutionEntriesPerDeviceType_data();
     void resolutionEntriesPerDeviceType();
     void openingSize_data();
@@ -169,14 +170,34 @@ void TestMainWindow::hotPlugConnectsOnNextTick()
     QVERIFY(noticeLabel(&window)->isVisible());
 
     attach(1);
-    // The window's own timer makes the next attempt.
+    // The window's own timer makes the next attempt; the notice goes with
+    // the first frame.
     QTRY_VERIFY_WITH_TIMEOUT(cameraSession(&window)->isConnected(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 20000);
     QVERIFY(!noticeLabel(&window)->isVisible());
     QVERIFY(windowAction(&window, "actionPhoto")->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 20000);
     QCOMPARE(statusLabel(&window)->text(), QStringLiteral("1280*1024"));
     QVERIFY(windowAction(&window, "action1280_1024")->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(!cameraTimer(&window)->isActive(), 20000);
+}
+
+void TestMainWindow::connectingNoticeUntilTheFirstFrame()
+{
+    attach(1);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Not grey and silent before the first attempt.
+    QVERIFY(noticeLabel(&window)->isVisible());
+    QCOMPARE(noticeLabel(&window)->text(), QStringLiteral("Connecting to the camera\u2026"));
+    window.doCameraTimer();
+    QVERIFY(cameraSession(&window)->isConnected());
+    QVERIFY(liveView(&window)->frame().isNull());
+    QVERIFY(noticeLabel(&window)->isVisible());
+    QCOMPARE(noticeLabel(&window)->text(), "Connecting to " + MicroscopeName + "\u2026");
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 20000);
+    QVERIFY(!noticeLabel(&window)->isVisible());
+    QVERIFY(windowAction(&window, "actionPhoto")->isEnabled());
 }
 
 void TestMainWindow::resolutionEntriesPerDeviceType_data()
@@ -371,7 +392,9 @@ void TestMainWindow::unpluggedCameraIsDroppedAndReconnected()
 
     attach(1); // plugged in again, delivering
     QTRY_VERIFY_WITH_TIMEOUT(cameraSession(window.get())->isConnected(), 20000);
-    QVERIFY(!noticeLabel(window.get())->isVisible());
+    // The notice goes with the first frame.
+    QTRY_VERIFY_WITH_TIMEOUT(!noticeLabel(window.get())->isVisible(), 20000);
+    QVERIFY(!liveView(window.get())->frame().isNull());
 }
 
 void TestMainWindow::cameraThatDoesNotOpen_data()
@@ -419,9 +442,10 @@ void TestMainWindow::cameraThatDoesNotOpen()
         platform->failOpening(0, 0);
     }
     QTRY_VERIFY_WITH_TIMEOUT(cameraSession(&window)->isConnected(), 20000);
+    // The notice goes with the first frame.
+    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 20000);
     QVERIFY(!label->isVisible());
     QVERIFY(windowAction(&window, "actionPhoto")->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!liveView(&window)->frame().isNull(), 20000);
 }
 
 void TestMainWindow::recordingSurvivesUnplugging()

@@ -49,6 +49,7 @@ private slots:
     void crossingMarksFrameCentre();
     void fullScreenHintAvoidsDateStamp_data();
     void fullScreenHintAvoidsDateStamp();
+    void recordingShowsOnlyInFullScreen();
 
 private:
     KeyCatcher *parent = nullptr;
@@ -378,6 +379,40 @@ void TestFrameLabel::fullScreenHintAvoidsDateStamp()
             if (qGray(shown.pixel(x, y)) < 40)
                 ++hintPixels;
     QVERIFY(hintPixels > 50);
+    label->exitFullScreen();
+}
+
+void TestFrameLabel::recordingShowsOnlyInFullScreen()
+{
+    const QRgb colour = qRgb(60, 120, 180);
+    QImage frame(QSize(640, 480), QImage::Format_RGB888);
+    frame.fill(colour);
+    label->setFrame(frame);
+    label->setRecordingText(QStringLiteral("REC 00:12 \u00b7 3.2 MB"));
+    auto redPixels = [](const QImage &shown, const QRect &area) {
+        int red = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+            }
+        return red;
+    };
+    // In the window the status bar tells it.
+    QCOMPARE(redPixels(label->grab().toImage(), label->rect()), 0);
+
+    label->enterFullScreen();
+    QTRY_VERIFY_WITH_TIMEOUT(label->isFullScreen() && label->isVisible(), 20000);
+    const QRect area = label->recordingTextArea();
+    QVERIFY(label->rect().contains(area));
+    // Clear of the date stamp, in the bottom left corner.
+    const QRect stamp = label->mapFromFrame(QRectF(ProcessingThread::stampArea())).toAlignedRect();
+    QVERIFY(!area.intersects(stamp));
+    QVERIFY(area.left() < label->width() / 4 && area.top() > label->height() / 2);
+    QTRY_VERIFY_WITH_TIMEOUT(redPixels(label->grab().toImage(), area) > 50, 20000);
+
+    label->setRecordingText(QString());
+    QTRY_COMPARE_WITH_TIMEOUT(redPixels(label->grab().toImage(), label->rect()), 0, 20000);
     label->exitFullScreen();
 }
 
