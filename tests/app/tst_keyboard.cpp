@@ -4,6 +4,7 @@
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
 #include "capture/simulatedmicroscope.h"
+#include "gallery/photoview.h"
 #include "messageboxanswerer.h"
 #include "platform/fakeplatform.h"
 #include "testharness.h"
@@ -82,6 +83,8 @@ void TestKeyboard::cleanup()
     platform.reset();
     QDir(photos.path()).removeRecursively();
     QDir(videos.path()).removeRecursively();
+    // The lists too: an entry whose file is gone stays listed.
+    QDir(PhotoView::dataFolder()).removeRecursively();
     QDir().mkpath(photos.path());
     QDir().mkpath(videos.path());
 }
@@ -180,8 +183,9 @@ void TestKeyboard::ctrlRStartsAndStopsRecording()
 
     QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
     QVERIFY(!video->isChecked());
-    QTRY_COMPARE_WITH_TIMEOUT(videoGallery(window.get())->count(), 1, 30000);
-    QVERIFY(!blink->isActive());
+    // Listed from its start; finished, it stops blinking.
+    QTRY_VERIFY_WITH_TIMEOUT(!blink->isActive(), 30000);
+    QCOMPARE(videoGallery(window.get())->count(), 1);
     QVERIFY(videoGallery(window.get())->pathAt(0).endsWith(QLatin1String(".mp4")));
 }
 

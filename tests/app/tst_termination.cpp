@@ -1,3 +1,4 @@
+#include "app/globelsettings.h"
 #include "gallery/photoview.h"
 #include "testharness.h"
 
@@ -30,6 +31,10 @@ QString settingsText()
 void clearAccount()
 {
     QDir(PhotoView::dataFolder()).removeRecursively();
+    // Captures left in the folders would be taken into the next run's
+    // gallery, as after a kill.
+    QDir(GlobelSettings::defaultPhotoDir()).removeRecursively();
+    QDir(GlobelSettings::defaultVideoDir()).removeRecursively();
     QFile::remove(QSettings(QSettings::NativeFormat, QSettings::UserScope,
                             QStringLiteral("Orvelle Pro"), QStringLiteral("Settings"))
                       .fileName());

@@ -88,6 +88,9 @@ void TestFaults::initTestCase()
 void TestFaults::init()
 {
     platform.reset(); // the old one uninstalls itself when it goes
+    // Each case starts with empty galleries: an entry whose file is gone
+    // stays listed.
+    QDir(PhotoView::dataFolder()).removeRecursively();
     platform = std::make_unique<FakePlatform>();
     attachSimulatedMicroscope(*platform, QSize(640, 480), {QSize(640, 480)});
     GlobelSettings::instance()->lastDeviceType = 1;

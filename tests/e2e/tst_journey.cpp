@@ -36,6 +36,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -188,6 +189,8 @@ void TestJourney::recordAndPlayVideo()
     // On a busy machine the clicks take their time; the clip lasts as long
     // as the recording did, and not longer.
     const qint64 longest = recordingFor.elapsed() / 1000 + 1;
+    // Listed from its start; played once it is finished.
+    QTRY_VERIFY_WITH_TIMEOUT(!findPart<QTimer>(win, "blinkTimer")->isActive(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(videoGallery(win)->count(), 1, 30000);
     video = videoGallery(win)->pathAt(0);
     QVERIFY(video.endsWith(QLatin1String(".mp4")));
