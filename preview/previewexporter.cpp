@@ -54,13 +54,14 @@ QImage PreviewExporter::render() const
         return image;
     image.fill(Qt::white);
     // Other programs read the calibration from the resolution, as the
-    // pixels per metre of the object; a picture without one keeps the
-    // toolkit's default.
-    if (m_scene->measure->magnification >= 1) {
-        const int dotsPerMetre = int(std::lround(double(m_scene->measure->pixelsPerMetre)));
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-    }
+    // pixels per metre of the object. A picture without one gets 96 dots
+    // per inch whatever the screen, the value the manual states; it is no
+    // measurement.
+    const int dotsPerMetre = m_scene->measure->isCalibrated()
+                                 ? int(std::lround(double(m_scene->measure->pixelsPerMetre)))
+                                 : UncalibratedDotsPerMetre;
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     m_scene->render(&painter, QRectF(image.rect()), rect, Qt::KeepAspectRatio);
@@ -210,7 +211,9 @@ bool PreviewExporter::saveCsv()
 bool PreviewExporter::writeCsv(const QString &name, QString *error)
 {
     const MeasureAbstract &measure = *m_scene->measure;
-    return SafeFile::writeAll(name, Measurements::csv(Measurements::of(*m_scene, measure), measure), error);
+    return SafeFile::writeAll(
+        name, Measurements::csv(Measurements::of(*m_scene, measure), measure, QFileInfo(m_picturePath).fileName()),
+        error);
 }
 
 // Clipboard

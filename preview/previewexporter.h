@@ -26,6 +26,9 @@ public:
     // The photo shown, for the names proposed and the files refused.
     void setPicturePath(const QString &path) { m_picturePath = path; }
 
+    // 96 dots per inch: the resolution of an export without a magnification.
+    static constexpr int UncalibratedDotsPerMetre = 3780;
+
     // The scene at the picture's full size, with the magnification as the
     // resolution when the picture has one.
     QImage render() const;

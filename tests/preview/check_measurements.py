@@ -13,7 +13,9 @@ import tempfile
 import zlib
 
 COLUMNS = ["Index", "Kind", "Label", "Length", "Diameter", "Radius", "Circumference", "Area",
-           "Angle", "Unit", "X1", "Y1", "X2", "Y2", "X3", "Y3", "Magnification", "\u00b5m per pixel"]
+           "Angle", "Unit", "X1", "Y1", "X2", "Y2", "X3", "Y3", "Magnification", "\u00b5m per pixel",
+           "Interior angle", "Image"]
+VALUES = ["Length", "Diameter", "Radius", "Circumference", "Area", "Angle", "Interior angle"]
 
 
 def fail(message):
@@ -95,7 +97,9 @@ def main():
             fail("row %d has %d cells" % (number, len(row)))
         if cells["Index"] != str(number) or cells["Kind"] != want["kind"] or cells["Label"] != want["label"]:
             fail("row %d: %r" % (number, row))
-        for column in ["Length", "Diameter", "Radius", "Circumference", "Area", "Angle"]:
+        if cells["Image"] != "photo.jpg":
+            fail("row %d names the image %r" % (number, cells["Image"]))
+        for column in VALUES:
             value = want[column.lower()]
             if value is None:
                 if cells[column] != "":
@@ -109,8 +113,10 @@ def main():
                     fail("row %d %s" % (number, coordinate))
             elif cells[coordinate] != "":
                 fail("row %d %s should be empty" % (number, coordinate))
-        if cells["Unit"] != expected["unit"]:
-            fail("unit %r" % cells["Unit"])
+        if cells["Unit"] != want["unit"]:
+            fail("row %d unit %r" % (number, cells["Unit"]))
+        if want["kind"] == "angle" and cells["Unit"] != "\u00b0":
+            fail("an angle's unit is %r" % cells["Unit"])
         if not close(float(cells["Magnification"]), expected["magnification"], 1e-12):
             fail("magnification %r" % cells["Magnification"])
         if not close(float(cells["\u00b5m per pixel"]), 1e6 / ppm, 1e-12):

@@ -86,12 +86,14 @@ int main(int argc, char *argv[])
             points << p.x() << p.y();
         rows.append(QJsonObject{{QStringLiteral("kind"), Measurements::kindKey(m.kind)},
                                 {QStringLiteral("label"), m.label},
-                                {QStringLiteral("length"), value(m.length)},
-                                {QStringLiteral("diameter"), value(m.diameter)},
-                                {QStringLiteral("radius"), value(m.radius)},
-                                {QStringLiteral("circumference"), value(m.circumference)},
-                                {QStringLiteral("area"), value(m.area)},
-                                {QStringLiteral("angle"), value(m.angle)},
+                                {QStringLiteral("length"), value(m.value(Measurement::Length))},
+                                {QStringLiteral("diameter"), value(m.value(Measurement::Diameter))},
+                                {QStringLiteral("radius"), value(m.value(Measurement::Radius))},
+                                {QStringLiteral("circumference"), value(m.value(Measurement::Circumference))},
+                                {QStringLiteral("area"), value(m.value(Measurement::Area))},
+                                {QStringLiteral("angle"), value(m.value(Measurement::AngleValue))},
+                                {QStringLiteral("interior angle"), value(m.value(Measurement::InteriorAngle))},
+                                {QStringLiteral("unit"), Measurements::unitOf(m, *scene->measure)},
                                 {QStringLiteral("points"), points}});
     }
     const QJsonObject expected{{QStringLiteral("pixelsPerMetre"), double(scene->measure->pixelsPerMetre)},

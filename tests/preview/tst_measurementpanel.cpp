@@ -6,6 +6,7 @@
 #include "drawingdriver.h"
 #include "gallery/photo.h"
 #include "messageboxanswerer.h"
+#include "preview/measurementpanel.h"
 #include "preview/previewwindow.h"
 #include "scalebarcheck.h"
 #include "scene/annotationsidecar.h"
@@ -113,8 +114,8 @@ struct Window
 // Edits a label cell as a user does: open its editor, type, Enter.
 void typeLabel(QTableWidget *table, int row, const QString &text)
 {
-    table->setCurrentItem(table->item(row, 3));
-    table->editItem(table->item(row, 3));
+    table->setCurrentItem(table->item(row, MeasurementPanel::LabelColumn));
+    table->editItem(table->item(row, MeasurementPanel::LabelColumn));
     // The editor of an earlier edit may not be deleted yet.
     QLineEdit *editor = nullptr;
     for (auto *open : table->viewport()->findChildren<QLineEdit *>())
@@ -176,7 +177,8 @@ void TestMeasurementPanel::annotationsSurviveCloseAndReopen()
         QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 4, 20000);
         typeLabel(w.table(), 0, QStringLiteral("cell wall"));
         typeLabel(w.table(), 3, QStringLiteral("branching"));
-        QTRY_COMPARE_WITH_TIMEOUT(w.table()->item(3, 3)->text(), QStringLiteral("branching"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.table()->item(3, MeasurementPanel::LabelColumn)->text(),
+                                  QStringLiteral("branching"), 20000);
         w.window->findChild<QAction *>(QStringLiteral("addScaleBarAction"))->trigger();
         actionNamed(w.window, QString::fromUtf8("\u00b5m"))->trigger();
         drawn = describeAll(*w.scene());
@@ -191,8 +193,9 @@ void TestMeasurementPanel::annotationsSurviveCloseAndReopen()
     QVERIFY(actionNamed(w.window, QString::fromUtf8("\u00b5m"))->isChecked());
     QCOMPARE(w.window->measureProperty.unit, int(UnitMicrometre));
     QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 4, 20000);
-    QCOMPARE(w.table()->item(0, 3)->text(), QStringLiteral("cell wall"));
-    QVERIFY(w.table()->item(0, 2)->text().endsWith(QString::fromUtf8(" \u00b5m")));
+    QCOMPARE(w.table()->item(0, MeasurementPanel::LabelColumn)->text(), QStringLiteral("cell wall"));
+    QVERIFY(w.table()->horizontalHeaderItem(MeasurementPanel::FirstValueColumn)->text().endsWith(
+        QString::fromUtf8("(\u00b5m)")));
     // Undo after reopening does nothing.
     QCOMPARE(w.window->history()->count(), 0);
     QVERIFY(!w.window->history()->canUndo());
@@ -291,10 +294,10 @@ void TestMeasurementPanel::tableFollowsTheScene()
     const QList<Measurement> measured = Measurements::of(*w.scene(), *w.scene()->measure);
     QStringList kinds;
     for (int row = 0; row < 4; ++row)
-        kinds << w.table()->item(row, 1)->text();
+        kinds << w.table()->item(row, MeasurementPanel::KindColumn)->text();
     QCOMPARE(kinds, (QStringList{QStringLiteral("Line"), QStringLiteral("Diameter Circle"),
                                  QStringLiteral("Radius Circle"), QStringLiteral("Angle")}));
-    QCOMPARE(w.table()->item(0, 4)->text(), QStringLiteral("(100.0, 100.0)"));
+    QCOMPARE(w.table()->item(0, MeasurementPanel::PositionColumn)->text(), QStringLiteral("(100.0, 100.0)"));
 
     // A row selects its item, an item its row.
     w.table()->selectRow(2);
@@ -318,12 +321,12 @@ void TestMeasurementPanel::tableFollowsTheScene()
     QCOMPARE(w.window->history()->index(), steps + 1);
     w.window->history()->undo();
     QCOMPARE(Measurements::label(measured.at(1).item), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(w.table()->item(1, 3)->text(), QString(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->item(1, MeasurementPanel::LabelColumn)->text(), QString(), 20000);
 
     // A new magnification shows at once.
-    const QString before = w.table()->item(0, 2)->text();
+    const QString before = w.table()->item(0, MeasurementPanel::FirstValueColumn)->text();
     w.window->magnificationEdit()->setText(QStringLiteral("40"));
-    QTRY_VERIFY_WITH_TIMEOUT(w.table()->item(0, 2)->text() != before, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.table()->item(0, MeasurementPanel::FirstValueColumn)->text() != before, 20000);
 }
 
 void TestMeasurementPanel::csvCellByCell()
@@ -378,7 +381,8 @@ void TestMeasurementPanel::csvCellByCell()
     QCOMPARE(rows.size(), 5);
     QCOMPARE(rows.at(0), (QStringList{"Index", "Kind", "Label", "Length", "Diameter", "Radius",
                                       "Circumference", "Area", "Angle", "Unit", "X1", "Y1", "X2", "Y2", "X3",
-                                      "Y3", "Magnification", QString::fromUtf8("\u00b5m per pixel")}));
+                                      "Y3", "Magnification", QString::fromUtf8("\u00b5m per pixel"),
+                                      "Interior angle", "Image"}));
     const double k = double(float(double(MeasureAbstract::basePixelsPerMetre(96)) * 20)); // pixels per metre
     const double mm = 1000 / k;                                                           // per pixel
     const double pi = 3.141592653;
@@ -388,9 +392,11 @@ void TestMeasurementPanel::csvCellByCell()
         QString kind, label;
         double length, diameter, radius, circumference, area, angle;
         QVector<double> points;
+        QString unit;
+        double interior;
     };
     const QVector<Expected> expected{
-        {"line", "wall, \"outer\"", 500 * mm, nan, nan, nan, nan, nan, {100, 100, 400, 500}},
+        {"line", "wall, \"outer\"", 500 * mm, nan, nan, nan, nan, nan, {100, 100, 400, 500}, "mm", nan},
         {"diameter circle",
          "'=HYPERLINK(\"x\")",
          nan,
@@ -399,7 +405,9 @@ void TestMeasurementPanel::csvCellByCell()
          100 * mm * pi,
          pi * 50 * mm * 50 * mm,
          nan,
-         {600, 300, 700, 300}},
+         {600, 300, 700, 300},
+         "mm",
+         nan},
         {"radius circle",
          QString::fromUtf8("Spore \u03b2"),
          nan,
@@ -408,12 +416,15 @@ void TestMeasurementPanel::csvCellByCell()
          60 * mm * pi,
          pi * 30 * mm * 30 * mm,
          nan,
-         {800, 800, 800, 830}},
-        {"angle", "", nan, nan, nan, nan, nan, 90, {200, 700, 300, 700, 200, 600}}};
+         {800, 800, 800, 830},
+         "mm",
+         nan},
+        // The unit names what the row's values are in.
+        {"angle", "", nan, nan, nan, nan, nan, 90, {200, 700, 300, 700, 200, 600}, QString::fromUtf8("\u00b0"), 90}};
     for (int i = 0; i < expected.size(); ++i) {
         const QStringList &row = rows.at(i + 1);
         const Expected &e = expected.at(i);
-        QCOMPARE(row.size(), 18);
+        QCOMPARE(row.size(), 20);
         QCOMPARE(row.at(0), QString::number(i + 1));
         QCOMPARE(row.at(1), e.kind);
         QCOMPARE(row.at(2), e.label);
@@ -427,7 +438,7 @@ void TestMeasurementPanel::csvCellByCell()
                     qPrintable(QStringLiteral("%1 column %2: %3").arg(e.kind).arg(c + 3).arg(row.at(3 + c))));
             }
         }
-        QCOMPARE(row.at(9), QStringLiteral("mm"));
+        QCOMPARE(row.at(9), e.unit);
         for (int p = 0; p < 6; ++p) {
             if (p < e.points.size())
                 QCOMPARE(cellNumber(row.at(10 + p)), e.points.at(p));
@@ -436,6 +447,11 @@ void TestMeasurementPanel::csvCellByCell()
         }
         QCOMPARE(cellNumber(row.at(16)), 20.0);
         QCOMPARE(cellNumber(row.at(17)), 1e6 / k); // exactly: written to round-trip
+        if (std::isnan(e.interior))
+            QVERIFY(row.at(18).isEmpty());
+        else
+            QCOMPARE(cellNumber(row.at(18)), e.interior);
+        QCOMPARE(row.at(19), QStringLiteral("cells.jpg")); // rows of several photos join
     }
 }
 
@@ -503,14 +519,15 @@ void TestMeasurementPanel::clipboardIsTabSeparated()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(0).split(QLatin1Char('\t')), Measurements::columns());
     const QStringList row = lines.at(1).split(QLatin1Char('\t'));
-    QCOMPARE(row.size(), 18);
+    QCOMPARE(row.size(), 20);
     QCOMPARE(row.at(2), QStringLiteral("tab here"));
     QCOMPARE(row.at(3), QStringLiteral("50"));
     QCOMPARE(row.at(9), QStringLiteral("pixel"));
-    QCOMPARE(row.at(16), QString()); // no magnification
+    QCOMPARE(row.at(16), QStringLiteral("not calibrated")); // no magnification
     // The thirty-times rule of pictures without magnification, stated.
     const double k = double(w.scene()->measure->pixelsPerMetre * 30.0f);
     QCOMPARE(cellNumber(row.at(17)), 1e6 / k);
+    QCOMPARE(row.at(19), QStringLiteral("clip.jpg"));
 }
 
 void TestMeasurementPanel::exportCarriesCalibration_data()
