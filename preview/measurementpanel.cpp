@@ -50,6 +50,10 @@ MeasurementPanel::MeasurementPanel(DiagramScene *scene, QUndoStack *undoStack, Q
 
     auto *exportButton = new QPushButton;
     exportButton->setObjectName(QStringLiteral("exportCsvButton"));
+    auto *tiffButton = new QPushButton;
+    tiffButton->setObjectName(QStringLiteral("exportTiffButton"));
+    auto *reportButton = new QPushButton;
+    reportButton->setObjectName(QStringLiteral("exportReportButton"));
     auto *copyButton = new QPushButton;
     copyButton->setObjectName(QStringLiteral("copyMeasurementsButton"));
     auto *removeButton = new QPushButton;
@@ -57,6 +61,8 @@ MeasurementPanel::MeasurementPanel(DiagramScene *scene, QUndoStack *undoStack, Q
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(calibration, 1);
     buttons->addWidget(exportButton);
+    buttons->addWidget(tiffButton);
+    buttons->addWidget(reportButton);
     buttons->addWidget(copyButton);
     buttons->addWidget(removeButton);
 
@@ -79,6 +85,8 @@ MeasurementPanel::MeasurementPanel(DiagramScene *scene, QUndoStack *undoStack, Q
     connect(table, &QTableWidget::itemSelectionChanged, this, &MeasurementPanel::tableSelectionChanged);
     connect(table, &QTableWidget::itemChanged, this, &MeasurementPanel::labelEdited);
     connect(exportButton, &QPushButton::clicked, this, &MeasurementPanel::csvRequested);
+    connect(tiffButton, &QPushButton::clicked, this, &MeasurementPanel::tiffRequested);
+    connect(reportButton, &QPushButton::clicked, this, &MeasurementPanel::reportRequested);
     connect(copyButton, &QPushButton::clicked, this, &MeasurementPanel::copyToClipboard);
     connect(removeButton, &QPushButton::clicked, this, &MeasurementPanel::removeSelected);
     retranslateUi();
@@ -90,6 +98,11 @@ void MeasurementPanel::retranslateUi()
     setWindowTitle(tr("Measurements"));
     setHeaders();
     findChild<QPushButton *>(QStringLiteral("exportCsvButton"))->setText(tr("Export CSV..."));
+    findChild<QPushButton *>(QStringLiteral("exportTiffButton"))->setText(tr("TIFF for ImageJ..."));
+    findChild<QPushButton *>(QStringLiteral("exportTiffButton"))
+        ->setToolTip(tr("The picture as a TIFF for ImageJ or as an OME-TIFF, which measuring programs open at "
+                        "its scale"));
+    findChild<QPushButton *>(QStringLiteral("exportReportButton"))->setText(tr("Report (PDF)..."));
     findChild<QPushButton *>(QStringLiteral("copyMeasurementsButton"))->setText(tr("Copy"));
     findChild<QPushButton *>(QStringLiteral("removeMeasurementsButton"))->setText(tr("Delete"));
     scheduleRefresh();

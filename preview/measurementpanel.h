@@ -22,8 +22,8 @@ class QUndoStack;
 // values were converted with, or that the picture is not calibrated.
 // Selecting a row selects the item on the picture and the other way round;
 // a label typed into the table is an undo step. The table can be copied as
-// tab-separated text; its "Export CSV..." button asks the window for the
-// CSV file.
+// tab-separated text; its "Export CSV...", "TIFF for ImageJ..." and
+// "Report (PDF)..." buttons ask the window for those files.
 class MeasurementPanel : public QDockWidget
 {
     Q_OBJECT
@@ -59,6 +59,8 @@ public:
 
 signals:
     void csvRequested();
+    void tiffRequested();
+    void reportRequested();
 
 public slots:
     void copyToClipboard();

@@ -88,6 +88,8 @@ void PreviewWindow::connectParts()
             &GlobelSettings::setSystemMagnification);
     connect(actions->removeAction(), &QAction::triggered, scene, &DiagramScene::removeSelectedItems);
     connect(measurementPanel, &MeasurementPanel::csvRequested, exporter, &PreviewExporter::saveCsv);
+    connect(measurementPanel, &MeasurementPanel::tiffRequested, exporter, &PreviewExporter::saveTiff);
+    connect(measurementPanel, &MeasurementPanel::reportRequested, exporter, &PreviewExporter::saveReport);
 
     connect(session, &PictureSession::pictureShown, zoom, &ZoomController::setPicture);
     connect(session, &PictureSession::pathChanged, this, [this](const QString &from, const QString &to) {
