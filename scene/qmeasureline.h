@@ -57,10 +57,11 @@ public:
     MeasureLook look() const { return {pen, textColor, font}; }
     void setLook(const MeasureLook &look);
     void refreshLabel();
+    // The label as it is drawn now.
+    QString labelText() const;
 
 private:
     const MeasureAbstract *measure() const;
-    QString labelText() const;
     QTransform labelFrame(double units) const;
     void keepLabelUnits(double units);
 

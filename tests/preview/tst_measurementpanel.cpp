@@ -21,10 +21,12 @@
 #include <QClipboard>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -154,6 +156,9 @@ private slots:
     void exportCarriesCalibration_data();
     void exportCarriesCalibration();
     void scaleBarOnMicrometerPhoto();
+    void uncalibratedPictureIsHonest_data();
+    void uncalibratedPictureIsHonest();
+    void valuesHaveColumnsAndASummary();
 
 private:
     QTemporaryDir dir;
@@ -583,6 +588,123 @@ void TestMeasurementPanel::scaleBarOnMicrometerPhoto()
     QVERIFY(counts.darkAroundBar > 384);
     QVERIFY(counts.whiteAboveBar > 100 && counts.darkAboveBar > 100);
 }
+
+void TestMeasurementPanel::uncalibratedPictureIsHonest_data()
+{
+    QTest::addColumn<double>("magnification");
+    QTest::newRow("photo without magnification") << 0.0;
+    QTest::newRow("photo at 20x") << 20.0;
+}
+
+void TestMeasurementPanel::uncalibratedPictureIsHonest()
+{
+    QFETCH(double, magnification);
+    const bool calibrated = magnification >= 1;
+    Window w(makePhoto(dir.filePath(QStringLiteral("honest.jpg")), QSize(1280, 1024), magnification));
+    // Without a magnification the picture opens in pixels, and offers no scale bar.
+    QCOMPARE(w.window->measureProperty.unit == UnitPixel, !calibrated);
+    QAction *scaleBar = w.window->findChild<QAction *>(QStringLiteral("addScaleBarAction"));
+    QCOMPARE(scaleBar->isEnabled(), calibrated);
+    QCOMPARE(w.scene()->addScaleBar() != nullptr, calibrated);
+    if (!calibrated)
+        QCOMPARE(w.scene()->items().size(), 1);
+
+    // Chosen by hand, millimetres read as nominal values wherever they show.
+    actionNamed(w.window, QStringLiteral("mm"))->trigger();
+    auto *line = new MeasureLine(nullptr, w.scene());
+    line->setLine(100, 100, 400, 100);
+    w.scene()->addItem(line);
+    w.window->history()->push(new AddCommand(line, w.scene()));
+    const QString label = line->labelText();
+    QCOMPARE(label.startsWith(QString::fromUtf8("\u2248 ")), !calibrated);
+    QCOMPARE(label.endsWith(QStringLiteral(" mm (not calibrated)")), !calibrated);
+    QVERIFY2(label.contains(QStringLiteral(" mm")), qPrintable(label));
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 1, 20000);
+    const QString cell = w.table()->item(0, MeasurementPanel::FirstValueColumn)->text();
+    QCOMPARE(cell.startsWith(QString::fromUtf8("\u2248")), !calibrated);
+    const QString stated = w.window->findChild<QLabel *>(QStringLiteral("calibrationLabel"))->text();
+    QCOMPARE(stated.startsWith(QStringLiteral("Not calibrated")), !calibrated);
+    const QStringList row = Measurements::tabSeparated(Measurements::of(*w.scene(), *w.scene()->measure),
+                                                       *w.scene()->measure, QStringLiteral("honest.jpg"))
+                                .split(QLatin1Char('\n'))
+                                .value(1)
+                                .split(QLatin1Char('\t'));
+    QCOMPARE(row.value(16) == QStringLiteral("not calibrated"), !calibrated);
+
+    if (calibrated)
+        return;
+    // A magnification given later makes it a measurement, with its scale bar.
+    w.window->magnificationEdit()->setText(QStringLiteral("20"));
+    QTRY_VERIFY_WITH_TIMEOUT(scaleBar->isEnabled(), 20000);
+    QVERIFY(!line->labelText().contains(QString::fromUtf8("\u2248")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !w.table()->item(0, MeasurementPanel::FirstValueColumn)->text().startsWith(QString::fromUtf8("\u2248")),
+        20000);
+}
+
+void TestMeasurementPanel::valuesHaveColumnsAndASummary()
+{
+    Window w(makePhoto(dir.filePath(QStringLiteral("summary.jpg")), QSize(1280, 1024), 20));
+    actionNamed(w.window, QStringLiteral("pixel"))->trigger();
+    for (const int length : {30, 40, 50}) {
+        auto *line = new MeasureLine(nullptr, w.scene());
+        line->setLine(100, 100 + length, 100 + length, 100 + length);
+        w.scene()->addItem(line);
+        w.window->history()->push(new AddCommand(line, w.scene()));
+    }
+    auto *angle = new MeasureAngle(nullptr, w.scene());
+    angle->setArms(QLineF(500, 500, 600, 500), QLineF(500, 500, 500, 600)); // 270 counter-clockwise
+    w.scene()->addItem(angle);
+    w.window->history()->push(new AddCommand(angle, w.scene()));
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 4, 20000);
+
+    QTableWidget *table = w.table();
+    auto column = [](Measurement::Value v) { return MeasurementPanel::FirstValueColumn + int(v); };
+    QCOMPARE(table->horizontalHeaderItem(column(Measurement::Length))->text(), QStringLiteral("Length (pixel)"));
+    QCOMPARE(table->horizontalHeaderItem(column(Measurement::InteriorAngle))->text(),
+             QString::fromUtf8("Interior angle (\u00b0)"));
+    for (int v = 0; v < Measurement::ValueCount; ++v)
+        QVERIFY(!table->horizontalHeaderItem(column(Measurement::Value(v)))->toolTip().isEmpty());
+    // A column no measurement has a value in is left out.
+    QVERIFY(table->isColumnHidden(column(Measurement::Diameter)));
+    QVERIFY(!table->isColumnHidden(column(Measurement::Length)));
+    QCOMPARE(table->item(3, column(Measurement::AngleValue))->text(), QStringLiteral("270.000"));
+    QCOMPARE(table->item(3, column(Measurement::InteriorAngle))->text(), QStringLiteral("90.000"));
+    QCOMPARE(table->item(0, column(Measurement::AngleValue))->text(), QString());
+    // Only the label is edited in place.
+    QVERIFY(table->item(0, MeasurementPanel::LabelColumn)->flags() & Qt::ItemIsEditable);
+    QVERIFY(!(table->item(0, column(Measurement::Length))->flags() & Qt::ItemIsEditable));
+
+    auto *summary = w.window->findChild<QTableWidget *>(QStringLiteral("measurementsSummary"));
+    QVERIFY(summary && summary->isVisible());
+    auto figures = [summary, column](Measurement::Value v) {
+        QStringList texts;
+        for (int r = 0; r < MeasurementPanel::SummaryRowCount; ++r)
+            texts << summary->item(r, column(v))->text();
+        return texts;
+    };
+    QCOMPARE(summary->item(MeasurementPanel::DeviationRow, MeasurementPanel::KindColumn)->text(),
+             QStringLiteral("Standard deviation"));
+    // Count, mean, standard deviation of the sample, least, greatest.
+    QCOMPARE(figures(Measurement::Length), (QStringList{"3", "40.000", "10.000", "30.000", "50.000"}));
+    QCOMPARE(figures(Measurement::InteriorAngle), (QStringList{"1", "90.000", "", "90.000", "90.000"}));
+    // The summary stands under the table's columns.
+    QCOMPARE(summary->columnWidth(column(Measurement::Length)), table->columnWidth(column(Measurement::Length)));
+
+    // At the window's first size every column is in reach: scrolled to the
+    // end, the position column shows.
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    QCOMPARE(summary->horizontalScrollBar()->value(), table->horizontalScrollBar()->value());
+    const QRect position = table->visualRect(table->model()->index(0, MeasurementPanel::PositionColumn));
+    QVERIFY(table->viewport()->rect().intersects(position));
+
+    w.window->history()->undo();
+    w.window->history()->undo();
+    w.window->history()->undo();
+    w.window->history()->undo();
+    QTRY_VERIFY_WITH_TIMEOUT(!summary->isVisible(), 20000);
+}
+
 
 ORVELLE_TEST_MAIN(TestMeasurementPanel)
 #include "tst_measurementpanel.moc"
