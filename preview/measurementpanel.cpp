@@ -20,7 +20,7 @@
 
 namespace {
 // Rows the table shows without scrolling at the window's first size.
-constexpr int VisibleRows = 4;
+constexpr int VisibleRows = 3;
 constexpr int LabelWidth = 120;
 } // namespace
 
@@ -273,7 +273,7 @@ void MeasurementPanel::setUpSummary()
     summary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summary->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    const int rowHeight = summary->fontMetrics().height() + 6;
+    const int rowHeight = summary->fontMetrics().height() + 4;
     summary->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     summary->verticalHeader()->setDefaultSectionSize(rowHeight);
     summary->setFixedHeight(SummaryRowCount * rowHeight + 2 * summary->frameWidth());

@@ -64,8 +64,10 @@ void PreviewWindow::CommonInit(QWidget *parent, const QString &file, const Photo
     auto *layout = new QHBoxLayout(central);
     layout->addWidget(view);
     setCentralWidget(central);
-    // Below the picture: the table's columns want the window's width.
+    // Below the picture: the table's columns want the window's width. It
+    // starts as low as it can, so that the picture keeps the room.
     addDockWidget(Qt::BottomDockWidgetArea, measurementPanel);
+    resizeDocks({measurementPanel}, {measurementPanel->minimumSizeHint().height()}, Qt::Vertical);
 
     zoom = new ZoomController(view, actions->scaleSlider(), actions->scaleLabel(), this);
     exporter = new PreviewExporter(scene, this);
