@@ -33,6 +33,7 @@ PictureSession::PictureSession(DiagramScene *scene, DrawingProperty *measureProp
 
 void PictureSession::open(const QString &path, const PhotoList *photos, int row)
 {
+    m_calibratedUnit = m_measureProperty->unit;
     m_path = path;
     m_photos = photos;
     m_row = row;
@@ -133,6 +134,8 @@ bool PictureSession::newPicture(const QString &path)
         // Discarded: the drawings kept beside the photo stay as they were.
     }
     m_scene->undoStack->clear();
+    if (m_scene->measure->isCalibrated())
+        m_calibratedUnit = m_measureProperty->unit;
     const QString from = m_path;
     m_path = path;
     emit pathChanged(from, m_path);
@@ -157,6 +160,15 @@ void PictureSession::setMagnification(double magnification)
     m_scene->setMagnification(magnification);
     m_field->showMagnification(magnification);
     m_scene->update();
+}
+
+void PictureSession::calibrated()
+{
+    if (!m_pixelsForWantOfMagnification)
+        return;
+    m_pixelsForWantOfMagnification = false;
+    if (m_measureProperty->unit == UnitPixel)
+        emit unitProposed(m_calibratedUnit);
 }
 
 void PictureSession::runMagnificationCommand(int command)
@@ -226,15 +238,28 @@ void PictureSession::writeBackResolution()
 void PictureSession::restoreAnnotations()
 {
     m_keepAnnotations = true;
-    if (pictureSize().isEmpty())
+    int unit = -1;
+    int proposed = -1;
+    // Proposed whatever becomes of the drawings, and before the news of
+    // their return, so that the table fills in their unit.
+    auto propose = [this, &unit, &proposed] {
+        const bool calibrated = m_scene->measure->isCalibrated();
+        m_pixelsForWantOfMagnification = unit < 0 && !calibrated;
+        proposed = unit >= 0 ? unit : calibrated ? m_calibratedUnit : int(UnitPixel);
+        emit unitProposed(proposed);
+    };
+    if (pictureSize().isEmpty()) {
+        propose();
         return;
-    int unit = m_measureProperty->unit;
+    }
     QString error;
-    switch (AnnotationSidecar::load(m_path, *m_scene, pictureSize(), &unit, &error)) {
+    const AnnotationSidecar::Result result = AnnotationSidecar::load(m_path, *m_scene, pictureSize(), &unit, &error);
+    propose();
+    switch (result) {
     case AnnotationSidecar::Missing:
         break;
     case AnnotationSidecar::Restored:
-        emit annotationsRestored(unit);
+        emit annotationsRestored(proposed);
         break;
     case AnnotationSidecar::Refused: {
         m_keepAnnotations = false;

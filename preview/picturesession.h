@@ -54,6 +54,9 @@ public:
     // Makes `magnification` the picture's, at full precision, and shows it
     // in the field ("None" below 1).
     void setMagnification(double magnification);
+    // A calibration gave the picture a magnification: a picture that opened
+    // in pixels for want of one goes over to the unit of calibrated pictures.
+    void calibrated();
     // The calibration menu's commands: 0 and 2 set and reset the picture's
     // magnification, 1 and 3 the capture's, 5 starts a calibration.
     void runMagnificationCommand(int command);
@@ -75,6 +78,10 @@ signals:
     // Drawings kept beside the photo are back in the scene, with the unit
     // they were made in.
     void annotationsRestored(int unit);
+    // The unit a picture opens in: the one its drawings were made in; else
+    // pixels for a picture without a magnification, which measures nothing
+    // of the object; else the unit last used on a calibrated picture.
+    void unitProposed(int unit);
     // A step has put everything of the new picture in place.
     void pictureReplaced();
 
@@ -112,6 +119,10 @@ private:
     // False while the picture's annotations file was refused: it is kept as
     // it is, not written over.
     bool m_keepAnnotations = true;
+    // The unit last in force on a calibrated picture, and whether the
+    // picture shown is in pixels only for want of a magnification.
+    int m_calibratedUnit = 0;
+    bool m_pixelsForWantOfMagnification = false;
 };
 
 #endif // PICTURESESSION_H

@@ -213,9 +213,10 @@ QMenu *PreviewActions::createRulerMenu()
     insertActiontoMenu(2, WindowText::tr("Reset Picture Magnification"), nullptr, reset, false, slot);
     insertActiontoMenu(3, WindowText::tr("Reset Capture Magnification"), nullptr, reset, false, slot);
     menu->addSeparator();
-    QAction *scaleBar = menu->addAction(WindowText::tr("Scale Bar"));
-    scaleBar->setObjectName(QStringLiteral("addScaleBarAction"));
-    connect(scaleBar, SIGNAL(triggered()), m_window, SLOT(addScaleBar()));
+    m_scaleBarAction = menu->addAction(WindowText::tr("Scale Bar"));
+    m_scaleBarAction->setObjectName(QStringLiteral("addScaleBarAction"));
+    m_scaleBarAction->setStatusTip(WindowText::tr("Puts a scale bar on the picture (only for a picture with a magnification)"));
+    connect(m_scaleBarAction, SIGNAL(triggered()), m_window, SLOT(addScaleBar()));
     return menu;
 }
 

@@ -67,6 +67,8 @@ public:
     MagnificationEdit *magEdit() const { return m_magEdit; }
     // Removes the selected items; the window connects it to its scene.
     QAction *removeAction() const { return m_removeAction; }
+    // Puts a scale bar on the picture; offered only with a magnification.
+    QAction *scaleBarAction() const { return m_scaleBarAction; }
 
 private:
     // A checkable entry of a tool menu and the scene mode it chooses.
@@ -112,6 +114,7 @@ private:
     QAction *m_zoomOutAction = nullptr;
     QAction *m_cancelAction = nullptr;
     QAction *m_removeAction = nullptr;
+    QAction *m_scaleBarAction = nullptr;
 
     QMenu *m_drawMenu = nullptr;
     QMenu *m_noteMenu = nullptr;

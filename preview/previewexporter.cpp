@@ -1,7 +1,9 @@
 #include "previewexporter.h"
 
 #include "capture/photoresolution.h"
+#include "capture/scaledtiff.h"
 #include "exportfilename.h"
+#include "measurementreport.h"
 #include "platform/failurereport.h"
 #include "platform/safefile.h"
 #include "scene/annotationsidecar.h"
@@ -15,6 +17,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QCheckBox>
+#include <QGraphicsPixmapItem>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -46,7 +51,12 @@ QStringList PreviewExporter::pictureFilters()
             QStringLiteral("TIF (*.tif *.tiff)"), QStringLiteral("PDF (*.pdf)")};
 }
 
-QImage PreviewExporter::render() const
+int PreviewExporter::dotsPerMetre() const
+{
+    return m_scene->measure->isCalibrated() ? int(std::lround(double(m_scene->measure->pixelsPerMetre))) : 0;
+}
+
+QImage PreviewExporter::render(bool withDrawings) const
 {
     const QRectF rect = m_scene->sceneRect();
     QImage image(int(rect.width()), int(rect.height()), QImage::Format_ARGB32_Premultiplied);
@@ -54,16 +64,26 @@ QImage PreviewExporter::render() const
         return image;
     image.fill(Qt::white);
     // Other programs read the calibration from the resolution, as the
-    // pixels per metre of the object; a picture without one keeps the
-    // toolkit's default.
-    if (m_scene->measure->magnification >= 1) {
-        const int dotsPerMetre = int(std::lround(double(m_scene->measure->pixelsPerMetre)));
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-    }
+    // pixels per metre of the object. A picture without one gets 96 dots
+    // per inch whatever the screen, the value the manual states; it is no
+    // measurement.
+    const int dotsPerMetre = this->dotsPerMetre() > 0 ? this->dotsPerMetre() : UncalibratedDotsPerMetre;
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    m_scene->render(&painter, QRectF(image.rect()), rect, Qt::KeepAspectRatio);
+    if (withDrawings) {
+        m_scene->render(&painter, QRectF(image.rect()), rect, Qt::KeepAspectRatio);
+        return image;
+    }
+    // The picture is the bottom item.
+    const QList<QGraphicsItem *> items = m_scene->items(Qt::AscendingOrder);
+    for (QGraphicsItem *item : items) {
+        if (auto *picture = qgraphicsitem_cast<QGraphicsPixmapItem *>(item)) {
+            painter.drawPixmap(picture->pos() - rect.topLeft(), picture->pixmap());
+            break;
+        }
+    }
     return image;
 }
 
@@ -193,14 +213,9 @@ bool PreviewExporter::saveCsv()
     if (name.isEmpty())
         return false;
     QString error;
-    bool written = false;
     // The table is text: written over the photo or its drawings' file, it
     // would destroy them.
-    if (!m_picturePath.isEmpty()
-        && (sameFile(name, m_picturePath) || sameFile(name, AnnotationSidecar::pathFor(m_picturePath))))
-        error = WindowText::tr("It is the photo shown or the file that keeps its drawings.");
-    else
-        written = writeCsv(name, &error);
+    const bool written = !isOwnFile(name, &error) && writeCsv(name, &error);
     if (!written)
         FailureReport::warn(m_window, WindowText::tr("Measurements"),
                             WindowText::tr("The measurements could not be saved to %1:\n%2").arg(name, error));
@@ -210,7 +225,107 @@ bool PreviewExporter::saveCsv()
 bool PreviewExporter::writeCsv(const QString &name, QString *error)
 {
     const MeasureAbstract &measure = *m_scene->measure;
-    return SafeFile::writeAll(name, Measurements::csv(Measurements::of(*m_scene, measure), measure), error);
+    return SafeFile::writeAll(
+        name, Measurements::csv(Measurements::of(*m_scene, measure), measure, QFileInfo(m_picturePath).fileName()),
+        error);
+}
+
+bool PreviewExporter::isOwnFile(const QString &name, QString *error) const
+{
+    if (m_picturePath.isEmpty()
+        || !(sameFile(name, m_picturePath) || sameFile(name, AnnotationSidecar::pathFor(m_picturePath))))
+        return false;
+    if (error)
+        *error = WindowText::tr("It is the photo shown or the file that keeps its drawings.");
+    return true;
+}
+
+bool PreviewExporter::saveTiff()
+{
+    const QStringList filters{WindowText::tr("TIFF for ImageJ (*.tif *.tiff)"),
+                              WindowText::tr("OME-TIFF (*.ome.tif *.ome.tiff)")};
+    QFileDialog dialog(m_window, WindowText::tr("TIFF for ImageJ or OME-TIFF"));
+    dialog.setObjectName(QStringLiteral("tiffDialog"));
+    // The tick box needs the toolkit's own dialog.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    auto *drawings = new QCheckBox(WindowText::tr("With the drawings and measurements"));
+    drawings->setObjectName(QStringLiteral("tiffWithDrawings"));
+    drawings->setChecked(true);
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout()))
+        grid->addWidget(drawings, grid->rowCount(), 0, 1, -1);
+    const QFileInfo picture(m_picturePath);
+    if (!m_picturePath.isEmpty() && picture.absoluteDir().exists()) {
+        dialog.setDirectory(picture.absolutePath());
+        dialog.selectFile(picture.completeBaseName() + QStringLiteral(".tif"));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    const TiffKind kind = dialog.selectedNameFilter() == filters.at(1) ? OmeTiff : ImageJTiff;
+    const QString typed = dialog.selectedFiles().first();
+    QString name = typed;
+    const QString lower = name.toLower();
+    if (kind == OmeTiff && !lower.endsWith(QLatin1String(".ome.tif")) && !lower.endsWith(QLatin1String(".ome.tiff"))) {
+        if (lower.endsWith(QLatin1String(".tif")) || lower.endsWith(QLatin1String(".tiff")))
+            name.truncate(name.lastIndexOf(QLatin1Char('.')));
+        name += QStringLiteral(".ome.tif");
+    } else if (QFileInfo(name).suffix().isEmpty()) {
+        name += QStringLiteral(".tif");
+    }
+    // The dialog asked about the name as typed, not about the one completed.
+    if (name != typed && QFileInfo::exists(name)
+        && QMessageBox::question(m_window, dialog.windowTitle(),
+                                 WindowText::tr("%1 already exists.\nDo you want to replace it?").arg(name),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return false;
+    QString error;
+    const bool written = !isOwnFile(name, &error) && writeTiff(name, kind, drawings->isChecked(), &error);
+    if (!written) {
+        FailureReport::warn(m_window, WindowText::tr("Image Preview"),
+                            WindowText::tr("The picture could not be saved to %1:\n%2").arg(name, error));
+        return false;
+    }
+    emit saved(name);
+    return true;
+}
+
+bool PreviewExporter::writeTiff(const QString &name, TiffKind kind, bool withDrawings, QString *error)
+{
+    const QImage image = render(withDrawings);
+    // The scale the measurements use, to the digit.
+    const double scale = m_scene->measure->isCalibrated() ? double(m_scene->measure->pixelsPerMetre) : 0;
+    const QByteArray encoded = kind == OmeTiff ? ScaledTiff::ome(image, scale, QFileInfo(m_picturePath).fileName(), error)
+                                               : ScaledTiff::imageJ(image, scale, error);
+    return !encoded.isEmpty() && SafeFile::writeAll(name, encoded, error);
+}
+
+bool PreviewExporter::saveReport()
+{
+    const QFileInfo picture(m_picturePath);
+    const QString proposed = m_picturePath.isEmpty() ? QString()
+                                                     : picture.absolutePath() + QLatin1Char('/')
+                                                           + picture.completeBaseName() + QStringLiteral("-report.pdf");
+    QString name = QFileDialog::getSaveFileName(m_window, WindowText::tr("Report (PDF)"), proposed,
+                                                WindowText::tr("PDF files (*.pdf)"));
+    if (name.isEmpty())
+        return false;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".pdf");
+    QString error;
+    const bool written = !isOwnFile(name, &error) && writeReport(name, &error);
+    if (!written)
+        FailureReport::warn(m_window, WindowText::tr("Measurements"),
+                            WindowText::tr("The report could not be saved to %1:\n%2").arg(name, error));
+    return written;
+}
+
+bool PreviewExporter::writeReport(const QString &name, QString *error)
+{
+    return SafeFile::writeWith(
+        name, [this](QIODevice &device, QString *) { return MeasurementReport::write(device, *m_scene, m_picturePath); },
+        error);
 }
 
 // Clipboard

@@ -8,6 +8,7 @@
 #include "previewactions.h"
 #include "previewexporter.h"
 #include "scene/diagramscene.h"
+#include "scene/measureabstract.h"
 #include "zoomcontroller.h"
 
 #include <QAbstractSpinBox>
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QHBoxLayout>
@@ -62,7 +64,10 @@ void PreviewWindow::CommonInit(QWidget *parent, const QString &file, const Photo
     auto *layout = new QHBoxLayout(central);
     layout->addWidget(view);
     setCentralWidget(central);
-    addDockWidget(Qt::RightDockWidgetArea, measurementPanel);
+    // Below the picture: the table's columns want the window's width. It
+    // starts as low as it can, so that the picture keeps the room.
+    addDockWidget(Qt::BottomDockWidgetArea, measurementPanel);
+    resizeDocks({measurementPanel}, {measurementPanel->minimumSizeHint().height()}, Qt::Vertical);
 
     zoom = new ZoomController(view, actions->scaleSlider(), actions->scaleLabel(), this);
     exporter = new PreviewExporter(scene, this);
@@ -70,6 +75,8 @@ void PreviewWindow::CommonInit(QWidget *parent, const QString &file, const Photo
     connectParts();
     session->open(file, photos, row);
     exporter->setPicturePath(session->path());
+    measurementPanel->setImageName(QFileInfo(session->path()).fileName());
+    offerScaleBar();
     retranslateUi();
 }
 
@@ -83,6 +90,8 @@ void PreviewWindow::connectParts()
             &GlobelSettings::setSystemMagnification);
     connect(actions->removeAction(), &QAction::triggered, scene, &DiagramScene::removeSelectedItems);
     connect(measurementPanel, &MeasurementPanel::csvRequested, exporter, &PreviewExporter::saveCsv);
+    connect(measurementPanel, &MeasurementPanel::tiffRequested, exporter, &PreviewExporter::saveTiff);
+    connect(measurementPanel, &MeasurementPanel::reportRequested, exporter, &PreviewExporter::saveReport);
 
     connect(session, &PictureSession::pictureShown, zoom, &ZoomController::setPicture);
     connect(session, &PictureSession::pathChanged, this, [this](const QString &from, const QString &to) {
@@ -92,9 +101,13 @@ void PreviewWindow::connectParts()
             previews->insert(to, this);
         }
         exporter->setPicturePath(to);
+        measurementPanel->setImageName(QFileInfo(to).fileName());
     });
-    connect(session, &PictureSession::annotationsRestored, tools, &AnnotationTools::showUnit);
+    connect(session, &PictureSession::unitProposed, tools, &AnnotationTools::showUnit);
     connect(session, &PictureSession::annotationsRestored, measurementPanel, &MeasurementPanel::refresh);
+    // After the window's own handler, which puts the new magnification in force.
+    connect(scene, &DiagramScene::localMagnificationChanged, session, &PictureSession::calibrated);
+    connect(scene, &DiagramScene::measuringConversionChanged, this, &PreviewWindow::offerScaleBar);
     connect(session, &PictureSession::pictureReplaced, zoom, &ZoomController::keepZoom);
     connect(session, &PictureSession::pictureReplaced, measurementPanel, &MeasurementPanel::refresh);
 
@@ -226,6 +239,13 @@ void PreviewWindow::deleteItem()
 void PreviewWindow::addScaleBar()
 {
     scene->addScaleBar();
+}
+
+void PreviewWindow::offerScaleBar()
+{
+    // A scale bar of a picture without a magnification would state a scale
+    // nobody measured.
+    actions->scaleBarAction()->setEnabled(scene->measure->isCalibrated());
 }
 
 void PreviewWindow::textInserted(QGraphicsTextItem *)

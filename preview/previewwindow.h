@@ -110,6 +110,7 @@ protected:
 private:
     void CommonInit(QWidget *parent, const QString &path, const PhotoList *photos, int row);
     void connectParts();
+    void offerScaleBar();
     bool isEditingText() const;
 
     DiagramScene *scene = nullptr;

@@ -38,6 +38,10 @@ const QString MeasureLineKind = QStringLiteral("measured line");
 const QString DiameterCircleKind = QStringLiteral("diameter circle");
 const QString RadiusCircleKind = QStringLiteral("radius circle");
 const QString AngleKind = QStringLiteral("angle");
+const QString ContinuousLineKind = QStringLiteral("continuous line");
+// The first version that may hold continuous lines; a file without one is
+// written as version 1, which earlier versions of the program read.
+constexpr int ContinuousLineVersion = 2;
 const QString ScaleBarKind = QStringLiteral("scale bar");
 
 const std::pair<Qt::PenCapStyle, const char *> Caps[] = {
@@ -154,6 +158,15 @@ QJsonObject itemJson(const QGraphicsItem *item)
                   {QStringLiteral("points"),
                    pointsJson({angle->firstArm.p1(), angle->firstArm.p2(), angle->secondArm.p2()})}};
         addLook(object, angle->look(), item);
+        break;
+    }
+    case MeasurePolyLine::Type: {
+        const auto *chain = static_cast<const MeasurePolyLine *>(item);
+        if (!chain->isMeasurement())
+            return {};
+        object = {{QStringLiteral("type"), ContinuousLineKind},
+                  {QStringLiteral("points"), pointsJson(chain->points())}};
+        addLook(object, chain->look(), item);
         break;
     }
     case ScaleBarItem::Type:
@@ -406,6 +419,8 @@ public:
             return look(object, record) && pointList(points, 2, 2, record.points);
         if (record.kind == AngleKind)
             return look(object, record) && pointList(points, 3, 3, record.points);
+        if (record.kind == ContinuousLineKind)
+            return look(object, record) && pointList(points, 2, AnnotationSidecar::MaxPoints, record.points);
         return record.kind == ScaleBarKind;
     }
 };
@@ -472,6 +487,11 @@ std::unique_ptr<QGraphicsItem> makeItem(const Record &record, DiagramScene &scen
                        QLineF(record.points.at(0), record.points.at(2)));
         angle->setLook({record.pen, record.textColor, record.font});
         made = std::move(angle);
+    } else if (record.kind == ContinuousLineKind) {
+        auto chain = std::make_unique<MeasurePolyLine>(nullptr, &scene);
+        chain->setPoints(record.points);
+        chain->setLook({record.pen, record.textColor, record.font});
+        made = std::move(chain);
     } else if (record.kind == ScaleBarKind) {
         made = std::make_unique<ScaleBarItem>(&scene);
     }
@@ -497,11 +517,16 @@ bool AnnotationSidecar::hasAnnotations(const DiagramScene &scene)
 
 QByteArray AnnotationSidecar::encode(const DiagramScene &scene, QSize picture, int unit)
 {
+    const QJsonArray items = itemsJson(scene);
+    int version = 1;
+    for (const QJsonValue &item : items)
+        if (item.toObject().value(QStringLiteral("type")).toString() == ContinuousLineKind)
+            version = ContinuousLineVersion;
     QJsonObject root{{QStringLiteral("format"), FormatName},
-                     {QStringLiteral("version"), Version},
+                     {QStringLiteral("version"), version},
                      {QStringLiteral("picture"), QJsonObject{{QStringLiteral("width"), picture.width()},
                                                              {QStringLiteral("height"), picture.height()}}},
-                     {QStringLiteral("items"), itemsJson(scene)}};
+                     {QStringLiteral("items"), items}};
     if (unit >= 0 && unit < UnitCount)
         root.insert(QStringLiteral("unit"), QString::fromUtf8(str_units[unit]));
     return QJsonDocument(root).toJson(QJsonDocument::Compact);

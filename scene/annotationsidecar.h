@@ -21,7 +21,9 @@ class AnnotationSidecar
     Q_DECLARE_TR_FUNCTIONS(AnnotationSidecar)
 
 public:
-    static constexpr int Version = 1;
+    // The newest format read and written; a file is written in the oldest
+    // version that holds all of its items.
+    static constexpr int Version = 2;
     static constexpr qint64 MaxBytes = 16 * 1024 * 1024;
     // Far above what a person draws on one photo, low enough that a scene
     // at the limits still paints in about a second.

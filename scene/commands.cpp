@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "measurements.h"
+#include "qmeasureline.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -93,6 +94,28 @@ void LabelCommand::redo()
     Measurements::setLabel(item, after);
 }
 
+AddPointCommand::AddPointCommand(MeasurePolyLine *line, QPointF point, QUndoCommand *parent)
+    : QUndoCommand(parent)
+    , line(line)
+    , point(point)
+{
+}
+
+void AddPointCommand::undo()
+{
+    line->removeLastPoint();
+}
+
+void AddPointCommand::redo()
+{
+    line->appendPoint(point);
+}
+
+QGraphicsItem *AddPointCommand::extendedItem() const
+{
+    return line;
+}
+
 bool commandRefersTo(const QUndoCommand *command, const QGraphicsItem *item)
 {
     if (!command)
@@ -106,6 +129,9 @@ bool commandRefersTo(const QUndoCommand *command, const QGraphicsItem *item)
         return true;
     if (const auto *label = dynamic_cast<const LabelCommand *>(command);
         label && label->labelledItem() == item)
+        return true;
+    if (const auto *point = dynamic_cast<const AddPointCommand *>(command);
+        point && point->extendedItem() == item)
         return true;
     for (int i = 0; i < command->childCount(); ++i) {
         if (commandRefersTo(command->child(i), item))

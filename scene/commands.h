@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUndoCommand>
 
+class MeasurePolyLine;
 class QGraphicsItem;
 class QGraphicsScene;
 
@@ -77,6 +78,22 @@ private:
     QGraphicsItem *item;
     QString before;
     QString after;
+};
+
+// Adds a point to a continuous line recorded before it.
+class AddPointCommand : public QUndoCommand
+{
+public:
+    AddPointCommand(MeasurePolyLine *line, QPointF point, QUndoCommand *parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+
+    QGraphicsItem *extendedItem() const;
+
+private:
+    MeasurePolyLine *line;
+    QPointF point;
 };
 
 // Whether `command`, or one of its children, works on `item`.

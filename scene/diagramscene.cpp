@@ -16,10 +16,26 @@
 #include <QTextCursor>
 #include <QUndoStack>
 
+#include <cmath>
+
 namespace {
 // Set on a note once it has been recorded, so that editing it again neither
 // records it twice nor deletes it under its command.
 constexpr int RecordedKey = 0x4f52;
+// A press and a release this many pixels of the screen apart or closer make
+// a click: a hand never holds a mouse perfectly still.
+constexpr double ClickPixels = 2.0;
+
+// Scene units per pixel of the view that sent `event`; 0 without a view.
+double sceneUnitsPerPixel(const QGraphicsSceneMouseEvent *event)
+{
+    const QWidget *viewport = event->widget();
+    const auto *view = viewport ? qobject_cast<const QGraphicsView *>(viewport->parentWidget()) : nullptr;
+    if (!view)
+        return 0;
+    const double scale = std::sqrt(std::abs(view->transform().determinant()));
+    return scale > 0 && std::isfinite(scale) ? 1 / scale : 0;
+}
 
 DiagramScene::CalibrationResult runMagDialog(QWidget *parent, MeasureAbstract *measure,
                                              double measuredValue, const QRect &lineOnScreen)
@@ -54,6 +70,10 @@ DiagramScene::DiagramScene(DrawingProperty &lineProperty, DrawingProperty &noteP
 
 DiagramScene::~DiagramScene()
 {
+    // The items go with the scene, and the history may be gone before it:
+    // nothing is left to finish.
+    if (polyLineTool)
+        polyLineTool->item = nullptr;
     endAllTools();
     dropRetiredTools();
 }
@@ -65,7 +85,35 @@ void DiagramScene::setCalibrationDialog(CalibrationDialog dialog)
 
 void DiagramScene::setMode(DiagramScene::Mode newMode)
 {
+    // A continuous line waits for its next point only in its own mode; its
+    // rubber band would otherwise hang where the pointer last was.
+    if (newMode != MeasureContinuousLine && polyLineTool)
+        polyLineTool->hideRubberBand(this);
     mode = newMode;
+}
+
+bool DiagramScene::isClick(QPointF to, QPointF from) const
+{
+    return QLineF(from, to).length() <= clickRadius + 1e-12;
+}
+
+MeasureTool *DiagramScene::toolFor(Mode which) const
+{
+    switch (which) {
+    case MeasureAnyLine:
+    case Calibrate:
+        return lineTool.get();
+    case MeasureContinuousLine:
+        return polyLineTool.get();
+    case MeasureDiameterCircle:
+        return circleTool.get();
+    case MeasureRadiusCircle:
+        return halfCircleTool.get();
+    case MeasureThreePointAngle:
+        return angleTool.get();
+    default:
+        return nullptr;
+    }
 }
 
 void DiagramScene::setMagnification(double m)
@@ -100,6 +148,8 @@ void DiagramScene::addRestoredItem(QGraphicsItem *item)
 
 ScaleBarItem *DiagramScene::addScaleBar()
 {
+    if (!measure->isCalibrated())
+        return nullptr;
     auto *bar = new ScaleBarItem(this);
     bar->placeAtDefault();
     addItem(bar);
@@ -156,8 +206,9 @@ bool DiagramScene::cancelDrawing()
     }
     if (lineTool)
         drop(lineTool->item);
+    // The chain keeps its points; only the open end goes.
     if (polyLineTool)
-        drop(polyLineTool->item);
+        polyLineTool->finish(this);
     if (circleTool)
         drop(circleTool->item);
     if (halfCircleTool)
@@ -190,6 +241,8 @@ bool DiagramScene::isMeasuring(Mode mode)
 
 void DiagramScene::endAllTools()
 {
+    if (polyLineTool)
+        polyLineTool->finish(this);
     auto retire = [this](auto &tool) {
         if (tool)
             retiredTools.push_back(std::move(tool));
@@ -249,6 +302,7 @@ void DiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         return;
     }
     pressPoint = p;
+    clickRadius = ClickPixels * sceneUnitsPerPixel(event);
     switch (mode) {
     case DrawArrow:
     case DrawLine: {
@@ -332,9 +386,7 @@ void DiagramScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         freehandItem->setPath(*freehandPath);
     } else if (mode == DrawRectangle && rectItem) {
         rectItem->setRect(QRectF(pressPoint, c).normalized());
-    } else if (isMeasuring(mode) && currentTool) {
-        currentTool->mouseMove(this, c, event->button());
-    } else if (mode == Calibrate && currentTool) {
+    } else if ((isMeasuring(mode) || mode == Calibrate) && currentTool && currentTool == toolFor(mode)) {
         currentTool->mouseMove(this, c, event->button());
     }
     QGraphicsScene::mouseMoveEvent(event);
@@ -393,15 +445,41 @@ QRect DiagramScene::onScreen(const QRectF &area) const
     return QRect(view->viewport()->mapToGlobal(inView.topLeft()), inView.size());
 }
 
+void DiagramScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    // A double click ends a continuous line: its first click adds the last
+    // point (or, on the last point, ends the chain already), its second
+    // clicks on the last point. Elsewhere a double click is the items' own
+    // (a note opens for editing).
+    if (mode != MeasureContinuousLine || event->button() != Qt::LeftButton) {
+        QGraphicsScene::mouseDoubleClickEvent(event);
+        return;
+    }
+    if (polyLineTool)
+        mousePressEvent(event);
+}
+
 void DiagramScene::calibrate(QPointF r, Qt::MouseButton button)
 {
     MeasureLine *calibrationLine = lineTool->item;
+    if (isClick(r, calibrationLine->line().p1())) {
+        // A click measures no length to calibrate against.
+        lineTool->mouseReleased(this, r, button);
+        return;
+    }
     // The length the line has now, where the button came up; what the item
     // last painted may lag a move behind.
     calibrationLine->setLine(QLineF(calibrationLine->line().p1(), r));
+    // A known length in pixels says nothing of the object: a picture shown
+    // in pixels (as one without a magnification opens) is calibrated in
+    // millimetres.
+    const int unit = measureProperty.unit;
+    if (unit == UnitPixel)
+        measureProperty.unit = UnitMillimetre;
     const double measured = measure->toUnit(calibrationLine->line().length());
     const CalibrationResult result = calibrationDialog()(qobject_cast<QWidget *>(parent()), measure.get(),
                                                          measured, onScreen(calibrationLine->sceneBoundingRect()));
+    measureProperty.unit = unit;
     // A result of none changes nothing: the old magnification stays in force
     // rather than a field saying "None" over it.
     if (result.accepted && Magnification::isValid(result.magnification)) {

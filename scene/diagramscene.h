@@ -84,7 +84,8 @@ public:
     // Takes an item kept from an earlier visit as if it had been drawn, but
     // with nothing to undo.
     void addRestoredItem(QGraphicsItem *item);
-    // Puts a scale bar into the picture's corner, as one undo step.
+    // Puts a scale bar into the picture's corner, as one undo step; none
+    // without a magnification.
     ScaleBarItem *addScaleBar();
     // Takes the selected items off the picture, as one undo step.
     void removeSelectedItems();
@@ -98,6 +99,10 @@ public:
     // Tells the scale bars and the results that the unit or the
     // magnification changed.
     void measuringChanged();
+    // Whether a button that went down at `from` and came up at `to` made a
+    // click rather than a drag: closer than a few pixels of the view the
+    // press came from.
+    bool isClick(QPointF to, QPointF from) const;
 
     MeasureTool *currentTool = nullptr;
     std::unique_ptr<MeasureTool_Line> lineTool;
@@ -125,6 +130,7 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
     void pressMeasuring(QPointF pos, Qt::MouseButton button);
@@ -135,6 +141,8 @@ private:
     void record(QGraphicsItem *item);
     void dropRetiredTools();
     static bool isMeasuring(Mode mode);
+    // The tool that works in `mode`; null when there is none.
+    MeasureTool *toolFor(Mode mode) const;
 
     Mode mode = Pointer;
     QPointF pressPoint;
@@ -152,6 +160,8 @@ private:
     // is the item's alone, no tool sees it.
     QGraphicsItem *movingItem = nullptr;
     QPointF movingFrom;
+    // How far, in scene units, a click may move and still be one.
+    double clickRadius = 0;
 };
 
 #endif // DIAGRAMSCENE_H

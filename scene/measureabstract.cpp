@@ -84,3 +84,21 @@ QString MeasureAbstract::distance2String(double value) const
 {
     return QString::number(value, 'f', 3) + QLatin1Char(' ') + unitName();
 }
+
+bool MeasureAbstract::isNominal() const
+{
+    const int unit = measureProperty ? measureProperty->unit : 0;
+    return !isCalibrated() && unit != UnitPixel;
+}
+
+QString MeasureAbstract::lengthLabel(double value) const
+{
+    if (!isNominal())
+        return distance2String(value);
+    return QString::fromUtf8("\u2248 ") + distance2String(value) + QLatin1Char(' ') + notCalibratedNote();
+}
+
+QString MeasureAbstract::notCalibratedNote()
+{
+    return tr("(not calibrated)");
+}

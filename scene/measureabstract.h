@@ -1,6 +1,7 @@
 #ifndef MEASUREABSTRACT_H
 #define MEASUREABSTRACT_H
 
+#include <QCoreApplication>
 #include <QString>
 
 struct DrawingProperty;
@@ -13,6 +14,8 @@ extern const char *const str_units[UnitCount];
 // metre, and the conversion of pixel distances into the chosen unit.
 class MeasureAbstract
 {
+    Q_DECLARE_TR_FUNCTIONS(MeasureAbstract)
+
 public:
     explicit MeasureAbstract(DrawingProperty *measureProperty);
 
@@ -36,6 +39,17 @@ public:
     double calibratedMagnification(double measured, double actual) const;
     QString distance2String(double value) const;
     QString unitName() const;
+
+    // Whether the picture has a magnification of its own.
+    bool isCalibrated() const { return magnification >= 1; }
+    // Whether lengths read in a unit of the object while the picture has no
+    // magnification: they follow the thirty-times rule, not a measurement.
+    bool isNominal() const;
+    // A length as a label shows it: distance2String(), marked "≈ … (not
+    // calibrated)" when nominal.
+    QString lengthLabel(double value) const;
+    // How a label marks a nominal value after its number.
+    static QString notCalibratedNote();
 
     double magnification;
     int dpi = 96;

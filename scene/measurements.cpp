@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -48,22 +49,24 @@ QString tabField(QString field)
     return field;
 }
 
-QList<QStringList> rows(const QList<Measurement> &measurements, const MeasureAbstract &measure)
+QList<QStringList> rows(const QList<Measurement> &measurements, const MeasureAbstract &measure,
+                        const QString &image)
 {
     QList<QStringList> table;
     table << Measurements::columns();
-    const QString magnification = measure.magnification >= 1 ? number(measure.magnification) : QString();
+    const QString magnification = Measurements::magnificationField(measure);
     const QString perPixel = number(Measurements::micrometresPerPixel(measure));
     int index = 0;
     for (const Measurement &m : measurements) {
         QStringList row{QString::number(++index), Measurements::kindKey(m.kind), safeLabel(m.label)};
-        row << number(m.length) << number(m.diameter) << number(m.radius) << number(m.circumference)
-            << number(m.area) << number(m.angle) << measure.unitName();
+        for (int v = Measurement::Length; v <= Measurement::AngleValue; ++v)
+            row << number(m.values[v]);
+        row << Measurements::unitOf(m, measure);
         for (int i = 0; i < 3; ++i) {
             row << (i < m.points.size() ? number(m.points.at(i).x()) : QString());
             row << (i < m.points.size() ? number(m.points.at(i).y()) : QString());
         }
-        row << magnification << perPixel;
+        row << magnification << perPixel << number(m.value(Measurement::InteriorAngle)) << safeLabel(image);
         table << row;
     }
     return table;
@@ -71,12 +74,21 @@ QList<QStringList> rows(const QList<Measurement> &measurements, const MeasureAbs
 } // namespace
 
 Measurement::Measurement()
-    : length(std::numeric_limits<double>::quiet_NaN())
-    , diameter(length)
-    , radius(length)
-    , circumference(length)
-    , area(length)
-    , angle(length)
+{
+    for (double &v : values)
+        v = std::numeric_limits<double>::quiet_NaN();
+}
+
+bool Measurement::hasValue(Value which) const
+{
+    return !std::isnan(values[which]);
+}
+
+MeasurementSummary::MeasurementSummary()
+    : mean(std::numeric_limits<double>::quiet_NaN())
+    , standardDeviation(mean)
+    , minimum(mean)
+    , maximum(mean)
 {
 }
 
@@ -90,6 +102,8 @@ bool Measurements::isMeasurement(const QGraphicsItem *item)
     case MeasureHalfCircle::Type:
     case MeasureAngle::Type:
         return true;
+    case MeasurePolyLine::Type:
+        return static_cast<const MeasurePolyLine *>(item)->isMeasurement();
     default:
         return false;
     }
@@ -106,7 +120,17 @@ Measurement Measurements::of(QGraphicsItem *item, const MeasureAbstract &measure
         m.kind = Measurement::Angle;
         m.points = {angle->mapToScene(angle->firstArm.p1()), angle->mapToScene(angle->firstArm.p2()),
                     angle->mapToScene(angle->secondArm.p2())};
-        m.angle = angle->angle();
+        const double a = angle->angle();
+        m.values[Measurement::AngleValue] = a;
+        m.values[Measurement::InteriorAngle] = a > 180 ? 360 - a : a;
+        return m;
+    }
+    if (auto *chain = qgraphicsitem_cast<MeasurePolyLine *>(item)) {
+        m.kind = Measurement::ContinuousLine;
+        const QVector<QPointF> points = chain->points();
+        m.points = {chain->mapToScene(points.first()), chain->mapToScene(points.last())};
+        m.segments = int(points.size()) - 1;
+        m.values[Measurement::Length] = measure.toUnit(chain->totalPixels());
         return m;
     }
     const auto *lineItem = static_cast<const QGraphicsLineItem *>(item);
@@ -114,17 +138,18 @@ Measurement Measurements::of(QGraphicsItem *item, const MeasureAbstract &measure
     m.points = {item->mapToScene(line.p1()), item->mapToScene(line.p2())};
     if (item->type() == MeasureLine::Type) {
         m.kind = Measurement::Line;
-        m.length = measure.toUnit(line.length());
+        m.segments = 1;
+        m.values[Measurement::Length] = measure.toUnit(line.length());
         return m;
     }
     const auto *circle = static_cast<const MeasureCircle *>(item);
     m.kind =
         item->type() == MeasureHalfCircle::Type ? Measurement::RadiusCircle : Measurement::DiameterCircle;
     const double rho = measure.toUnit(circle->CaclCircle(line).width() * 0.5);
-    m.radius = rho;
-    m.diameter = 2 * rho;
-    m.circumference = 2 * rho * Pi;
-    m.area = Pi * rho * rho;
+    m.values[Measurement::Radius] = rho;
+    m.values[Measurement::Diameter] = 2 * rho;
+    m.values[Measurement::Circumference] = 2 * rho * Pi;
+    m.values[Measurement::Area] = Pi * rho * rho;
     return m;
 }
 
@@ -160,6 +185,8 @@ QString Measurements::kindKey(Measurement::Kind kind)
         return QStringLiteral("radius circle");
     case Measurement::Angle:
         return QStringLiteral("angle");
+    case Measurement::ContinuousLine:
+        return QStringLiteral("continuous line");
     }
     return QString();
 }
@@ -175,40 +202,95 @@ QString Measurements::kindName(Measurement::Kind kind)
         return tr("Radius Circle");
     case Measurement::Angle:
         return tr("Angle");
+    case Measurement::ContinuousLine:
+        return tr("Continuous Line");
     }
     return QString();
 }
 
-QString Measurements::valueText(const Measurement &m, const MeasureAbstract &measure)
+QString Measurements::unitOf(const Measurement &m, const MeasureAbstract &measure)
 {
-    switch (m.kind) {
-    case Measurement::Line:
-        return measure.distance2String(m.length);
-    case Measurement::DiameterCircle:
-    case Measurement::RadiusCircle:
-        return (m.kind == Measurement::DiameterCircle
-                    ? QStringLiteral("D=") + measure.distance2String(m.diameter)
-                    : QStringLiteral("R=") + measure.distance2String(m.radius))
-               + QStringLiteral("  C=") + measure.distance2String(m.circumference) + QStringLiteral("  S=")
-               + measure.distance2String(m.area) + QChar(0x00b2);
-    case Measurement::Angle:
-        return QString::number(m.angle, 'f', 3) + QString::fromUtf8("\u00b0");
+    return m.kind == Measurement::Angle ? QString(QChar(0x00b0)) : measure.unitName();
+}
+
+QString Measurements::unitOf(Measurement::Value value, const MeasureAbstract &measure)
+{
+    switch (value) {
+    case Measurement::AngleValue:
+    case Measurement::InteriorAngle:
+        return QString(QChar(0x00b0));
+    case Measurement::Area:
+        return measure.unitName() + QChar(0x00b2);
+    default:
+        return measure.unitName();
     }
-    return QString();
+}
+
+MeasurementSummary Measurements::summarize(const QList<Measurement> &measurements, Measurement::Value value)
+{
+    MeasurementSummary summary;
+    double sum = 0;
+    for (const Measurement &m : measurements) {
+        if (!m.hasValue(value))
+            continue;
+        const double v = m.value(value);
+        if (summary.count == 0) {
+            summary.minimum = v;
+            summary.maximum = v;
+        }
+        summary.minimum = std::min(summary.minimum, v);
+        summary.maximum = std::max(summary.maximum, v);
+        sum += v;
+        ++summary.count;
+    }
+    if (summary.count == 0)
+        return summary;
+    summary.mean = sum / summary.count;
+    if (summary.count > 1) {
+        double squares = 0;
+        for (const Measurement &m : measurements) {
+            if (m.hasValue(value))
+                squares += (m.value(value) - summary.mean) * (m.value(value) - summary.mean);
+        }
+        summary.standardDeviation = std::sqrt(squares / (summary.count - 1));
+    }
+    return summary;
+}
+
+QString Measurements::calibrationText(const MeasureAbstract &measure)
+{
+    if (measure.isCalibrated())
+        return tr("Magnification %1\u00d7, %2 \u00b5m per pixel")
+            .arg(QString::number(measure.magnification, 'f', 3))
+            .arg(QString::number(micrometresPerPixel(measure), 'f', 4));
+    if (measure.isNominal())
+        return tr("Not calibrated: the picture has no magnification, so values in %1 are nominal "
+                  "(\u2248), not measured.")
+            .arg(measure.unitName());
+    return tr("Not calibrated: the picture has no magnification; lengths are in pixels.");
+}
+
+QString Measurements::magnificationField(const MeasureAbstract &measure)
+{
+    return measure.isCalibrated() ? number(measure.magnification) : QStringLiteral("not calibrated");
 }
 
 QStringList Measurements::columns()
 {
+    // Columns are only ever added at the end, so that a script reading
+    // the files of earlier versions by position reads these too.
     return QStringLiteral("Index,Kind,Label,Length,Diameter,Radius,Circumference,Area,Angle,Unit,"
                           "X1,Y1,X2,Y2,X3,Y3,Magnification")
                .split(QLatin1Char(','))
-           << QString::fromUtf8("\u00b5m per pixel");
+           << QString::fromUtf8("\u00b5m per pixel") << QStringLiteral("Interior angle")
+           << QStringLiteral("Image");
 }
 
-QByteArray Measurements::csv(const QList<Measurement> &measurements, const MeasureAbstract &measure)
+QByteArray Measurements::csv(const QList<Measurement> &measurements, const MeasureAbstract &measure,
+                              const QString &image)
 {
     QString text;
-    for (const QStringList &row : rows(measurements, measure)) {
+    for (const QStringList &row : rows(measurements, measure, image)) {
         QStringList fields;
         for (const QString &field : row)
             fields << csvField(field);
@@ -217,10 +299,11 @@ QByteArray Measurements::csv(const QList<Measurement> &measurements, const Measu
     return text.toUtf8();
 }
 
-QString Measurements::tabSeparated(const QList<Measurement> &measurements, const MeasureAbstract &measure)
+QString Measurements::tabSeparated(const QList<Measurement> &measurements, const MeasureAbstract &measure,
+                                   const QString &image)
 {
     QString text;
-    for (const QStringList &row : rows(measurements, measure)) {
+    for (const QStringList &row : rows(measurements, measure, image)) {
         QStringList fields;
         for (const QString &field : row)
             fields << tabField(field);

@@ -6,14 +6,7 @@
 
 #include <QUndoStack>
 
-#include <cmath>
-
 namespace {
-bool samePoint(const QPointF &a, const QPointF &b)
-{
-    return std::abs(a.x() - b.x()) < 1e-12 && std::abs(a.y() - b.y()) < 1e-12;
-}
-
 void record(DiagramScene *scene, QGraphicsItem *item)
 {
     if (scene->undoStack)
@@ -46,6 +39,13 @@ void MeasureTool_Line::mouseMove(DiagramScene *, QPointF pos, Qt::MouseButton)
 
 void MeasureTool_Line::mouseReleased(DiagramScene *scene, QPointF pos, Qt::MouseButton)
 {
+    if (startPoint && item && scene->isClick(pos, *startPoint)) {
+        // A click without a drag measures nothing; the tool stays current.
+        scene->discardItem(item);
+        item = nullptr;
+        startPoint.reset();
+        return;
+    }
     if (startPoint && item) {
         item->setLine(QLineF(*startPoint, pos));
         if (recordOnRelease)
@@ -59,38 +59,89 @@ void MeasureTool_Line::mouseReleased(DiagramScene *scene, QPointF pos, Qt::Mouse
 
 MeasureTool_PolyLine::~MeasureTool_PolyLine() = default;
 
+MeasurePolyLine *MeasureTool_PolyLine::chain(const DiagramScene *scene) const
+{
+    // An undo may have taken the chain out of the scene, and a later
+    // command deleted it: it is looked for, never touched blindly.
+    if (!item)
+        return nullptr;
+    for (QGraphicsItem *found : scene->items()) {
+        if (found == item && found->type() == MeasurePolyLine::Type)
+            return item;
+    }
+    return nullptr;
+}
+
 void MeasureTool_PolyLine::mousePressed(DiagramScene *scene, QPointF pos, Qt::MouseButton)
 {
     startPoint = std::make_unique<QPointF>(pos);
-    item = new MeasureLine(nullptr, scene);
-    item->setLine(QLineF(pos, pos));
-    item->setAcceptHoverEvents(false);
-    scene->addItem(item);
+    MeasurePolyLine *line = chain(scene);
+    startedChain = !line || line->points().isEmpty();
+    if (startedChain) {
+        item = new MeasurePolyLine(nullptr, scene);
+        item->setPoints({pos});
+        // Hover events make the view pass the pointer on between clicks.
+        item->setAcceptHoverEvents(true);
+        scene->addItem(item);
+        line = item;
+    }
+    line->setRubberBand(pos);
 }
 
-void MeasureTool_PolyLine::mouseMove(DiagramScene *, QPointF pos, Qt::MouseButton)
+void MeasureTool_PolyLine::mouseMove(DiagramScene *scene, QPointF pos, Qt::MouseButton)
 {
-    if (startPoint && item)
-        item->setLine(QLineF(*startPoint, pos));
+    if (MeasurePolyLine *line = chain(scene))
+        line->setRubberBand(pos);
 }
 
 void MeasureTool_PolyLine::mouseReleased(DiagramScene *scene, QPointF pos, Qt::MouseButton)
 {
-    if (!startPoint || !item)
+    if (!startPoint)
         return;
-    item->setLine(QLineF(*startPoint, pos));
+    const QPointF pressed = *startPoint;
     startPoint.reset();
-    if (lastPoint) {
-        // The segment starts where the chain ended, not where the drag began.
-        item->setLine(QLineF(*lastPoint, pos));
-        record(scene, item);
-        *lastPoint = pos;
-    } else {
-        lastPoint = std::make_unique<QPointF>(pos);
-        item->setAcceptHoverEvents(false);
-        item->setAcceptedMouseButtons(Qt::LeftButton);
-        record(scene, item);
+    MeasurePolyLine *line = chain(scene);
+    if (!line)
+        return;
+    const QPointF last = line->points().last();
+    if (scene->isClick(pos, last)) {
+        // The click that began the chain only starts it; a click on its
+        // last point ends it.
+        if (startedChain && scene->isClick(pos, pressed)) {
+            line->setRubberBand(pos);
+            return;
+        }
+        finish(scene);
+        scene->endAllTools();
+        return;
     }
+    line->setRubberBand(pos);
+    if (line->points().size() == 1) {
+        line->appendPoint(pos);
+        record(scene, line);
+    } else if (scene->undoStack) {
+        scene->undoStack->push(new AddPointCommand(line, pos));
+    } else {
+        line->appendPoint(pos);
+    }
+}
+
+void MeasureTool_PolyLine::hideRubberBand(const DiagramScene *scene)
+{
+    if (MeasurePolyLine *line = chain(scene))
+        line->setRubberBand(std::nullopt);
+}
+
+void MeasureTool_PolyLine::finish(DiagramScene *scene)
+{
+    MeasurePolyLine *line = chain(scene);
+    item = nullptr;
+    if (!line)
+        return;
+    line->setRubberBand(std::nullopt);
+    line->setAcceptHoverEvents(false);
+    if (!line->isMeasurement() && !scene->isReferenced(line))
+        scene->discardItem(line);
 }
 
 // Circles
@@ -127,7 +178,7 @@ void MeasureTool_Circle::mouseMove(DiagramScene *, QPointF pos, Qt::MouseButton)
 
 void MeasureTool_Circle::mouseReleased(DiagramScene *scene, QPointF pos, Qt::MouseButton)
 {
-    if (startPoint && item && samePoint(pos, *startPoint)) {
+    if (startPoint && item && scene->isClick(pos, *startPoint)) {
         // A click without a drag measures nothing; the tool stays current.
         scene->discardItem(item);
         item = nullptr;
@@ -178,7 +229,7 @@ void MeasureTool_Angle::mouseReleased(DiagramScene *scene, QPointF pos, Qt::Mous
         item->setArms(QLineF(*startPoint, pos), QLineF(*startPoint, *startPoint));
         // Hover events let the second arm follow the pointer between clicks.
         item->setAcceptHoverEvents(true);
-        if (!samePoint(pos, *startPoint)) {
+        if (!scene->isClick(pos, *startPoint)) {
             cornerPoint = pos;
             state = 1;
         }

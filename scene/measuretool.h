@@ -8,6 +8,7 @@
 class DiagramScene;
 class MeasureAngle;
 class MeasureLine;
+class MeasurePolyLine;
 class QGraphicsLineItem;
 
 // Turns the mouse events of a measuring mode into one measurement item.
@@ -39,7 +40,12 @@ public:
     bool recordOnRelease;
 };
 
-// A chain of segments, each joined to the end of the one before.
+// A continuous line: one item, a chain of points. A drag, or a click
+// followed by further clicks, adds segments, each from the chain's last
+// point to where the button comes up; between them a rubber band follows
+// the pointer. A click without a drag starts the chain and adds nothing;
+// a click on the chain's last point ends it. The first segment records the
+// item, every further point is an undo step of its own.
 class MeasureTool_PolyLine : public MeasureTool
 {
 public:
@@ -48,8 +54,19 @@ public:
     void mousePressed(DiagramScene *scene, QPointF pos, Qt::MouseButton button) override;
     void mouseReleased(DiagramScene *scene, QPointF pos, Qt::MouseButton button) override;
 
-    std::unique_ptr<QPointF> lastPoint;
-    MeasureLine *item = nullptr;
+    // The chain being drawn, when it is still in the scene; null otherwise.
+    MeasurePolyLine *chain(const DiagramScene *scene) const;
+    // Takes the rubber band away while another tool is in use.
+    void hideRubberBand(const DiagramScene *scene);
+    // The chain is complete: no rubber band, and a chain that never got a
+    // segment leaves the scene.
+    void finish(DiagramScene *scene);
+
+    MeasurePolyLine *item = nullptr;
+
+private:
+    // Whether the press under way began the chain.
+    bool startedChain = false;
 };
 
 // A circle through the two ends of a diameter.

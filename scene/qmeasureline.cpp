@@ -170,6 +170,22 @@ QPointF circleLabelAt(const QRectF &square, const QLineF &line, const QSizeF &si
     return slidInto(box, along, picture).topLeft();
 }
 
+// The three lines of a circle's label: its diameter or radius `first`
+// (named by `symbol`), circumference and area for the radius ρ; "≈" for
+// "=" and a last line saying so when the values are nominal.
+QString circleLabel(const MeasureAbstract *m, const QString &symbol, double first, double rho)
+{
+    if (!m)
+        return QString();
+    const QString is = m->isNominal() ? QString(QChar(0x2248)) : QStringLiteral("=");
+    QString text = symbol + is + m->distance2String(first) + QLatin1Char('\n') + QStringLiteral("C") + is
+                   + m->distance2String(2 * rho * Pi) + QLatin1Char('\n') + QStringLiteral("S") + is
+                   + m->distance2String(Pi * rho * rho) + QChar(0x00b2);
+    if (m->isNominal())
+        text += QLatin1Char('\n') + MeasureAbstract::notCalibratedNote();
+    return text;
+}
+
 // A selected measurement shows a dashed frame in the view; `widget` is null
 // when the scene is rendered into a picture.
 void markSelected(QPainter *painter, const QStyleOptionGraphicsItem *option, const QWidget *widget,
@@ -199,6 +215,9 @@ void refreshMeasureLabel(QGraphicsItem *item)
         break;
     case MeasureAngle::Type:
         static_cast<MeasureAngle *>(item)->refreshLabel();
+        break;
+    case MeasurePolyLine::Type:
+        static_cast<MeasurePolyLine *>(item)->refreshLabel();
         break;
     default:
         break;
@@ -253,7 +272,7 @@ void MeasureLine::keepLabelUnits(double units)
 QString MeasureLine::labelText() const
 {
     const MeasureAbstract *m = measure();
-    return m ? m->distance2String(m->toUnit(line().length())) : QString();
+    return m ? m->lengthLabel(m->toUnit(line().length())) : QString();
 }
 
 // Under the middle of the line, turned with it.
@@ -308,9 +327,220 @@ void MeasureLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
     painter->restore();
 
     m_distance = measure() ? measure()->toUnit(length) : length;
-    m_label.setText(measure() ? measure()->distance2String(m_distance) : QString(), font);
+    m_label.setText(labelText(), font);
     paintLabel(painter, m_label, labelFrame(units), QPointF(-m_label.size().width() / 2, LabelGap),
                textColor);
+    markSelected(painter, option, widget, boundingRect(), pen.color());
+}
+
+// MeasurePolyLine
+
+MeasurePolyLine::MeasurePolyLine(QGraphicsItem *parent, DiagramScene *scene)
+    : QGraphicsItem(parent)
+    , m_scene(scene)
+{
+    copyLook(scene, font, textColor, pen);
+    setFlag(ItemIsSelectable);
+}
+
+MeasurePolyLine::~MeasurePolyLine() = default;
+
+const MeasureAbstract *MeasurePolyLine::measure() const
+{
+    return m_scene ? m_scene->measure.get() : nullptr;
+}
+
+void MeasurePolyLine::setLook(const MeasureLook &look)
+{
+    pen = look.pen;
+    textColor = look.textColor;
+    font = look.font;
+    update();
+}
+
+void MeasurePolyLine::setPoints(const QVector<QPointF> &points)
+{
+    prepareGeometryChange();
+    m_points = points;
+    update();
+}
+
+void MeasurePolyLine::appendPoint(const QPointF &point)
+{
+    prepareGeometryChange();
+    m_points.append(point);
+    update();
+}
+
+void MeasurePolyLine::removeLastPoint()
+{
+    if (m_points.isEmpty())
+        return;
+    prepareGeometryChange();
+    m_points.removeLast();
+    update();
+}
+
+void MeasurePolyLine::setRubberBand(const std::optional<QPointF> &end)
+{
+    if (end == m_rubberBand)
+        return;
+    prepareGeometryChange();
+    m_rubberBand = end;
+    update();
+}
+
+double MeasurePolyLine::totalPixels() const
+{
+    double total = 0;
+    for (int i = 1; i < m_points.size(); ++i)
+        total += QLineF(m_points.at(i - 1), m_points.at(i)).length();
+    return total;
+}
+
+void MeasurePolyLine::refreshLabel()
+{
+    prepareGeometryChange();
+    update();
+}
+
+void MeasurePolyLine::keepLabelUnits(double units)
+{
+    if (std::abs(units - m_labelUnits) <= 1e-9 * units)
+        return;
+    prepareGeometryChange();
+    m_labelUnits = units;
+}
+
+QString MeasurePolyLine::segmentLabelText(const QLineF &segment) const
+{
+    const MeasureAbstract *m = measure();
+    if (!m)
+        return QString();
+    const double value = m->toUnit(segment.length());
+    // A lone segment is the whole chain: its label says all.
+    if (m_points.size() == 2 && segment.p1() == m_points.first() && segment.p2() == m_points.last())
+        return m->lengthLabel(value);
+    return (m->isNominal() ? QString::fromUtf8("\u2248 ") : QString()) + m->distance2String(value);
+}
+
+QString MeasurePolyLine::totalLabelText() const
+{
+    const MeasureAbstract *m = measure();
+    if (!m || m_points.size() < 3)
+        return QString();
+    const double total = m->toUnit(totalPixels());
+    if (!m->isNominal())
+        return QString::fromUtf8("\u03a3=") + m->distance2String(total);
+    return QString::fromUtf8("\u03a3\u2248") + m->distance2String(total) + QLatin1Char(' ')
+           + MeasureAbstract::notCalibratedNote();
+}
+
+// The segments' labels, the rubber band's last, and the total's.
+void MeasurePolyLine::layOutLabels() const
+{
+    const int segments = std::max(0, int(m_points.size()) - 1);
+    const int count = segments + (m_rubberBand && !m_points.isEmpty() ? 1 : 0);
+    m_segmentLabels.resize(size_t(count), MeasureLabel(Qt::AlignHCenter));
+    for (int i = 0; i < segments; ++i)
+        m_segmentLabels[size_t(i)].setText(segmentLabelText(QLineF(m_points.at(i), m_points.at(i + 1))), font);
+    if (count > segments)
+        m_segmentLabels[size_t(segments)].setText(segmentLabelText(QLineF(m_points.last(), *m_rubberBand)),
+                                                  font);
+    m_totalLabel.setText(totalLabelText(), font);
+}
+
+// Under the middle of the segment, turned with it.
+QTransform MeasurePolyLine::segmentFrame(const QLineF &segment, double units) const
+{
+    return frameAt(segment.center(), segment.angle(), units);
+}
+
+// Beside the last point, below and to the right of it.
+QTransform MeasurePolyLine::totalFrame(double units) const
+{
+    return frameAt(m_points.isEmpty() ? QPointF() : m_points.last(), 0, units);
+}
+
+QRectF MeasurePolyLine::boundingRect() const
+{
+    QVector<QPointF> all = m_points;
+    if (m_rubberBand && !m_points.isEmpty())
+        all << *m_rubberBand;
+    if (all.isEmpty())
+        return QRectF();
+    QRectF bounds(all.first(), QSizeF(0, 0));
+    for (const QPointF &p : all)
+        bounds |= QRectF(p, QSizeF(0, 0));
+    bounds = grown(bounds, (pen.widthF() + 20) * 0.5);
+    layOutLabels();
+    for (const double units : {1.0, m_labelUnits}) {
+        for (int i = 0; i + 1 < all.size(); ++i) {
+            const MeasureLabel &label = m_segmentLabels[size_t(i)];
+            const QRectF box = label.bounds().translated(-label.size().width() / 2, LabelGap);
+            bounds |= segmentFrame(QLineF(all.at(i), all.at(i + 1)), units).mapRect(box);
+        }
+        if (!m_totalLabel.text().isEmpty())
+            bounds |= totalFrame(units).mapRect(m_totalLabel.bounds().translated(LabelGap, LabelGap));
+    }
+    return bounds;
+}
+
+QPainterPath MeasurePolyLine::shape() const
+{
+    QPainterPath path;
+    if (m_points.isEmpty())
+        return path;
+    path.moveTo(m_points.first());
+    for (int i = 1; i < m_points.size(); ++i)
+        path.lineTo(m_points.at(i));
+    QPainterPathStroker stroker;
+    stroker.setWidth(std::max(pen.widthF(), 1.0) + 6);
+    return stroker.createStroke(path);
+}
+
+void MeasurePolyLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    const double units = labelUnitsFor(painter, widget);
+    if (widget)
+        keepLabelUnits(viewLabelUnits(this));
+    if (m_points.isEmpty())
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(pen);
+    // An end mark 16 units long across each end of every segment.
+    auto mark = [painter](const QPointF &at, const QLineF &along) {
+        if (along.length() <= 0)
+            return;
+        const QPointF normal = QPointF(-along.dy(), along.dx()) / along.length() * 8;
+        painter->drawLine(at - normal, at + normal);
+    };
+    for (int i = 1; i < m_points.size(); ++i) {
+        const QLineF segment(m_points.at(i - 1), m_points.at(i));
+        painter->drawLine(segment);
+        mark(segment.p1(), segment);
+        mark(segment.p2(), segment);
+    }
+    if (m_rubberBand) {
+        QPen band = pen;
+        band.setStyle(Qt::DashLine);
+        painter->setPen(band);
+        painter->drawLine(QLineF(m_points.last(), *m_rubberBand));
+        painter->setPen(pen);
+    }
+
+    layOutLabels();
+    QVector<QPointF> all = m_points;
+    if (m_rubberBand)
+        all << *m_rubberBand;
+    for (int i = 0; i + 1 < all.size(); ++i) {
+        const MeasureLabel &label = m_segmentLabels[size_t(i)];
+        paintLabel(painter, label, segmentFrame(QLineF(all.at(i), all.at(i + 1)), units),
+                   QPointF(-label.size().width() / 2, LabelGap), textColor);
+    }
+    if (!m_totalLabel.text().isEmpty())
+        paintLabel(painter, m_totalLabel, totalFrame(units), QPointF(LabelGap, LabelGap), textColor);
     markSelected(painter, option, widget, boundingRect(), pen.color());
 }
 
@@ -348,12 +578,7 @@ QRectF MeasureCircle::CaclCircle(const QLineF &l) const
 
 QString MeasureCircle::labelText(double rho) const
 {
-    const MeasureAbstract *m = measure();
-    if (!m)
-        return QString();
-    return QStringLiteral("D=") + m->distance2String(2 * rho) + QLatin1Char('\n')
-           + QStringLiteral("C=") + m->distance2String(2 * rho * Pi) + QLatin1Char('\n')
-           + QStringLiteral("S=") + m->distance2String(Pi * rho * rho) + QChar(0x00b2);
+    return circleLabel(measure(), QStringLiteral("D"), 2 * rho, rho);
 }
 
 void MeasureCircle::refreshLabel()
@@ -436,12 +661,7 @@ QRectF MeasureHalfCircle::CaclCircle(const QLineF &l) const
 
 QString MeasureHalfCircle::labelText(double rho) const
 {
-    const MeasureAbstract *m = measure();
-    if (!m)
-        return QString();
-    return QStringLiteral("R=") + m->distance2String(rho) + QLatin1Char('\n')
-           + QStringLiteral("C=") + m->distance2String(2 * rho * Pi) + QLatin1Char('\n')
-           + QStringLiteral("S=") + m->distance2String(Pi * rho * rho) + QChar(0x00b2);
+    return circleLabel(measure(), QStringLiteral("R"), rho, rho);
 }
 
 // MeasureAngle

@@ -6,6 +6,10 @@
 #include <QFont>
 #include <QGraphicsLineItem>
 #include <QPen>
+#include <QVector>
+
+#include <optional>
+#include <vector>
 
 class DiagramScene;
 class MeasureAbstract;
@@ -53,10 +57,11 @@ public:
     MeasureLook look() const { return {pen, textColor, font}; }
     void setLook(const MeasureLook &look);
     void refreshLabel();
+    // The label as it is drawn now.
+    QString labelText() const;
 
 private:
     const MeasureAbstract *measure() const;
-    QString labelText() const;
     QTransform labelFrame(double units) const;
     void keepLabelUnits(double units);
 
@@ -67,6 +72,63 @@ private:
     QPen pen;
     mutable MeasureLabel m_label{Qt::AlignHCenter};
     // Picture pixels per label pixel in the view, as last painted there.
+    double m_labelUnits = 1;
+};
+
+// A continuous line: a chain of segments from point to point, each
+// labelled with its length, and the whole labelled with its total ("Σ=")
+// at its last point once it has two segments or more. While the chain is
+// drawn, a dashed rubber band runs from its last point to the pointer; it
+// is no part of the measurement.
+class MeasurePolyLine : public QGraphicsItem
+{
+public:
+    enum { Type = UserType + 11 };
+
+    MeasurePolyLine(QGraphicsItem *parent, DiagramScene *scene);
+    ~MeasurePolyLine() override;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    int type() const override { return Type; }
+
+    QVector<QPointF> points() const { return m_points; }
+    void setPoints(const QVector<QPointF> &points);
+    void appendPoint(const QPointF &point);
+    void removeLastPoint();
+    // A chain of fewer than two points measures nothing yet.
+    bool isMeasurement() const { return m_points.size() >= 2; }
+    // The length of all segments together, in the picture's pixels.
+    double totalPixels() const;
+
+    std::optional<QPointF> rubberBand() const { return m_rubberBand; }
+    void setRubberBand(const std::optional<QPointF> &end);
+
+    // The label of the whole chain, as drawn at its last point.
+    QString totalLabelText() const;
+
+    MeasureLook look() const { return {pen, textColor, font}; }
+    void setLook(const MeasureLook &look);
+    void refreshLabel();
+
+private:
+    const MeasureAbstract *measure() const;
+    QString segmentLabelText(const QLineF &segment) const;
+    void layOutLabels() const;
+    QTransform segmentFrame(const QLineF &segment, double units) const;
+    QTransform totalFrame(double units) const;
+    void keepLabelUnits(double units);
+
+    DiagramScene *m_scene;
+    QVector<QPointF> m_points;
+    std::optional<QPointF> m_rubberBand;
+    QFont font;
+    QColor textColor;
+    QPen pen;
+    // One label per segment, the rubber band's last; then the total.
+    mutable std::vector<MeasureLabel> m_segmentLabels;
+    mutable MeasureLabel m_totalLabel{Qt::AlignLeft};
     double m_labelUnits = 1;
 };
 

@@ -23,11 +23,12 @@ void ScaleBarItem::refresh()
     m_length = {};
     m_text.clear();
     const double width = m_scene ? m_scene->sceneRect().width() : 0;
-    if (m_scene && m_scene->measure) {
-        const double unitsPerPixel = m_scene->measure->toUnit(1.0);
-        if (unitsPerPixel > 0) {
+    // Without a magnification there is no scale to show.
+    const MeasureAbstract *measure = m_scene ? m_scene->measure.get() : nullptr;
+    if (measure && measure->isCalibrated()) {
+        if (const double unitsPerPixel = measure->toUnit(1.0); unitsPerPixel > 0) {
             m_length = ScaleBar::choose(1.0 / unitsPerPixel, width);
-            m_text = ScaleBar::text(m_length.value, m_scene->measure->unitName());
+            m_text = ScaleBar::text(m_length.value, measure->unitName());
         }
     }
     m_layout = ScaleBar::layout(m_length.isNull() ? 0 : m_length.pixels, m_text, width);

@@ -13,6 +13,7 @@ packages=(
     gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev ffmpeg libxcb1-dev
     xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk desktop-file-utils appstream poppler-utils
+    python3-tifffile
 )
 
 missing=()

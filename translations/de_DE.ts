@@ -876,6 +876,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>MeasureAbstract</name>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>(nicht kalibriert)</translation>
+    </message>
+</context>
+<context>
     <name>MeasurementPanel</name>
     <message>
         <source>Measurements</source>
@@ -884,10 +891,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Kind</source>
         <translation>Art</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wert</translation>
     </message>
     <message>
         <source>Label</source>
@@ -909,6 +912,129 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>TIFF for ImageJ...</source>
+        <translation>TIFF für ImageJ …</translation>
+    </message>
+    <message>
+        <source>The picture as a TIFF for ImageJ or as an OME-TIFF, which measuring programs open at its scale</source>
+        <translation>Das Bild als TIFF für ImageJ oder als OME-TIFF, die Messprogramme in seinem Maßstab öffnen</translation>
+    </message>
+    <message>
+        <source>Report (PDF)...</source>
+        <translation>Bericht (PDF) …</translation>
+    </message>
+    <message>
+        <source>Length (%1)</source>
+        <translation>Länge (%1)</translation>
+    </message>
+    <message>
+        <source>Diameter D (%1)</source>
+        <translation>Durchmesser D (%1)</translation>
+    </message>
+    <message>
+        <source>Radius R (%1)</source>
+        <translation>Radius R (%1)</translation>
+    </message>
+    <message>
+        <source>Circumference C (%1)</source>
+        <translation>Umfang C (%1)</translation>
+    </message>
+    <message>
+        <source>Area S (%1)</source>
+        <translation>Fläche S (%1)</translation>
+    </message>
+    <message>
+        <source>Angle (%1)</source>
+        <translation>Winkel (%1)</translation>
+    </message>
+    <message>
+        <source>Interior angle (%1)</source>
+        <translation>Innenwinkel (%1)</translation>
+    </message>
+    <message>
+        <source>The length of a line; of a continuous line, the sum of its segments (Σ on the picture)</source>
+        <translation>Die Länge einer Linie; bei einer durchgehenden Linie die Summe ihrer Abschnitte (Σ im Bild)</translation>
+    </message>
+    <message>
+        <source>D: the diameter of a circle</source>
+        <translation>D: der Durchmesser eines Kreises</translation>
+    </message>
+    <message>
+        <source>R: the radius of a circle</source>
+        <translation>R: der Radius eines Kreises</translation>
+    </message>
+    <message>
+        <source>C: the circumference of a circle, 2πR</source>
+        <translation>C: der Umfang eines Kreises, 2πR</translation>
+    </message>
+    <message>
+        <source>S: the area of a circle, πR², in the square of the unit</source>
+        <translation>S: die Fläche eines Kreises, πR², im Quadrat der Einheit</translation>
+    </message>
+    <message>
+        <source>The angle from the first arm to the second, counter-clockwise, 0 to 360°, as the picture shows it</source>
+        <translation>Der Winkel vom ersten zum zweiten Schenkel gegen den Uhrzeigersinn, 0 bis 360°, wie das Bild ihn zeigt</translation>
+    </message>
+    <message>
+        <source>The angle between the two arms, 0 to 180°</source>
+        <translation>Der Winkel zwischen den beiden Schenkeln, 0 bis 180°</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Standardabweichung</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>The name given to the measurement; double-click to edit it</source>
+        <translation>Der Name der Messung; zum Bearbeiten doppelklicken</translation>
+    </message>
+    <message>
+        <source>The first point of the measurement, in pixels of the picture</source>
+        <translation>Der erste Punkt der Messung, in Pixeln des Bildes</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementReport</name>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Kamera: %1</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>nicht in der Datei vermerkt</translation>
+    </message>
+    <message>
+        <source>Picture: %1 × %2 pixels</source>
+        <translation>Bild: %1 × %2 Pixel</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>Kalibrierung: %1</translation>
+    </message>
+    <message>
+        <source>Measurement report: %1</source>
+        <translation>Messbericht: %1</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -927,6 +1053,22 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Angle</source>
         <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Polylinie</translation>
+    </message>
+    <message>
+        <source>Magnification %1×, %2 µm per pixel</source>
+        <translation>Vergrößerung %1×, %2 µm pro Pixel</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification, so values in %1 are nominal (≈), not measured.</source>
+        <translation>Nicht kalibriert: Das Bild hat keine Vergrößerung, Werte in %1 sind daher nominell (≈), nicht gemessen.</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification; lengths are in pixels.</source>
+        <translation>Nicht kalibriert: Das Bild hat keine Vergrößerung; Längen sind in Pixeln angegeben.</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1630,40 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Save a PDF image...</source>
         <translation>PDF speichern …</translation>
     </message>
+    <message>
+        <source>Puts a scale bar on the picture (only for a picture with a magnification)</source>
+        <translation>Setzt einen Maßstabsbalken auf das Bild (nur bei einem Bild mit Vergrößerung)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ (*.tif *.tiff)</source>
+        <translation>TIFF für ImageJ (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>OME-TIFF (*.ome.tif *.ome.tiff)</source>
+        <translation>OME-TIFF (*.ome.tif *.ome.tiff)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ or OME-TIFF</source>
+        <translation>TIFF für ImageJ oder OME-TIFF</translation>
+    </message>
+    <message>
+        <source>With the drawings and measurements</source>
+        <translation>Mit Zeichnungen und Messungen</translation>
+    </message>
+    <message>
+        <source>Report (PDF)</source>
+        <translation>Bericht (PDF)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <translation>Der Bericht konnte nicht unter %1 gespeichert werden:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1525,6 +1701,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Not a regular file</source>
         <translation>Keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>ScaledTiff</name>
+    <message>
+        <source>The picture is empty.</source>
+        <translation>Das Bild ist leer.</translation>
+    </message>
+    <message>
+        <source>The picture is too large for a TIFF file.</source>
+        <translation>Das Bild ist zu groß für eine TIFF-Datei.</translation>
     </message>
 </context>
 <context>

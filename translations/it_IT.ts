@@ -876,6 +876,13 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>MeasureAbstract</name>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>(non calibrato)</translation>
+    </message>
+</context>
+<context>
     <name>MeasurementPanel</name>
     <message>
         <source>Measurements</source>
@@ -884,10 +891,6 @@ Sostituirlo?</translation>
     <message>
         <source>Kind</source>
         <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valore</translation>
     </message>
     <message>
         <source>Label</source>
@@ -909,6 +912,129 @@ Sostituirlo?</translation>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message>
+        <source>TIFF for ImageJ...</source>
+        <translation>TIFF per ImageJ…</translation>
+    </message>
+    <message>
+        <source>The picture as a TIFF for ImageJ or as an OME-TIFF, which measuring programs open at its scale</source>
+        <translation>L&apos;immagine come TIFF per ImageJ o come OME-TIFF, che i programmi di misura aprono nella sua scala</translation>
+    </message>
+    <message>
+        <source>Report (PDF)...</source>
+        <translation>Rapporto (PDF)…</translation>
+    </message>
+    <message>
+        <source>Length (%1)</source>
+        <translation>Lunghezza (%1)</translation>
+    </message>
+    <message>
+        <source>Diameter D (%1)</source>
+        <translation>Diametro D (%1)</translation>
+    </message>
+    <message>
+        <source>Radius R (%1)</source>
+        <translation>Raggio R (%1)</translation>
+    </message>
+    <message>
+        <source>Circumference C (%1)</source>
+        <translation>Circonferenza C (%1)</translation>
+    </message>
+    <message>
+        <source>Area S (%1)</source>
+        <translation>Area S (%1)</translation>
+    </message>
+    <message>
+        <source>Angle (%1)</source>
+        <translation>Angolo (%1)</translation>
+    </message>
+    <message>
+        <source>Interior angle (%1)</source>
+        <translation>Angolo interno (%1)</translation>
+    </message>
+    <message>
+        <source>The length of a line; of a continuous line, the sum of its segments (Σ on the picture)</source>
+        <translation>La lunghezza di una linea; per una linea continua, la somma dei suoi segmenti (Σ sull&apos;immagine)</translation>
+    </message>
+    <message>
+        <source>D: the diameter of a circle</source>
+        <translation>D: il diametro di un cerchio</translation>
+    </message>
+    <message>
+        <source>R: the radius of a circle</source>
+        <translation>R: il raggio di un cerchio</translation>
+    </message>
+    <message>
+        <source>C: the circumference of a circle, 2πR</source>
+        <translation>C: la circonferenza di un cerchio, 2πR</translation>
+    </message>
+    <message>
+        <source>S: the area of a circle, πR², in the square of the unit</source>
+        <translation>S: l&apos;area di un cerchio, πR², nel quadrato dell&apos;unità</translation>
+    </message>
+    <message>
+        <source>The angle from the first arm to the second, counter-clockwise, 0 to 360°, as the picture shows it</source>
+        <translation>L&apos;angolo dal primo lato al secondo, in senso antiorario, da 0 a 360°, come lo mostra l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>The angle between the two arms, 0 to 180°</source>
+        <translation>L&apos;angolo tra i due lati, da 0 a 180°</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Deviazione standard</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimo</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Massimo</translation>
+    </message>
+    <message>
+        <source>The name given to the measurement; double-click to edit it</source>
+        <translation>Il nome dato alla misura; fare doppio clic per modificarlo</translation>
+    </message>
+    <message>
+        <source>The first point of the measurement, in pixels of the picture</source>
+        <translation>Il primo punto della misura, in pixel dell&apos;immagine</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementReport</name>
+    <message>
+        <source>Date: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Fotocamera: %1</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>non registrata nel file</translation>
+    </message>
+    <message>
+        <source>Picture: %1 × %2 pixels</source>
+        <translation>Immagine: %1 × %2 pixel</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>Calibrazione: %1</translation>
+    </message>
+    <message>
+        <source>Measurement report: %1</source>
+        <translation>Rapporto di misura: %1</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -927,6 +1053,22 @@ Sostituirlo?</translation>
     <message>
         <source>Angle</source>
         <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Linea spezzata</translation>
+    </message>
+    <message>
+        <source>Magnification %1×, %2 µm per pixel</source>
+        <translation>Ingrandimento %1×, %2 µm per pixel</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification, so values in %1 are nominal (≈), not measured.</source>
+        <translation>Non calibrato: l&apos;immagine non ha ingrandimento, quindi i valori in %1 sono nominali (≈), non misurati.</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification; lengths are in pixels.</source>
+        <translation>Non calibrato: l&apos;immagine non ha ingrandimento; le lunghezze sono in pixel.</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1630,40 @@ Sostituirlo?</translation>
         <source>Save a PDF image...</source>
         <translation>Salva come PDF…</translation>
     </message>
+    <message>
+        <source>Puts a scale bar on the picture (only for a picture with a magnification)</source>
+        <translation>Aggiunge una barra di scala all&apos;immagine (solo per un&apos;immagine con ingrandimento)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ (*.tif *.tiff)</source>
+        <translation>TIFF per ImageJ (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>OME-TIFF (*.ome.tif *.ome.tiff)</source>
+        <translation>OME-TIFF (*.ome.tif *.ome.tiff)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ or OME-TIFF</source>
+        <translation>TIFF per ImageJ o OME-TIFF</translation>
+    </message>
+    <message>
+        <source>With the drawings and measurements</source>
+        <translation>Con disegni e misure</translation>
+    </message>
+    <message>
+        <source>Report (PDF)</source>
+        <translation>Rapporto (PDF)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <translation>Impossibile salvare il rapporto in %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1525,6 +1701,17 @@ Sostituirlo?</translation>
     <message>
         <source>Not a regular file</source>
         <translation>Non è un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>ScaledTiff</name>
+    <message>
+        <source>The picture is empty.</source>
+        <translation>L&apos;immagine è vuota.</translation>
+    </message>
+    <message>
+        <source>The picture is too large for a TIFF file.</source>
+        <translation>L&apos;immagine è troppo grande per un file TIFF.</translation>
     </message>
 </context>
 <context>

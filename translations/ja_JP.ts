@@ -876,6 +876,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>MeasureAbstract</name>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>(未校正)</translation>
+    </message>
+</context>
+<context>
     <name>MeasurementPanel</name>
     <message>
         <source>Measurements</source>
@@ -884,10 +891,6 @@ Do you want to replace it?</source>
     <message>
         <source>Kind</source>
         <translation>種類</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>値</translation>
     </message>
     <message>
         <source>Label</source>
@@ -909,6 +912,129 @@ Do you want to replace it?</source>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>TIFF for ImageJ...</source>
+        <translation>ImageJ 用 TIFF…</translation>
+    </message>
+    <message>
+        <source>The picture as a TIFF for ImageJ or as an OME-TIFF, which measuring programs open at its scale</source>
+        <translation>測定ソフトが正しい縮尺で開ける ImageJ 用 TIFF または OME-TIFF として画像を保存</translation>
+    </message>
+    <message>
+        <source>Report (PDF)...</source>
+        <translation>レポート (PDF)…</translation>
+    </message>
+    <message>
+        <source>Length (%1)</source>
+        <translation>長さ (%1)</translation>
+    </message>
+    <message>
+        <source>Diameter D (%1)</source>
+        <translation>直径 D (%1)</translation>
+    </message>
+    <message>
+        <source>Radius R (%1)</source>
+        <translation>半径 R (%1)</translation>
+    </message>
+    <message>
+        <source>Circumference C (%1)</source>
+        <translation>円周 C (%1)</translation>
+    </message>
+    <message>
+        <source>Area S (%1)</source>
+        <translation>面積 S (%1)</translation>
+    </message>
+    <message>
+        <source>Angle (%1)</source>
+        <translation>角度 (%1)</translation>
+    </message>
+    <message>
+        <source>Interior angle (%1)</source>
+        <translation>内角 (%1)</translation>
+    </message>
+    <message>
+        <source>The length of a line; of a continuous line, the sum of its segments (Σ on the picture)</source>
+        <translation>線の長さ。連続線では各区間の合計 (画像上の Σ)</translation>
+    </message>
+    <message>
+        <source>D: the diameter of a circle</source>
+        <translation>D: 円の直径</translation>
+    </message>
+    <message>
+        <source>R: the radius of a circle</source>
+        <translation>R: 円の半径</translation>
+    </message>
+    <message>
+        <source>C: the circumference of a circle, 2πR</source>
+        <translation>C: 円周、2πR</translation>
+    </message>
+    <message>
+        <source>S: the area of a circle, πR², in the square of the unit</source>
+        <translation>S: 円の面積、πR²、単位の 2 乗</translation>
+    </message>
+    <message>
+        <source>The angle from the first arm to the second, counter-clockwise, 0 to 360°, as the picture shows it</source>
+        <translation>1 本目の辺から 2 本目の辺への反時計回りの角度、0～360° (画像の表示どおり)</translation>
+    </message>
+    <message>
+        <source>The angle between the two arms, 0 to 180°</source>
+        <translation>2 本の辺のなす角、0～180°</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>個数</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>平均</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>標準偏差</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>The name given to the measurement; double-click to edit it</source>
+        <translation>測定に付けた名前。ダブルクリックで編集します</translation>
+    </message>
+    <message>
+        <source>The first point of the measurement, in pixels of the picture</source>
+        <translation>測定の最初の点 (画像のピクセル単位)</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementReport</name>
+    <message>
+        <source>Date: %1</source>
+        <translation>日付: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>カメラ: %1</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>ファイルに記録なし</translation>
+    </message>
+    <message>
+        <source>Picture: %1 × %2 pixels</source>
+        <translation>画像: %1 × %2 ピクセル</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>キャリブレーション: %1</translation>
+    </message>
+    <message>
+        <source>Measurement report: %1</source>
+        <translation>測定レポート: %1</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -927,6 +1053,22 @@ Do you want to replace it?</source>
     <message>
         <source>Angle</source>
         <translation>角度</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>連続線</translation>
+    </message>
+    <message>
+        <source>Magnification %1×, %2 µm per pixel</source>
+        <translation>倍率 %1×、1 ピクセルあたり %2 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification, so values in %1 are nominal (≈), not measured.</source>
+        <translation>未校正: 画像に倍率がないため、%1 の値は公称値 (≈) で、測定値ではありません。</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification; lengths are in pixels.</source>
+        <translation>未校正: 画像に倍率がありません。長さはピクセル単位です。</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1630,40 @@ Do you want to replace it?</source>
         <source>Save a PDF image...</source>
         <translation>PDF で保存…</translation>
     </message>
+    <message>
+        <source>Puts a scale bar on the picture (only for a picture with a magnification)</source>
+        <translation>画像にスケールバーを配置します (倍率のある画像のみ)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ (*.tif *.tiff)</source>
+        <translation>ImageJ 用 TIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>OME-TIFF (*.ome.tif *.ome.tiff)</source>
+        <translation>OME-TIFF (*.ome.tif *.ome.tiff)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ or OME-TIFF</source>
+        <translation>ImageJ 用 TIFF または OME-TIFF</translation>
+    </message>
+    <message>
+        <source>With the drawings and measurements</source>
+        <translation>描画と測定を含める</translation>
+    </message>
+    <message>
+        <source>Report (PDF)</source>
+        <translation>レポート (PDF)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <translation>レポートを %1 に保存できませんでした:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1525,6 +1701,17 @@ Do you want to replace it?</source>
     <message>
         <source>Not a regular file</source>
         <translation>通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>ScaledTiff</name>
+    <message>
+        <source>The picture is empty.</source>
+        <translation>画像が空です。</translation>
+    </message>
+    <message>
+        <source>The picture is too large for a TIFF file.</source>
+        <translation>画像が大きすぎて TIFF ファイルにできません。</translation>
     </message>
 </context>
 <context>

@@ -876,6 +876,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>MeasureAbstract</name>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>(보정 안 됨)</translation>
+    </message>
+</context>
+<context>
     <name>MeasurementPanel</name>
     <message>
         <source>Measurements</source>
@@ -884,10 +891,6 @@ Do you want to replace it?</source>
     <message>
         <source>Kind</source>
         <translation>종류</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>값</translation>
     </message>
     <message>
         <source>Label</source>
@@ -909,6 +912,129 @@ Do you want to replace it?</source>
         <source>Delete</source>
         <translation>삭제</translation>
     </message>
+    <message>
+        <source>TIFF for ImageJ...</source>
+        <translation>ImageJ용 TIFF…</translation>
+    </message>
+    <message>
+        <source>The picture as a TIFF for ImageJ or as an OME-TIFF, which measuring programs open at its scale</source>
+        <translation>측정 프로그램이 축척대로 여는 ImageJ용 TIFF 또는 OME-TIFF로 이미지 저장</translation>
+    </message>
+    <message>
+        <source>Report (PDF)...</source>
+        <translation>보고서(PDF)…</translation>
+    </message>
+    <message>
+        <source>Length (%1)</source>
+        <translation>길이 (%1)</translation>
+    </message>
+    <message>
+        <source>Diameter D (%1)</source>
+        <translation>지름 D (%1)</translation>
+    </message>
+    <message>
+        <source>Radius R (%1)</source>
+        <translation>반지름 R (%1)</translation>
+    </message>
+    <message>
+        <source>Circumference C (%1)</source>
+        <translation>둘레 C (%1)</translation>
+    </message>
+    <message>
+        <source>Area S (%1)</source>
+        <translation>면적 S (%1)</translation>
+    </message>
+    <message>
+        <source>Angle (%1)</source>
+        <translation>각도 (%1)</translation>
+    </message>
+    <message>
+        <source>Interior angle (%1)</source>
+        <translation>내각 (%1)</translation>
+    </message>
+    <message>
+        <source>The length of a line; of a continuous line, the sum of its segments (Σ on the picture)</source>
+        <translation>선의 길이. 연속선은 구간의 합(이미지의 Σ)</translation>
+    </message>
+    <message>
+        <source>D: the diameter of a circle</source>
+        <translation>D: 원의 지름</translation>
+    </message>
+    <message>
+        <source>R: the radius of a circle</source>
+        <translation>R: 원의 반지름</translation>
+    </message>
+    <message>
+        <source>C: the circumference of a circle, 2πR</source>
+        <translation>C: 원의 둘레, 2πR</translation>
+    </message>
+    <message>
+        <source>S: the area of a circle, πR², in the square of the unit</source>
+        <translation>S: 원의 넓이, πR², 단위의 제곱</translation>
+    </message>
+    <message>
+        <source>The angle from the first arm to the second, counter-clockwise, 0 to 360°, as the picture shows it</source>
+        <translation>첫 번째 변에서 두 번째 변까지 시계 반대 방향의 각, 0~360°(이미지에 표시된 대로)</translation>
+    </message>
+    <message>
+        <source>The angle between the two arms, 0 to 180°</source>
+        <translation>두 변 사이의 각, 0~180°</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>개수</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>평균</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>표준 편차</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>The name given to the measurement; double-click to edit it</source>
+        <translation>측정에 붙인 이름. 두 번 클릭하여 편집</translation>
+    </message>
+    <message>
+        <source>The first point of the measurement, in pixels of the picture</source>
+        <translation>측정의 첫 번째 점(이미지의 픽셀 단위)</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementReport</name>
+    <message>
+        <source>Date: %1</source>
+        <translation>날짜: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>카메라: %1</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>파일에 기록되지 않음</translation>
+    </message>
+    <message>
+        <source>Picture: %1 × %2 pixels</source>
+        <translation>이미지: %1 × %2 픽셀</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>보정: %1</translation>
+    </message>
+    <message>
+        <source>Measurement report: %1</source>
+        <translation>측정 보고서: %1</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -927,6 +1053,22 @@ Do you want to replace it?</source>
     <message>
         <source>Angle</source>
         <translation>각도</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>연속 선</translation>
+    </message>
+    <message>
+        <source>Magnification %1×, %2 µm per pixel</source>
+        <translation>배율 %1×, 픽셀당 %2 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification, so values in %1 are nominal (≈), not measured.</source>
+        <translation>보정 안 됨: 이미지에 배율이 없으므로 %1 값은 측정값이 아닌 명목값(≈)입니다.</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification; lengths are in pixels.</source>
+        <translation>보정 안 됨: 이미지에 배율이 없습니다. 길이는 픽셀 단위입니다.</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1630,40 @@ Do you want to replace it?</source>
         <source>Save a PDF image...</source>
         <translation>PDF로 저장…</translation>
     </message>
+    <message>
+        <source>Puts a scale bar on the picture (only for a picture with a magnification)</source>
+        <translation>이미지에 축척 막대를 넣습니다(배율이 있는 이미지만)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ (*.tif *.tiff)</source>
+        <translation>ImageJ용 TIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>OME-TIFF (*.ome.tif *.ome.tiff)</source>
+        <translation>OME-TIFF (*.ome.tif *.ome.tiff)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ or OME-TIFF</source>
+        <translation>ImageJ용 TIFF 또는 OME-TIFF</translation>
+    </message>
+    <message>
+        <source>With the drawings and measurements</source>
+        <translation>그림과 측정 포함</translation>
+    </message>
+    <message>
+        <source>Report (PDF)</source>
+        <translation>보고서(PDF)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 파일 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <translation>보고서를 %1에 저장할 수 없습니다:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1525,6 +1701,17 @@ Do you want to replace it?</source>
     <message>
         <source>Not a regular file</source>
         <translation>일반 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>ScaledTiff</name>
+    <message>
+        <source>The picture is empty.</source>
+        <translation>이미지가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The picture is too large for a TIFF file.</source>
+        <translation>이미지가 너무 커서 TIFF 파일로 만들 수 없습니다.</translation>
     </message>
 </context>
 <context>

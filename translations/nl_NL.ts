@@ -876,6 +876,13 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>MeasureAbstract</name>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>(niet gekalibreerd)</translation>
+    </message>
+</context>
+<context>
     <name>MeasurementPanel</name>
     <message>
         <source>Measurements</source>
@@ -884,10 +891,6 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Kind</source>
         <translation>Soort</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Waarde</translation>
     </message>
     <message>
         <source>Label</source>
@@ -909,6 +912,129 @@ Wilt u het vervangen?</translation>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
+    <message>
+        <source>TIFF for ImageJ...</source>
+        <translation>TIFF voor ImageJ…</translation>
+    </message>
+    <message>
+        <source>The picture as a TIFF for ImageJ or as an OME-TIFF, which measuring programs open at its scale</source>
+        <translation>De afbeelding als TIFF voor ImageJ of als OME-TIFF, die meetprogramma&apos;s op schaal openen</translation>
+    </message>
+    <message>
+        <source>Report (PDF)...</source>
+        <translation>Rapport (PDF)…</translation>
+    </message>
+    <message>
+        <source>Length (%1)</source>
+        <translation>Lengte (%1)</translation>
+    </message>
+    <message>
+        <source>Diameter D (%1)</source>
+        <translation>Diameter D (%1)</translation>
+    </message>
+    <message>
+        <source>Radius R (%1)</source>
+        <translation>Straal R (%1)</translation>
+    </message>
+    <message>
+        <source>Circumference C (%1)</source>
+        <translation>Omtrek C (%1)</translation>
+    </message>
+    <message>
+        <source>Area S (%1)</source>
+        <translation>Oppervlakte S (%1)</translation>
+    </message>
+    <message>
+        <source>Angle (%1)</source>
+        <translation>Hoek (%1)</translation>
+    </message>
+    <message>
+        <source>Interior angle (%1)</source>
+        <translation>Binnenhoek (%1)</translation>
+    </message>
+    <message>
+        <source>The length of a line; of a continuous line, the sum of its segments (Σ on the picture)</source>
+        <translation>De lengte van een lijn; bij een doorlopende lijn de som van de segmenten (Σ op de afbeelding)</translation>
+    </message>
+    <message>
+        <source>D: the diameter of a circle</source>
+        <translation>D: de diameter van een cirkel</translation>
+    </message>
+    <message>
+        <source>R: the radius of a circle</source>
+        <translation>R: de straal van een cirkel</translation>
+    </message>
+    <message>
+        <source>C: the circumference of a circle, 2πR</source>
+        <translation>C: de omtrek van een cirkel, 2πR</translation>
+    </message>
+    <message>
+        <source>S: the area of a circle, πR², in the square of the unit</source>
+        <translation>S: de oppervlakte van een cirkel, πR², in het kwadraat van de eenheid</translation>
+    </message>
+    <message>
+        <source>The angle from the first arm to the second, counter-clockwise, 0 to 360°, as the picture shows it</source>
+        <translation>De hoek van het eerste been naar het tweede, tegen de klok in, 0 tot 360°, zoals de afbeelding hem toont</translation>
+    </message>
+    <message>
+        <source>The angle between the two arms, 0 to 180°</source>
+        <translation>De hoek tussen de twee benen, 0 tot 180°</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Gemiddelde</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Standaardafwijking</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>The name given to the measurement; double-click to edit it</source>
+        <translation>De naam van de meting; dubbelklik om te bewerken</translation>
+    </message>
+    <message>
+        <source>The first point of the measurement, in pixels of the picture</source>
+        <translation>Het eerste punt van de meting, in pixels van de afbeelding</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementReport</name>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Camera: %1</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>niet in het bestand vastgelegd</translation>
+    </message>
+    <message>
+        <source>Picture: %1 × %2 pixels</source>
+        <translation>Afbeelding: %1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>Kalibratie: %1</translation>
+    </message>
+    <message>
+        <source>Measurement report: %1</source>
+        <translation>Meetrapport: %1</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -927,6 +1053,22 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Angle</source>
         <translation>Hoek</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Doorlopende lijn</translation>
+    </message>
+    <message>
+        <source>Magnification %1×, %2 µm per pixel</source>
+        <translation>Vergroting %1×, %2 µm per pixel</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification, so values in %1 are nominal (≈), not measured.</source>
+        <translation>Niet gekalibreerd: de afbeelding heeft geen vergroting, dus waarden in %1 zijn nominaal (≈), niet gemeten.</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification; lengths are in pixels.</source>
+        <translation>Niet gekalibreerd: de afbeelding heeft geen vergroting; lengtes zijn in pixels.</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1630,40 @@ Wilt u het vervangen?</translation>
         <source>Save a PDF image...</source>
         <translation>Als PDF opslaan…</translation>
     </message>
+    <message>
+        <source>Puts a scale bar on the picture (only for a picture with a magnification)</source>
+        <translation>Plaatst een schaalbalk op de afbeelding (alleen bij een afbeelding met vergroting)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ (*.tif *.tiff)</source>
+        <translation>TIFF voor ImageJ (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>OME-TIFF (*.ome.tif *.ome.tiff)</source>
+        <translation>OME-TIFF (*.ome.tif *.ome.tiff)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ or OME-TIFF</source>
+        <translation>TIFF voor ImageJ of OME-TIFF</translation>
+    </message>
+    <message>
+        <source>With the drawings and measurements</source>
+        <translation>Met tekeningen en metingen</translation>
+    </message>
+    <message>
+        <source>Report (PDF)</source>
+        <translation>Rapport (PDF)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <translation>Het rapport kon niet worden opgeslagen in %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1525,6 +1701,17 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Not a regular file</source>
         <translation>Geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
+    <name>ScaledTiff</name>
+    <message>
+        <source>The picture is empty.</source>
+        <translation>De afbeelding is leeg.</translation>
+    </message>
+    <message>
+        <source>The picture is too large for a TIFF file.</source>
+        <translation>De afbeelding is te groot voor een TIFF-bestand.</translation>
     </message>
 </context>
 <context>

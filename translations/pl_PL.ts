@@ -876,6 +876,13 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>MeasureAbstract</name>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>(nieskalibrowane)</translation>
+    </message>
+</context>
+<context>
     <name>MeasurementPanel</name>
     <message>
         <source>Measurements</source>
@@ -884,10 +891,6 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Kind</source>
         <translation>Rodzaj</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wartość</translation>
     </message>
     <message>
         <source>Label</source>
@@ -909,6 +912,129 @@ Czy chcesz go zastąpić?</translation>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
+    <message>
+        <source>TIFF for ImageJ...</source>
+        <translation>TIFF dla ImageJ…</translation>
+    </message>
+    <message>
+        <source>The picture as a TIFF for ImageJ or as an OME-TIFF, which measuring programs open at its scale</source>
+        <translation>Obraz jako TIFF dla ImageJ lub OME-TIFF, które programy pomiarowe otwierają w jego skali</translation>
+    </message>
+    <message>
+        <source>Report (PDF)...</source>
+        <translation>Raport (PDF)…</translation>
+    </message>
+    <message>
+        <source>Length (%1)</source>
+        <translation>Długość (%1)</translation>
+    </message>
+    <message>
+        <source>Diameter D (%1)</source>
+        <translation>Średnica D (%1)</translation>
+    </message>
+    <message>
+        <source>Radius R (%1)</source>
+        <translation>Promień R (%1)</translation>
+    </message>
+    <message>
+        <source>Circumference C (%1)</source>
+        <translation>Obwód C (%1)</translation>
+    </message>
+    <message>
+        <source>Area S (%1)</source>
+        <translation>Pole S (%1)</translation>
+    </message>
+    <message>
+        <source>Angle (%1)</source>
+        <translation>Kąt (%1)</translation>
+    </message>
+    <message>
+        <source>Interior angle (%1)</source>
+        <translation>Kąt wewnętrzny (%1)</translation>
+    </message>
+    <message>
+        <source>The length of a line; of a continuous line, the sum of its segments (Σ on the picture)</source>
+        <translation>Długość linii; dla linii ciągłej suma jej odcinków (Σ na obrazie)</translation>
+    </message>
+    <message>
+        <source>D: the diameter of a circle</source>
+        <translation>D: średnica okręgu</translation>
+    </message>
+    <message>
+        <source>R: the radius of a circle</source>
+        <translation>R: promień okręgu</translation>
+    </message>
+    <message>
+        <source>C: the circumference of a circle, 2πR</source>
+        <translation>C: obwód okręgu, 2πR</translation>
+    </message>
+    <message>
+        <source>S: the area of a circle, πR², in the square of the unit</source>
+        <translation>S: pole koła, πR², w kwadracie jednostki</translation>
+    </message>
+    <message>
+        <source>The angle from the first arm to the second, counter-clockwise, 0 to 360°, as the picture shows it</source>
+        <translation>Kąt od pierwszego ramienia do drugiego, przeciwnie do ruchu wskazówek zegara, od 0 do 360°, jak na obrazie</translation>
+    </message>
+    <message>
+        <source>The angle between the two arms, 0 to 180°</source>
+        <translation>Kąt między dwoma ramionami, od 0 do 180°</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Liczba</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Odchylenie standardowe</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maksimum</translation>
+    </message>
+    <message>
+        <source>The name given to the measurement; double-click to edit it</source>
+        <translation>Nazwa pomiaru; kliknij dwukrotnie, aby ją edytować</translation>
+    </message>
+    <message>
+        <source>The first point of the measurement, in pixels of the picture</source>
+        <translation>Pierwszy punkt pomiaru, w pikselach obrazu</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementReport</name>
+    <message>
+        <source>Date: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Kamera: %1</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>nie zapisano w pliku</translation>
+    </message>
+    <message>
+        <source>Picture: %1 × %2 pixels</source>
+        <translation>Obraz: %1 × %2 pikseli</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>Kalibracja: %1</translation>
+    </message>
+    <message>
+        <source>Measurement report: %1</source>
+        <translation>Raport z pomiarów: %1</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -927,6 +1053,22 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Angle</source>
         <translation>Kąt</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Linia łamana</translation>
+    </message>
+    <message>
+        <source>Magnification %1×, %2 µm per pixel</source>
+        <translation>Powiększenie %1×, %2 µm na piksel</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification, so values in %1 are nominal (≈), not measured.</source>
+        <translation>Nieskalibrowane: obraz nie ma powiększenia, więc wartości w %1 są nominalne (≈), a nie zmierzone.</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification; lengths are in pixels.</source>
+        <translation>Nieskalibrowane: obraz nie ma powiększenia; długości są w pikselach.</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1630,40 @@ Czy chcesz go zastąpić?</translation>
         <source>Save a PDF image...</source>
         <translation>Zapisz jako PDF…</translation>
     </message>
+    <message>
+        <source>Puts a scale bar on the picture (only for a picture with a magnification)</source>
+        <translation>Umieszcza podziałkę na obrazie (tylko dla obrazu z powiększeniem)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ (*.tif *.tiff)</source>
+        <translation>TIFF dla ImageJ (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>OME-TIFF (*.ome.tif *.ome.tiff)</source>
+        <translation>OME-TIFF (*.ome.tif *.ome.tiff)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ or OME-TIFF</source>
+        <translation>TIFF dla ImageJ lub OME-TIFF</translation>
+    </message>
+    <message>
+        <source>With the drawings and measurements</source>
+        <translation>Z rysunkami i pomiarami</translation>
+    </message>
+    <message>
+        <source>Report (PDF)</source>
+        <translation>Raport (PDF)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <translation>Nie udało się zapisać raportu w %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1525,6 +1701,17 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>Not a regular file</source>
         <translation>To nie jest zwykły plik</translation>
+    </message>
+</context>
+<context>
+    <name>ScaledTiff</name>
+    <message>
+        <source>The picture is empty.</source>
+        <translation>Obraz jest pusty.</translation>
+    </message>
+    <message>
+        <source>The picture is too large for a TIFF file.</source>
+        <translation>Obraz jest za duży na plik TIFF.</translation>
     </message>
 </context>
 <context>

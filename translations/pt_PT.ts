@@ -876,6 +876,13 @@ Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>MeasureAbstract</name>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>(não calibrado)</translation>
+    </message>
+</context>
+<context>
     <name>MeasurementPanel</name>
     <message>
         <source>Measurements</source>
@@ -884,10 +891,6 @@ Pretende substituí-lo?</translation>
     <message>
         <source>Kind</source>
         <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valor</translation>
     </message>
     <message>
         <source>Label</source>
@@ -909,6 +912,129 @@ Pretende substituí-lo?</translation>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>TIFF for ImageJ...</source>
+        <translation>TIFF para ImageJ…</translation>
+    </message>
+    <message>
+        <source>The picture as a TIFF for ImageJ or as an OME-TIFF, which measuring programs open at its scale</source>
+        <translation>A imagem como TIFF para ImageJ ou como OME-TIFF, que os programas de medição abrem à sua escala</translation>
+    </message>
+    <message>
+        <source>Report (PDF)...</source>
+        <translation>Relatório (PDF)…</translation>
+    </message>
+    <message>
+        <source>Length (%1)</source>
+        <translation>Comprimento (%1)</translation>
+    </message>
+    <message>
+        <source>Diameter D (%1)</source>
+        <translation>Diâmetro D (%1)</translation>
+    </message>
+    <message>
+        <source>Radius R (%1)</source>
+        <translation>Raio R (%1)</translation>
+    </message>
+    <message>
+        <source>Circumference C (%1)</source>
+        <translation>Perímetro C (%1)</translation>
+    </message>
+    <message>
+        <source>Area S (%1)</source>
+        <translation>Área S (%1)</translation>
+    </message>
+    <message>
+        <source>Angle (%1)</source>
+        <translation>Ângulo (%1)</translation>
+    </message>
+    <message>
+        <source>Interior angle (%1)</source>
+        <translation>Ângulo interno (%1)</translation>
+    </message>
+    <message>
+        <source>The length of a line; of a continuous line, the sum of its segments (Σ on the picture)</source>
+        <translation>O comprimento de uma linha; numa linha contínua, a soma dos seus segmentos (Σ na imagem)</translation>
+    </message>
+    <message>
+        <source>D: the diameter of a circle</source>
+        <translation>D: o diâmetro de um círculo</translation>
+    </message>
+    <message>
+        <source>R: the radius of a circle</source>
+        <translation>R: o raio de um círculo</translation>
+    </message>
+    <message>
+        <source>C: the circumference of a circle, 2πR</source>
+        <translation>C: o perímetro de um círculo, 2πR</translation>
+    </message>
+    <message>
+        <source>S: the area of a circle, πR², in the square of the unit</source>
+        <translation>S: a área de um círculo, πR², no quadrado da unidade</translation>
+    </message>
+    <message>
+        <source>The angle from the first arm to the second, counter-clockwise, 0 to 360°, as the picture shows it</source>
+        <translation>O ângulo do primeiro braço ao segundo, no sentido anti-horário, de 0 a 360°, como a imagem o mostra</translation>
+    </message>
+    <message>
+        <source>The angle between the two arms, 0 to 180°</source>
+        <translation>O ângulo entre os dois braços, de 0 a 180°</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Desvio-padrão</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>The name given to the measurement; double-click to edit it</source>
+        <translation>O nome dado à medição; faça duplo clique para o editar</translation>
+    </message>
+    <message>
+        <source>The first point of the measurement, in pixels of the picture</source>
+        <translation>O primeiro ponto da medição, em píxeis da imagem</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementReport</name>
+    <message>
+        <source>Date: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Câmara: %1</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>não registada no ficheiro</translation>
+    </message>
+    <message>
+        <source>Picture: %1 × %2 pixels</source>
+        <translation>Imagem: %1 × %2 píxeis</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>Calibração: %1</translation>
+    </message>
+    <message>
+        <source>Measurement report: %1</source>
+        <translation>Relatório de medição: %1</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -927,6 +1053,22 @@ Pretende substituí-lo?</translation>
     <message>
         <source>Angle</source>
         <translation>Ângulo</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Linha contínua</translation>
+    </message>
+    <message>
+        <source>Magnification %1×, %2 µm per pixel</source>
+        <translation>Ampliação %1×, %2 µm por píxel</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification, so values in %1 are nominal (≈), not measured.</source>
+        <translation>Não calibrado: a imagem não tem ampliação, por isso os valores em %1 são nominais (≈), não medidos.</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification; lengths are in pixels.</source>
+        <translation>Não calibrado: a imagem não tem ampliação; os comprimentos estão em píxeis.</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1630,40 @@ Pretende substituí-lo?</translation>
         <source>Save a PDF image...</source>
         <translation>Guardar como PDF…</translation>
     </message>
+    <message>
+        <source>Puts a scale bar on the picture (only for a picture with a magnification)</source>
+        <translation>Coloca uma barra de escala na imagem (só numa imagem com ampliação)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ (*.tif *.tiff)</source>
+        <translation>TIFF para ImageJ (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>OME-TIFF (*.ome.tif *.ome.tiff)</source>
+        <translation>OME-TIFF (*.ome.tif *.ome.tiff)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ or OME-TIFF</source>
+        <translation>TIFF para ImageJ ou OME-TIFF</translation>
+    </message>
+    <message>
+        <source>With the drawings and measurements</source>
+        <translation>Com os desenhos e as medições</translation>
+    </message>
+    <message>
+        <source>Report (PDF)</source>
+        <translation>Relatório (PDF)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Ficheiros PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <translation>Não foi possível guardar o relatório em %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1525,6 +1701,17 @@ Pretende substituí-lo?</translation>
     <message>
         <source>Not a regular file</source>
         <translation>Não é um ficheiro normal</translation>
+    </message>
+</context>
+<context>
+    <name>ScaledTiff</name>
+    <message>
+        <source>The picture is empty.</source>
+        <translation>A imagem está vazia.</translation>
+    </message>
+    <message>
+        <source>The picture is too large for a TIFF file.</source>
+        <translation>A imagem é demasiado grande para um ficheiro TIFF.</translation>
     </message>
 </context>
 <context>

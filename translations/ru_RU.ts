@@ -876,6 +876,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>MeasureAbstract</name>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>(не откалибровано)</translation>
+    </message>
+</context>
+<context>
     <name>MeasurementPanel</name>
     <message>
         <source>Measurements</source>
@@ -884,10 +891,6 @@ Do you want to replace it?</source>
     <message>
         <source>Kind</source>
         <translation>Вид</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Значение</translation>
     </message>
     <message>
         <source>Label</source>
@@ -909,6 +912,129 @@ Do you want to replace it?</source>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
+    <message>
+        <source>TIFF for ImageJ...</source>
+        <translation>TIFF для ImageJ…</translation>
+    </message>
+    <message>
+        <source>The picture as a TIFF for ImageJ or as an OME-TIFF, which measuring programs open at its scale</source>
+        <translation>Изображение в виде TIFF для ImageJ или OME-TIFF, которые программы измерений открывают в его масштабе</translation>
+    </message>
+    <message>
+        <source>Report (PDF)...</source>
+        <translation>Отчёт (PDF)…</translation>
+    </message>
+    <message>
+        <source>Length (%1)</source>
+        <translation>Длина (%1)</translation>
+    </message>
+    <message>
+        <source>Diameter D (%1)</source>
+        <translation>Диаметр D (%1)</translation>
+    </message>
+    <message>
+        <source>Radius R (%1)</source>
+        <translation>Радиус R (%1)</translation>
+    </message>
+    <message>
+        <source>Circumference C (%1)</source>
+        <translation>Длина окружности C (%1)</translation>
+    </message>
+    <message>
+        <source>Area S (%1)</source>
+        <translation>Площадь S (%1)</translation>
+    </message>
+    <message>
+        <source>Angle (%1)</source>
+        <translation>Угол (%1)</translation>
+    </message>
+    <message>
+        <source>Interior angle (%1)</source>
+        <translation>Внутренний угол (%1)</translation>
+    </message>
+    <message>
+        <source>The length of a line; of a continuous line, the sum of its segments (Σ on the picture)</source>
+        <translation>Длина линии; для непрерывной линии — сумма её отрезков (Σ на изображении)</translation>
+    </message>
+    <message>
+        <source>D: the diameter of a circle</source>
+        <translation>D: диаметр окружности</translation>
+    </message>
+    <message>
+        <source>R: the radius of a circle</source>
+        <translation>R: радиус окружности</translation>
+    </message>
+    <message>
+        <source>C: the circumference of a circle, 2πR</source>
+        <translation>C: длина окружности, 2πR</translation>
+    </message>
+    <message>
+        <source>S: the area of a circle, πR², in the square of the unit</source>
+        <translation>S: площадь круга, πR², в квадрате единицы</translation>
+    </message>
+    <message>
+        <source>The angle from the first arm to the second, counter-clockwise, 0 to 360°, as the picture shows it</source>
+        <translation>Угол от первой стороны ко второй против часовой стрелки, от 0 до 360°, как на изображении</translation>
+    </message>
+    <message>
+        <source>The angle between the two arms, 0 to 180°</source>
+        <translation>Угол между двумя сторонами, от 0 до 180°</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Стандартное отклонение</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>The name given to the measurement; double-click to edit it</source>
+        <translation>Название измерения; дважды щёлкните, чтобы изменить</translation>
+    </message>
+    <message>
+        <source>The first point of the measurement, in pixels of the picture</source>
+        <translation>Первая точка измерения, в пикселях изображения</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementReport</name>
+    <message>
+        <source>Date: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>Камера: %1</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>не указана в файле</translation>
+    </message>
+    <message>
+        <source>Picture: %1 × %2 pixels</source>
+        <translation>Изображение: %1 × %2 пикселей</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>Калибровка: %1</translation>
+    </message>
+    <message>
+        <source>Measurement report: %1</source>
+        <translation>Отчёт об измерениях: %1</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -927,6 +1053,22 @@ Do you want to replace it?</source>
     <message>
         <source>Angle</source>
         <translation>Угол</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>Ломаная линия</translation>
+    </message>
+    <message>
+        <source>Magnification %1×, %2 µm per pixel</source>
+        <translation>Увеличение %1×, %2 мкм на пиксель</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification, so values in %1 are nominal (≈), not measured.</source>
+        <translation>Не откалибровано: у изображения нет увеличения, поэтому значения в %1 номинальные (≈), а не измеренные.</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification; lengths are in pixels.</source>
+        <translation>Не откалибровано: у изображения нет увеличения; длины указаны в пикселях.</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1630,40 @@ Do you want to replace it?</source>
         <source>Save a PDF image...</source>
         <translation>Сохранить в PDF…</translation>
     </message>
+    <message>
+        <source>Puts a scale bar on the picture (only for a picture with a magnification)</source>
+        <translation>Добавляет масштабную линейку на изображение (только для изображения с увеличением)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ (*.tif *.tiff)</source>
+        <translation>TIFF для ImageJ (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>OME-TIFF (*.ome.tif *.ome.tiff)</source>
+        <translation>OME-TIFF (*.ome.tif *.ome.tiff)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ or OME-TIFF</source>
+        <translation>TIFF для ImageJ или OME-TIFF</translation>
+    </message>
+    <message>
+        <source>With the drawings and measurements</source>
+        <translation>С рисунками и измерениями</translation>
+    </message>
+    <message>
+        <source>Report (PDF)</source>
+        <translation>Отчёт (PDF)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <translation>Не удалось сохранить отчёт в %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1525,6 +1701,17 @@ Do you want to replace it?</source>
     <message>
         <source>Not a regular file</source>
         <translation>Не обычный файл</translation>
+    </message>
+</context>
+<context>
+    <name>ScaledTiff</name>
+    <message>
+        <source>The picture is empty.</source>
+        <translation>Изображение пустое.</translation>
+    </message>
+    <message>
+        <source>The picture is too large for a TIFF file.</source>
+        <translation>Изображение слишком велико для файла TIFF.</translation>
     </message>
 </context>
 <context>

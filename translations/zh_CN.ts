@@ -876,6 +876,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>MeasureAbstract</name>
+    <message>
+        <source>(not calibrated)</source>
+        <translation>(未校准)</translation>
+    </message>
+</context>
+<context>
     <name>MeasurementPanel</name>
     <message>
         <source>Measurements</source>
@@ -884,10 +891,6 @@ Do you want to replace it?</source>
     <message>
         <source>Kind</source>
         <translation>类型</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>数值</translation>
     </message>
     <message>
         <source>Label</source>
@@ -909,6 +912,129 @@ Do you want to replace it?</source>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
+    <message>
+        <source>TIFF for ImageJ...</source>
+        <translation>用于 ImageJ 的 TIFF…</translation>
+    </message>
+    <message>
+        <source>The picture as a TIFF for ImageJ or as an OME-TIFF, which measuring programs open at its scale</source>
+        <translation>将图片保存为测量程序可按比例打开的 ImageJ TIFF 或 OME-TIFF</translation>
+    </message>
+    <message>
+        <source>Report (PDF)...</source>
+        <translation>报告 (PDF)…</translation>
+    </message>
+    <message>
+        <source>Length (%1)</source>
+        <translation>长度 (%1)</translation>
+    </message>
+    <message>
+        <source>Diameter D (%1)</source>
+        <translation>直径 D (%1)</translation>
+    </message>
+    <message>
+        <source>Radius R (%1)</source>
+        <translation>半径 R (%1)</translation>
+    </message>
+    <message>
+        <source>Circumference C (%1)</source>
+        <translation>周长 C (%1)</translation>
+    </message>
+    <message>
+        <source>Area S (%1)</source>
+        <translation>面积 S (%1)</translation>
+    </message>
+    <message>
+        <source>Angle (%1)</source>
+        <translation>角度 (%1)</translation>
+    </message>
+    <message>
+        <source>Interior angle (%1)</source>
+        <translation>内角 (%1)</translation>
+    </message>
+    <message>
+        <source>The length of a line; of a continuous line, the sum of its segments (Σ on the picture)</source>
+        <translation>线的长度；连续线为各段之和（图片上的 Σ）</translation>
+    </message>
+    <message>
+        <source>D: the diameter of a circle</source>
+        <translation>D：圆的直径</translation>
+    </message>
+    <message>
+        <source>R: the radius of a circle</source>
+        <translation>R：圆的半径</translation>
+    </message>
+    <message>
+        <source>C: the circumference of a circle, 2πR</source>
+        <translation>C：圆的周长，2πR</translation>
+    </message>
+    <message>
+        <source>S: the area of a circle, πR², in the square of the unit</source>
+        <translation>S：圆的面积，πR²，单位的平方</translation>
+    </message>
+    <message>
+        <source>The angle from the first arm to the second, counter-clockwise, 0 to 360°, as the picture shows it</source>
+        <translation>从第一条边到第二条边的逆时针角度，0 到 360°，与图片所示一致</translation>
+    </message>
+    <message>
+        <source>The angle between the two arms, 0 to 180°</source>
+        <translation>两边之间的夹角，0 到 180°</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>平均值</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>标准差</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>The name given to the measurement; double-click to edit it</source>
+        <translation>测量的名称；双击可编辑</translation>
+    </message>
+    <message>
+        <source>The first point of the measurement, in pixels of the picture</source>
+        <translation>测量的第一个点，以图片像素为单位</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementReport</name>
+    <message>
+        <source>Date: %1</source>
+        <translation>日期：%1</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>相机：%1</translation>
+    </message>
+    <message>
+        <source>not recorded in the file</source>
+        <translation>文件中未记录</translation>
+    </message>
+    <message>
+        <source>Picture: %1 × %2 pixels</source>
+        <translation>图片：%1 × %2 像素</translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <translation>校准：%1</translation>
+    </message>
+    <message>
+        <source>Measurement report: %1</source>
+        <translation>测量报告：%1</translation>
+    </message>
 </context>
 <context>
     <name>Measurements</name>
@@ -927,6 +1053,22 @@ Do you want to replace it?</source>
     <message>
         <source>Angle</source>
         <translation>角度</translation>
+    </message>
+    <message>
+        <source>Continuous Line</source>
+        <translation>连续线</translation>
+    </message>
+    <message>
+        <source>Magnification %1×, %2 µm per pixel</source>
+        <translation>放大倍数 %1×，每像素 %2 µm</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification, so values in %1 are nominal (≈), not measured.</source>
+        <translation>未校准：图片没有放大倍数，因此以 %1 表示的值是标称值（≈），不是测量值。</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the picture has no magnification; lengths are in pixels.</source>
+        <translation>未校准：图片没有放大倍数；长度以像素为单位。</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1630,40 @@ Do you want to replace it?</source>
         <source>Save a PDF image...</source>
         <translation>保存为 PDF…</translation>
     </message>
+    <message>
+        <source>Puts a scale bar on the picture (only for a picture with a magnification)</source>
+        <translation>在图片上放置比例尺（仅限有放大倍数的图片）</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ (*.tif *.tiff)</source>
+        <translation>用于 ImageJ 的 TIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>OME-TIFF (*.ome.tif *.ome.tiff)</source>
+        <translation>OME-TIFF (*.ome.tif *.ome.tiff)</translation>
+    </message>
+    <message>
+        <source>TIFF for ImageJ or OME-TIFF</source>
+        <translation>用于 ImageJ 的 TIFF 或 OME-TIFF</translation>
+    </message>
+    <message>
+        <source>With the drawings and measurements</source>
+        <translation>包含绘图和测量</translation>
+    </message>
+    <message>
+        <source>Report (PDF)</source>
+        <translation>报告 (PDF)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1:
+%2</source>
+        <translation>无法将报告保存到 %1：
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1525,6 +1701,17 @@ Do you want to replace it?</source>
     <message>
         <source>Not a regular file</source>
         <translation>不是普通文件</translation>
+    </message>
+</context>
+<context>
+    <name>ScaledTiff</name>
+    <message>
+        <source>The picture is empty.</source>
+        <translation>图片为空。</translation>
+    </message>
+    <message>
+        <source>The picture is too large for a TIFF file.</source>
+        <translation>图片太大，无法保存为 TIFF 文件。</translation>
     </message>
 </context>
 <context>

@@ -154,7 +154,7 @@ void TestCameraCalibration::switchingResolutionKeepsTheMillimetre()
     auto *millimetre = new MeasureLine(nullptr, preview.diagramScene());
     millimetre->setLine(100, 500, 100 + SyntheticCamera::micrometerPixelsPerMillimetre(Wide.width()), 500);
     preview.diagramScene()->addItem(millimetre);
-    const double measured = Measurements::of(millimetre, *preview.diagramScene()->measure).length;
+    const double measured = Measurements::of(millimetre, *preview.diagramScene()->measure).value(Measurement::Length);
     QVERIFY2(std::abs(measured - 1.0) <= 0.005, qPrintable(QString::number(measured, 'f', 4)));
 
     // Back at the size it was made at, the calibration itself is in force.

@@ -2,7 +2,9 @@
 """Reads what a preview window wrote with readers other than Qt's: the CSV
 of its measurements with the csv module, and the physical resolution of its
 exported PNG (pHYs, read with struct and zlib) and TIFF (the resolution
-tags, read with struct)."""
+tags, read with struct); the TIFF for ImageJ as ImageJ reads it (its
+description and resolution tags), and the OME-TIFF with tifffile, the
+reader of Python's microscopy tools (Debian's python3-tifffile)."""
 import csv
 import json
 import math
@@ -10,10 +12,18 @@ import struct
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ElementTree
 import zlib
 
+try:
+    import tifffile
+except ImportError:
+    tifffile = None
+
 COLUMNS = ["Index", "Kind", "Label", "Length", "Diameter", "Radius", "Circumference", "Area",
-           "Angle", "Unit", "X1", "Y1", "X2", "Y2", "X3", "Y3", "Magnification", "\u00b5m per pixel"]
+           "Angle", "Unit", "X1", "Y1", "X2", "Y2", "X3", "Y3", "Magnification", "\u00b5m per pixel",
+           "Interior angle", "Image"]
+VALUES = ["Length", "Diameter", "Radius", "Circumference", "Area", "Angle", "Interior angle"]
 
 
 def fail(message):
@@ -43,6 +53,15 @@ def png_resolution(path):
 
 
 def tiff_resolution(path):
+    tags = tiff_tags(path)
+    unit = tags.get(296, 2)
+    per_unit = {2: 1 / 0.0254, 3: 100.0}.get(unit)
+    if per_unit is None:
+        fail("TIFF resolution unit %r" % unit)
+    return tags[282] * per_unit, tags[283] * per_unit
+
+
+def tiff_tags(path):
     with open(path, "rb") as f:
         data = f.read()
     order = {b"II": "<", b"MM": ">"}.get(data[:2])
@@ -62,11 +81,11 @@ def tiff_resolution(path):
             tags[tag] = num / den
         elif kind == 3:
             tags[tag], = struct.unpack(order + "H", value[:2])
-    unit = tags.get(296, 2)
-    per_unit = {2: 1 / 0.0254, 3: 100.0}.get(unit)
-    if per_unit is None:
-        fail("TIFF resolution unit %r" % unit)
-    return tags[282] * per_unit, tags[283] * per_unit
+        elif kind == 2:  # text
+            where = struct.unpack(order + "I", value)[0] if n > 4 else None
+            raw = data[where:where + n] if where is not None else value[:n]
+            tags[tag] = raw.rstrip(b"\0").decode("utf-8")
+    return tags
 
 
 def close(a, b, rel):
@@ -95,7 +114,9 @@ def main():
             fail("row %d has %d cells" % (number, len(row)))
         if cells["Index"] != str(number) or cells["Kind"] != want["kind"] or cells["Label"] != want["label"]:
             fail("row %d: %r" % (number, row))
-        for column in ["Length", "Diameter", "Radius", "Circumference", "Area", "Angle"]:
+        if cells["Image"] != "photo.jpg":
+            fail("row %d names the image %r" % (number, cells["Image"]))
+        for column in VALUES:
             value = want[column.lower()]
             if value is None:
                 if cells[column] != "":
@@ -109,8 +130,10 @@ def main():
                     fail("row %d %s" % (number, coordinate))
             elif cells[coordinate] != "":
                 fail("row %d %s should be empty" % (number, coordinate))
-        if cells["Unit"] != expected["unit"]:
-            fail("unit %r" % cells["Unit"])
+        if cells["Unit"] != want["unit"]:
+            fail("row %d unit %r" % (number, cells["Unit"]))
+        if want["kind"] == "angle" and cells["Unit"] != "\u00b0":
+            fail("an angle's unit is %r" % cells["Unit"])
         if not close(float(cells["Magnification"]), expected["magnification"], 1e-12):
             fail("magnification %r" % cells["Magnification"])
         if not close(float(cells["\u00b5m per pixel"]), 1e6 / ppm, 1e-12):
@@ -128,6 +151,30 @@ def main():
     # TIFF as Qt writes it: whole dots per inch unless a whole number per cm.
     if not close(x, ppm, 0.5 / (ppm * 0.0254)) or not close(y, ppm, 0.5 / (ppm * 0.0254)):
         fail("TIFF resolution %r x %r, calibration %r" % (x, y, ppm))
+    # ImageJ: the resolution in its unit (centimetres), turned into
+    # micrometres by its own header's "unit=um".
+    x, y = tiff_resolution(folder + "/imagej.tif")
+    tags = tiff_tags(folder + "/imagej.tif")
+    if tags.get(270) != "ImageJ=1.53t\nunit=um\n" or tags.get(296) != 3:
+        fail("ImageJ header %r, resolution unit %r" % (tags.get(270), tags.get(296)))
+    if not close(1e6 / x, 1e6 / ppm, 1e-8) or not close(1e6 / y, 1e6 / ppm, 1e-8):
+        fail("ImageJ pixel size %r um, calibration %r" % (1e6 / x, 1e6 / ppm))
+
+    if tifffile is None:
+        fail("python3-tifffile is missing (scripts/deps.sh installs it)")
+    with tifffile.TiffFile(folder + "/photo.ome.tif") as ome:
+        if not ome.is_ome:
+            fail("tifffile does not take photo.ome.tif for an OME-TIFF")
+        if ome.series[0].shape != (expected["height"], expected["width"], 3):
+            fail("OME-TIFF shape %r" % (ome.series[0].shape,))
+        root = ElementTree.fromstring(ome.ome_metadata)
+        pixels = root.find(".//{http://www.openmicroscopy.org/Schemas/OME/2016-06}Pixels")
+        unit = pixels.get("PhysicalSizeXUnit", "\u00b5m")
+        if unit != "\u00b5m" or pixels.get("PhysicalSizeYUnit", "\u00b5m") != "\u00b5m":
+            fail("OME-TIFF physical size in %r" % unit)
+        for axis in ("PhysicalSizeX", "PhysicalSizeY"):
+            if not close(float(pixels.get(axis)), 1e6 / ppm, 1e-12):
+                fail("OME-TIFF %s %r, calibration %r um" % (axis, pixels.get(axis), 1e6 / ppm))
     print("PASS: %d measurements, %d pixels per metre" % (len(body), round(ppm)))
 
 

@@ -1,5 +1,6 @@
 // Writes, through a preview window as a user would, the CSV of one
-// measurement of each kind and the picture exported as PNG and TIFF, into
+// measurement of each kind and the picture exported as PNG, TIFF, TIFF for
+// ImageJ and OME-TIFF, into
 // the folder given, and prints what a reader must find in them as JSON.
 // check_measurements.py reads the files with other readers than Qt's.
 #include "capture/magnification.h"
@@ -23,9 +24,12 @@
 #include <cstdio>
 
 namespace {
-bool answeredSave(const std::function<void()> &ask, const QString &path)
+bool answeredSave(const std::function<void()> &ask, const QString &path, const QString &filter = QString())
 {
-    DialogAnswerer<QFileDialog> answer([path](QFileDialog *dialog) {
+    DialogAnswerer<QFileDialog> answer([path, filter](QFileDialog *dialog) {
+        for (const QString &f : dialog->nameFilters())
+            if (!filter.isEmpty() && f.startsWith(filter))
+                dialog->selectNameFilter(f);
         dialog->setDirectory(QFileInfo(path).absolutePath());
         dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(path).fileName());
         static_cast<QDialog *>(dialog)->accept();
@@ -72,6 +76,13 @@ int main(int argc, char *argv[])
     const QString csv = folder + QStringLiteral("/measurements.csv");
     if (!answeredSave([exportButton] { exportButton->click(); }, csv))
         return 4;
+    // The TIFF for ImageJ and the OME-TIFF, with the drawings.
+    auto *tiffButton = window.findChild<QPushButton *>(QStringLiteral("exportTiffButton"));
+    if (!answeredSave([tiffButton] { tiffButton->click(); }, folder + QStringLiteral("/imagej.tif"),
+                      QStringLiteral("TIFF for ImageJ"))
+        || !answeredSave([tiffButton] { tiffButton->click(); }, folder + QStringLiteral("/photo.ome.tif"),
+                         QStringLiteral("OME-TIFF")))
+        return 6;
     for (const char *suffix : {"png", "tif"}) {
         const QString exported = folder + QStringLiteral("/exported.") + QLatin1String(suffix);
         if (!answeredSave([&window] { window.saveJPG(); }, exported))
@@ -86,17 +97,21 @@ int main(int argc, char *argv[])
             points << p.x() << p.y();
         rows.append(QJsonObject{{QStringLiteral("kind"), Measurements::kindKey(m.kind)},
                                 {QStringLiteral("label"), m.label},
-                                {QStringLiteral("length"), value(m.length)},
-                                {QStringLiteral("diameter"), value(m.diameter)},
-                                {QStringLiteral("radius"), value(m.radius)},
-                                {QStringLiteral("circumference"), value(m.circumference)},
-                                {QStringLiteral("area"), value(m.area)},
-                                {QStringLiteral("angle"), value(m.angle)},
+                                {QStringLiteral("length"), value(m.value(Measurement::Length))},
+                                {QStringLiteral("diameter"), value(m.value(Measurement::Diameter))},
+                                {QStringLiteral("radius"), value(m.value(Measurement::Radius))},
+                                {QStringLiteral("circumference"), value(m.value(Measurement::Circumference))},
+                                {QStringLiteral("area"), value(m.value(Measurement::Area))},
+                                {QStringLiteral("angle"), value(m.value(Measurement::AngleValue))},
+                                {QStringLiteral("interior angle"), value(m.value(Measurement::InteriorAngle))},
+                                {QStringLiteral("unit"), Measurements::unitOf(m, *scene->measure)},
                                 {QStringLiteral("points"), points}});
     }
     const QJsonObject expected{{QStringLiteral("pixelsPerMetre"), double(scene->measure->pixelsPerMetre)},
                                {QStringLiteral("magnification"), scene->measure->magnification},
                                {QStringLiteral("unit"), scene->measure->unitName()},
+                               {QStringLiteral("width"), int(scene->sceneRect().width())},
+                               {QStringLiteral("height"), int(scene->sceneRect().height())},
                                {QStringLiteral("rows"), rows}};
     std::fputs(QJsonDocument(expected).toJson(QJsonDocument::Compact).constData(), stdout);
     window.diagramScene()->clear();

@@ -7,6 +7,7 @@
 #include "drawingdriver.h"
 #include "gallery/photo.h"
 #include "messageboxanswerer.h"
+#include "preview/measurementpanel.h"
 #include "preview/previewwindow.h"
 #include "scalebarcheck.h"
 #include "scene/annotationsidecar.h"
@@ -21,10 +22,12 @@
 #include <QClipboard>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -114,8 +117,8 @@ struct Window
 // Edits a label cell as a user does: open its editor, type, Enter.
 void typeLabel(QTableWidget *table, int row, const QString &text)
 {
-    table->setCurrentItem(table->item(row, 3));
-    table->editItem(table->item(row, 3));
+    table->setCurrentItem(table->item(row, MeasurementPanel::LabelColumn));
+    table->editItem(table->item(row, MeasurementPanel::LabelColumn));
     // The editor of an earlier edit may not be deleted yet.
     QLineEdit *editor = nullptr;
     for (auto *open : table->viewport()->findChildren<QLineEdit *>())
@@ -154,6 +157,9 @@ private slots:
     void exportCarriesCalibration_data();
     void exportCarriesCalibration();
     void scaleBarOnMicrometerPhoto();
+    void uncalibratedPictureIsHonest_data();
+    void uncalibratedPictureIsHonest();
+    void valuesHaveColumnsAndASummary();
 
 private:
     QTemporaryDir dir;
@@ -177,7 +183,8 @@ void TestMeasurementPanel::annotationsSurviveCloseAndReopen()
         QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 4, 20000);
         typeLabel(w.table(), 0, QStringLiteral("cell wall"));
         typeLabel(w.table(), 3, QStringLiteral("branching"));
-        QTRY_COMPARE_WITH_TIMEOUT(w.table()->item(3, 3)->text(), QStringLiteral("branching"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.table()->item(3, MeasurementPanel::LabelColumn)->text(),
+                                  QStringLiteral("branching"), 20000);
         w.window->findChild<QAction *>(QStringLiteral("addScaleBarAction"))->trigger();
         actionNamed(w.window, QString::fromUtf8("\u00b5m"))->trigger();
         drawn = describeAll(*w.scene());
@@ -197,8 +204,9 @@ void TestMeasurementPanel::annotationsSurviveCloseAndReopen()
     QVERIFY(actionNamed(w.window, QString::fromUtf8("\u00b5m"))->isChecked());
     QCOMPARE(w.window->measureProperty.unit, int(UnitMicrometre));
     QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 4, 20000);
-    QCOMPARE(w.table()->item(0, 3)->text(), QStringLiteral("cell wall"));
-    QVERIFY(w.table()->item(0, 2)->text().endsWith(QString::fromUtf8(" \u00b5m")));
+    QCOMPARE(w.table()->item(0, MeasurementPanel::LabelColumn)->text(), QStringLiteral("cell wall"));
+    QVERIFY(w.table()->horizontalHeaderItem(MeasurementPanel::FirstValueColumn)->text().endsWith(
+        QString::fromUtf8("(\u00b5m)")));
     // Undo after reopening does nothing.
     QCOMPARE(w.window->history()->count(), 0);
     QVERIFY(!w.window->history()->canUndo());
@@ -303,10 +311,10 @@ void TestMeasurementPanel::tableFollowsTheScene()
     const QList<Measurement> measured = Measurements::of(*w.scene(), *w.scene()->measure);
     QStringList kinds;
     for (int row = 0; row < 4; ++row)
-        kinds << w.table()->item(row, 1)->text();
+        kinds << w.table()->item(row, MeasurementPanel::KindColumn)->text();
     QCOMPARE(kinds, (QStringList{QStringLiteral("Line"), QStringLiteral("Diameter Circle"),
                                  QStringLiteral("Radius Circle"), QStringLiteral("Angle")}));
-    QCOMPARE(w.table()->item(0, 4)->text(), QStringLiteral("(100.0, 100.0)"));
+    QCOMPARE(w.table()->item(0, MeasurementPanel::PositionColumn)->text(), QStringLiteral("(100.0, 100.0)"));
 
     // A row selects its item, an item its row.
     w.table()->selectRow(2);
@@ -330,13 +338,13 @@ void TestMeasurementPanel::tableFollowsTheScene()
     QCOMPARE(w.window->history()->index(), steps + 1);
     w.window->history()->undo();
     QCOMPARE(Measurements::label(measured.at(1).item), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(w.table()->item(1, 3)->text(), QString(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->item(1, MeasurementPanel::LabelColumn)->text(), QString(), 20000);
 
     // A new magnification shows at once.
-    const QString before = w.table()->item(0, 2)->text();
+    const QString before = w.table()->item(0, MeasurementPanel::FirstValueColumn)->text();
     w.window->magnificationEdit()->setText(QStringLiteral("40"));
     w.window->magnificationEdit()->finishEditing();
-    QTRY_VERIFY_WITH_TIMEOUT(w.table()->item(0, 2)->text() != before, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.table()->item(0, MeasurementPanel::FirstValueColumn)->text() != before, 20000);
 }
 
 void TestMeasurementPanel::csvCellByCell()
@@ -391,7 +399,8 @@ void TestMeasurementPanel::csvCellByCell()
     QCOMPARE(rows.size(), 5);
     QCOMPARE(rows.at(0), (QStringList{"Index", "Kind", "Label", "Length", "Diameter", "Radius",
                                       "Circumference", "Area", "Angle", "Unit", "X1", "Y1", "X2", "Y2", "X3",
-                                      "Y3", "Magnification", QString::fromUtf8("\u00b5m per pixel")}));
+                                      "Y3", "Magnification", QString::fromUtf8("\u00b5m per pixel"),
+                                      "Interior angle", "Image"}));
     // Pixels per metre: those the photo stores, which opening it keeps.
     const QString photo = dir.filePath(QStringLiteral("cells.jpg"));
     const double k = PhotoResolution::dotsPerMetre(photo, QImage(photo));
@@ -403,9 +412,11 @@ void TestMeasurementPanel::csvCellByCell()
         QString kind, label;
         double length, diameter, radius, circumference, area, angle;
         QVector<double> points;
+        QString unit;
+        double interior;
     };
     const QVector<Expected> expected{
-        {"line", "wall, \"outer\"", 500 * mm, nan, nan, nan, nan, nan, {100, 100, 400, 500}},
+        {"line", "wall, \"outer\"", 500 * mm, nan, nan, nan, nan, nan, {100, 100, 400, 500}, "mm", nan},
         {"diameter circle",
          "'=HYPERLINK(\"x\")",
          nan,
@@ -414,7 +425,9 @@ void TestMeasurementPanel::csvCellByCell()
          100 * mm * pi,
          pi * 50 * mm * 50 * mm,
          nan,
-         {600, 300, 700, 300}},
+         {600, 300, 700, 300},
+         "mm",
+         nan},
         {"radius circle",
          QString::fromUtf8("Spore \u03b2"),
          nan,
@@ -423,12 +436,15 @@ void TestMeasurementPanel::csvCellByCell()
          60 * mm * pi,
          pi * 30 * mm * 30 * mm,
          nan,
-         {800, 800, 800, 830}},
-        {"angle", "", nan, nan, nan, nan, nan, 90, {200, 700, 300, 700, 200, 600}}};
+         {800, 800, 800, 830},
+         "mm",
+         nan},
+        // The unit names what the row's values are in.
+        {"angle", "", nan, nan, nan, nan, nan, 90, {200, 700, 300, 700, 200, 600}, QString::fromUtf8("\u00b0"), 90}};
     for (int i = 0; i < expected.size(); ++i) {
         const QStringList &row = rows.at(i + 1);
         const Expected &e = expected.at(i);
-        QCOMPARE(row.size(), 18);
+        QCOMPARE(row.size(), 20);
         QCOMPARE(row.at(0), QString::number(i + 1));
         QCOMPARE(row.at(1), e.kind);
         QCOMPARE(row.at(2), e.label);
@@ -442,7 +458,7 @@ void TestMeasurementPanel::csvCellByCell()
                     qPrintable(QStringLiteral("%1 column %2: %3").arg(e.kind).arg(c + 3).arg(row.at(3 + c))));
             }
         }
-        QCOMPARE(row.at(9), QStringLiteral("mm"));
+        QCOMPARE(row.at(9), e.unit);
         for (int p = 0; p < 6; ++p) {
             if (p < e.points.size())
                 QCOMPARE(cellNumber(row.at(10 + p)), e.points.at(p));
@@ -451,6 +467,11 @@ void TestMeasurementPanel::csvCellByCell()
         }
         QCOMPARE(cellNumber(row.at(16)), Magnification::fromPixelsPerMetre(k, 96));
         QCOMPARE(cellNumber(row.at(17)), 1e6 / k); // exactly: written to round-trip
+        if (std::isnan(e.interior))
+            QVERIFY(row.at(18).isEmpty());
+        else
+            QCOMPARE(cellNumber(row.at(18)), e.interior);
+        QCOMPARE(row.at(19), QStringLiteral("cells.jpg")); // rows of several photos join
     }
 }
 
@@ -518,14 +539,15 @@ void TestMeasurementPanel::clipboardIsTabSeparated()
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(0).split(QLatin1Char('\t')), Measurements::columns());
     const QStringList row = lines.at(1).split(QLatin1Char('\t'));
-    QCOMPARE(row.size(), 18);
+    QCOMPARE(row.size(), 20);
     QCOMPARE(row.at(2), QStringLiteral("tab here"));
     QCOMPARE(row.at(3), QStringLiteral("50"));
     QCOMPARE(row.at(9), QStringLiteral("pixel"));
-    QCOMPARE(row.at(16), QString()); // no magnification
+    QCOMPARE(row.at(16), QStringLiteral("not calibrated")); // no magnification
     // The thirty-times rule of pictures without magnification, stated.
     const double k = double(w.scene()->measure->pixelsPerMetre * 30.0f);
     QCOMPARE(cellNumber(row.at(17)), 1e6 / k);
+    QCOMPARE(row.at(19), QStringLiteral("clip.jpg"));
 }
 
 void TestMeasurementPanel::exportCarriesCalibration_data()
@@ -581,6 +603,124 @@ void TestMeasurementPanel::scaleBarOnMicrometerPhoto()
     QVERIFY(counts.darkAroundBar > 384);
     QVERIFY(counts.whiteAboveBar > 100 && counts.darkAboveBar > 100);
 }
+
+void TestMeasurementPanel::uncalibratedPictureIsHonest_data()
+{
+    QTest::addColumn<double>("magnification");
+    QTest::newRow("photo without magnification") << 0.0;
+    QTest::newRow("photo at 20x") << 20.0;
+}
+
+void TestMeasurementPanel::uncalibratedPictureIsHonest()
+{
+    QFETCH(double, magnification);
+    const bool calibrated = magnification >= 1;
+    Window w(makePhoto(dir.filePath(QStringLiteral("honest.jpg")), QSize(1280, 1024), magnification));
+    // Without a magnification the picture opens in pixels, and offers no scale bar.
+    QCOMPARE(w.window->measureProperty.unit == UnitPixel, !calibrated);
+    QAction *scaleBar = w.window->findChild<QAction *>(QStringLiteral("addScaleBarAction"));
+    QCOMPARE(scaleBar->isEnabled(), calibrated);
+    QCOMPARE(w.scene()->addScaleBar() != nullptr, calibrated);
+    if (!calibrated)
+        QCOMPARE(w.scene()->items().size(), 1);
+
+    // Chosen by hand, millimetres read as nominal values wherever they show.
+    actionNamed(w.window, QStringLiteral("mm"))->trigger();
+    auto *line = new MeasureLine(nullptr, w.scene());
+    line->setLine(100, 100, 400, 100);
+    w.scene()->addItem(line);
+    w.window->history()->push(new AddCommand(line, w.scene()));
+    const QString label = line->labelText();
+    QCOMPARE(label.startsWith(QString::fromUtf8("\u2248 ")), !calibrated);
+    QCOMPARE(label.endsWith(QStringLiteral(" mm (not calibrated)")), !calibrated);
+    QVERIFY2(label.contains(QStringLiteral(" mm")), qPrintable(label));
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 1, 20000);
+    const QString cell = w.table()->item(0, MeasurementPanel::FirstValueColumn)->text();
+    QCOMPARE(cell.startsWith(QString::fromUtf8("\u2248")), !calibrated);
+    const QString stated = w.window->findChild<QLabel *>(QStringLiteral("calibrationLabel"))->text();
+    QCOMPARE(stated.startsWith(QStringLiteral("Not calibrated")), !calibrated);
+    const QStringList row = Measurements::tabSeparated(Measurements::of(*w.scene(), *w.scene()->measure),
+                                                       *w.scene()->measure, QStringLiteral("honest.jpg"))
+                                .split(QLatin1Char('\n'))
+                                .value(1)
+                                .split(QLatin1Char('\t'));
+    QCOMPARE(row.value(16) == QStringLiteral("not calibrated"), !calibrated);
+
+    if (calibrated)
+        return;
+    // A magnification given later makes it a measurement, with its scale bar.
+    w.window->magnificationEdit()->setText(QStringLiteral("20"));
+    w.window->magnificationEdit()->finishEditing();
+    QTRY_VERIFY_WITH_TIMEOUT(scaleBar->isEnabled(), 20000);
+    QVERIFY(!line->labelText().contains(QString::fromUtf8("\u2248")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !w.table()->item(0, MeasurementPanel::FirstValueColumn)->text().startsWith(QString::fromUtf8("\u2248")),
+        20000);
+}
+
+void TestMeasurementPanel::valuesHaveColumnsAndASummary()
+{
+    Window w(makePhoto(dir.filePath(QStringLiteral("summary.jpg")), QSize(1280, 1024), 20));
+    actionNamed(w.window, QStringLiteral("pixel"))->trigger();
+    for (const int length : {30, 40, 50}) {
+        auto *line = new MeasureLine(nullptr, w.scene());
+        line->setLine(100, 100 + length, 100 + length, 100 + length);
+        w.scene()->addItem(line);
+        w.window->history()->push(new AddCommand(line, w.scene()));
+    }
+    auto *angle = new MeasureAngle(nullptr, w.scene());
+    angle->setArms(QLineF(500, 500, 600, 500), QLineF(500, 500, 500, 600)); // 270 counter-clockwise
+    w.scene()->addItem(angle);
+    w.window->history()->push(new AddCommand(angle, w.scene()));
+    QTRY_COMPARE_WITH_TIMEOUT(w.table()->rowCount(), 4, 20000);
+
+    QTableWidget *table = w.table();
+    auto column = [](Measurement::Value v) { return MeasurementPanel::FirstValueColumn + int(v); };
+    QCOMPARE(table->horizontalHeaderItem(column(Measurement::Length))->text(), QStringLiteral("Length (pixel)"));
+    QCOMPARE(table->horizontalHeaderItem(column(Measurement::InteriorAngle))->text(),
+             QString::fromUtf8("Interior angle (\u00b0)"));
+    for (int v = 0; v < Measurement::ValueCount; ++v)
+        QVERIFY(!table->horizontalHeaderItem(column(Measurement::Value(v)))->toolTip().isEmpty());
+    // A column no measurement has a value in is left out.
+    QVERIFY(table->isColumnHidden(column(Measurement::Diameter)));
+    QVERIFY(!table->isColumnHidden(column(Measurement::Length)));
+    QCOMPARE(table->item(3, column(Measurement::AngleValue))->text(), QStringLiteral("270.000"));
+    QCOMPARE(table->item(3, column(Measurement::InteriorAngle))->text(), QStringLiteral("90.000"));
+    QCOMPARE(table->item(0, column(Measurement::AngleValue))->text(), QString());
+    // Only the label is edited in place.
+    QVERIFY(table->item(0, MeasurementPanel::LabelColumn)->flags() & Qt::ItemIsEditable);
+    QVERIFY(!(table->item(0, column(Measurement::Length))->flags() & Qt::ItemIsEditable));
+
+    auto *summary = w.window->findChild<QTableWidget *>(QStringLiteral("measurementsSummary"));
+    QVERIFY(summary && summary->isVisible());
+    auto figures = [summary, column](Measurement::Value v) {
+        QStringList texts;
+        for (int r = 0; r < MeasurementPanel::SummaryRowCount; ++r)
+            texts << summary->item(r, column(v))->text();
+        return texts;
+    };
+    QCOMPARE(summary->item(MeasurementPanel::DeviationRow, MeasurementPanel::KindColumn)->text(),
+             QStringLiteral("Standard deviation"));
+    // Count, mean, standard deviation of the sample, least, greatest.
+    QCOMPARE(figures(Measurement::Length), (QStringList{"3", "40.000", "10.000", "30.000", "50.000"}));
+    QCOMPARE(figures(Measurement::InteriorAngle), (QStringList{"1", "90.000", "", "90.000", "90.000"}));
+    // The summary stands under the table's columns.
+    QCOMPARE(summary->columnWidth(column(Measurement::Length)), table->columnWidth(column(Measurement::Length)));
+
+    // At the window's first size every column is in reach: scrolled to the
+    // end, the position column shows.
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    QCOMPARE(summary->horizontalScrollBar()->value(), table->horizontalScrollBar()->value());
+    const QRect position = table->visualRect(table->model()->index(0, MeasurementPanel::PositionColumn));
+    QVERIFY(table->viewport()->rect().intersects(position));
+
+    w.window->history()->undo();
+    w.window->history()->undo();
+    w.window->history()->undo();
+    w.window->history()->undo();
+    QTRY_VERIFY_WITH_TIMEOUT(!summary->isVisible(), 20000);
+}
+
 
 ORVELLE_TEST_MAIN(TestMeasurementPanel)
 #include "tst_measurementpanel.moc"

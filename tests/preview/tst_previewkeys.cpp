@@ -328,9 +328,17 @@ void TestPreviewKeys::escapeCancelsToolInProgress()
         driver.move(QPointF(300, 200));
         break;
     }
-    QVERIFY(scene->items().size() > 1 + recorded); // something is under way
+    // Something is under way: an item more, or a continuous line's rubber
+    // band running to the pointer.
+    QList<MeasurePolyLine *> chains;
+    for (QGraphicsItem *item : scene->items())
+        if (auto *chain = qgraphicsitem_cast<MeasurePolyLine *>(item))
+            chains << chain;
+    QVERIFY(scene->items().size() > 1 + recorded || (chains.size() == 1 && chains.first()->rubberBand()));
     QTest::keyClick(viewOf(window), Qt::Key_Escape);
     QCOMPARE(scene->items().size(), 1 + recorded);
+    for (MeasurePolyLine *chain : chains)
+        QVERIFY(!chain->rubberBand());
     QCOMPARE(window->history()->count(), recorded);
     // The button that comes up afterwards finishes nothing.
     driver.release(QPointF(300, 200));

@@ -58,6 +58,16 @@ public:
     {
         QTest::mouseRelease(viewport(), button, Qt::NoModifier, at(p));
     }
+    // As the window system delivers one: press, release, double click, release.
+    void doubleClick(QPointF p)
+    {
+        press(p);
+        release(p);
+        QMouseEvent event(QEvent::MouseButtonDblClick, at(p), viewport()->mapToGlobal(at(p)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport(), &event);
+        release(p);
+    }
     void drag(QPointF from, QPointF to)
     {
         press(from);

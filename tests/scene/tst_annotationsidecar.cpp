@@ -120,9 +120,9 @@ void TestAnnotationSidecar::restoredItemsAreLive()
     // Measurements convert with the picture's magnification as it is now.
     MeasureLine *line = f.items<MeasureLine>().value(0);
     QVERIFY(line);
-    const double at10 = Measurements::of(line, *f.scene->measure).length;
+    const double at10 = Measurements::of(line, *f.scene->measure).value(Measurement::Length);
     f.scene->setMagnification(20);
-    QVERIFY(std::abs(Measurements::of(line, *f.scene->measure).length - at10 / 2) < 1e-9);
+    QVERIFY(std::abs(Measurements::of(line, *f.scene->measure).value(Measurement::Length) - at10 / 2) < 1e-9);
     QVERIFY(line->flags() & QGraphicsItem::ItemIsSelectable);
 
     // A note opens on a double click; editing it leaves nothing to undo.
@@ -161,7 +161,7 @@ void TestAnnotationSidecar::refused_data()
     QTest::newRow("a list, not an object") << QByteArray("[1, 2]") << "not a file";
     QTest::newRow("another program's JSON")
         << QByteArray(R"({"format": "something", "version": 1})") << "not a file";
-    QTest::newRow("newer version") << withItems({measuredLine(1, 2, 3, 4)}, 2) << "newer version";
+    QTest::newRow("newer version") << withItems({measuredLine(1, 2, 3, 4)}, AnnotationSidecar::Version + 1) << "newer version";
     QTest::newRow("version 0") << withItems({}, 0) << "no version";
     QTest::newRow("another picture's") << withItems({}, 1, QSize(640, 480)) << "640";
     QByteArray noItems = good;

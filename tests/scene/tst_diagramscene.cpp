@@ -2,6 +2,7 @@
 #include "scene/commands.h"
 #include "scene/diagramtextitem.h"
 #include "scene/measureabstract.h"
+#include "scene/measurements.h"
 #include "scene/measuretool.h"
 #include "scene/qmeasureline.h"
 #include "scenefixture.h"
@@ -27,6 +28,9 @@ private slots:
     void undoneItemDiesWithHistory();
     void continuousLineChains();
     void newChainAfterOtherMeasurement();
+    void strayClicksMeasureNothing_data();
+    void strayClicksMeasureNothing();
+    void continuousLineByClicks();
     void rightClicksIgnored();
     void diameterCircleClickWithoutMove();
     void radiusCircle();
@@ -165,10 +169,10 @@ void TestDiagramScene::continuousLineChains()
     f.scene->setMode(DiagramScene::MeasureContinuousLine);
     f.drag(QPointF(100, 100), QPointF(200, 100)); // A-B
     f.drag(QPointF(300, 300), QPointF(400, 150)); // C-D
-    const QList<MeasureLine *> lines = f.items<MeasureLine>();
-    QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines.at(0)->line(), QLineF(100, 100, 200, 100));
-    QCOMPARE(lines.at(1)->line(), QLineF(200, 100, 400, 150));
+    const QList<MeasurePolyLine *> chains = f.items<MeasurePolyLine>();
+    QCOMPARE(chains.size(), 1);
+    QCOMPARE(chains.first()->points(),
+             (QVector<QPointF>{QPointF(100, 100), QPointF(200, 100), QPointF(400, 150)}));
     QCOMPARE(f.undoStack->count(), 2);
     QVERIFY(f.scene->polyLineTool);
 }
@@ -183,9 +187,119 @@ void TestDiagramScene::newChainAfterOtherMeasurement()
     QVERIFY(!f.scene->polyLineTool);
     f.scene->setMode(DiagramScene::MeasureContinuousLine);
     f.drag(QPointF(500, 100), QPointF(600, 200)); // E-F
-    const QList<MeasureLine *> lines = f.items<MeasureLine>();
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines.last()->line(), QLineF(500, 100, 600, 200));
+    const QList<MeasurePolyLine *> chains = f.items<MeasurePolyLine>();
+    QCOMPARE(chains.size(), 2);
+    QCOMPARE(chains.last()->points(), (QVector<QPointF>{QPointF(500, 100), QPointF(600, 200)}));
+    QVERIFY(!chains.first()->rubberBand());
+}
+
+void TestDiagramScene::strayClicksMeasureNothing_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QPointF>("slip");
+    const QPointF still(0, 0);
+    const QPointF jitter(1, 1); // a hand's slip of a pixel at 100 %
+    for (const auto &[name, mode] : {std::pair<const char *, int>{"line", DiagramScene::MeasureAnyLine},
+                                     {"continuous line", DiagramScene::MeasureContinuousLine},
+                                     {"diameter circle", DiagramScene::MeasureDiameterCircle},
+                                     {"radius circle", DiagramScene::MeasureRadiusCircle},
+                                     {"calibration line", DiagramScene::Calibrate}}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, still").arg(QLatin1String(name)))) << mode << still;
+        QTest::newRow(qPrintable(QStringLiteral("%1, slipping a pixel").arg(QLatin1String(name))))
+            << mode << jitter;
+    }
+}
+
+void TestDiagramScene::strayClicksMeasureNothing()
+{
+    QFETCH(int, mode);
+    QFETCH(QPointF, slip);
+    SceneFixture f;
+    int dialogs = 0;
+    DiagramScene::setCalibrationDialog([&](QWidget *, MeasureAbstract *, double) {
+        ++dialogs;
+        return DiagramScene::CalibrationResult();
+    });
+    f.scene->setMode(DiagramScene::Mode(mode));
+    // Twice on the same spot: a continuous line's second click there ends
+    // the chain its first one began.
+    for (int i = 0; i < 2; ++i) {
+        f.press(QPointF(200, 200));
+        f.release(QPointF(200, 200) + slip);
+    }
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(f.undoStack->count(), 0);
+    QVERIFY(Measurements::of(*f.scene, *f.scene->measure).isEmpty());
+    QCOMPARE(f.scene->items().size(), 0);
+    // A drag afterwards measures as ever.
+    f.drag(QPointF(100, 100), QPointF(250, 100));
+    DiagramScene::setCalibrationDialog(nullptr);
+    QCOMPARE(dialogs, mode == DiagramScene::Calibrate ? 1 : 0);
+    QCOMPARE(Measurements::of(*f.scene, *f.scene->measure).size(), mode == DiagramScene::Calibrate ? 0 : 1);
+}
+
+void TestDiagramScene::continuousLineByClicks()
+{
+    SceneFixture f;
+    f.measureProperty.unit = UnitPixel;
+    f.scene->setMode(DiagramScene::MeasureContinuousLine);
+    f.press(QPointF(100, 100)); // A: starts the chain, measures nothing
+    f.release(QPointF(100, 100));
+    QCOMPARE(f.undoStack->count(), 0);
+    QVERIFY(Measurements::of(*f.scene, *f.scene->measure).isEmpty());
+    MeasurePolyLine *chain = f.items<MeasurePolyLine>().value(0);
+    QVERIFY(chain);
+    f.move(QPointF(150, 140), Qt::NoButton); // the rubber band follows the pointer
+    QCOMPARE(chain->rubberBand(), std::optional<QPointF>(QPointF(150, 140)));
+
+    f.press(QPointF(400, 100)); // B
+    f.release(QPointF(400, 100));
+    f.move(QPointF(420, 300), Qt::NoButton);
+    QCOMPARE(chain->rubberBand(), std::optional<QPointF>(QPointF(420, 300)));
+    f.press(QPointF(400, 500)); // C
+    f.release(QPointF(400, 500));
+    QCOMPARE(chain->points(), (QVector<QPointF>{QPointF(100, 100), QPointF(400, 100), QPointF(400, 500)}));
+    QCOMPARE(f.undoStack->count(), 2);
+    const QList<Measurement> measured = Measurements::of(*f.scene, *f.scene->measure);
+    QCOMPARE(measured.size(), 1);
+    QCOMPARE(measured.first().kind, Measurement::ContinuousLine);
+    QCOMPARE(measured.first().value(Measurement::Length), 700.0);
+    QCOMPARE(chain->totalLabelText(), QString::fromUtf8("\u03a3=700.000 pixel"));
+
+    // Each point is an undo step; the chain goes on from its last point.
+    f.undoStack->undo();
+    QCOMPARE(chain->points().size(), 2);
+    QVERIFY(chain->totalLabelText().isEmpty()); // one segment: its own label says it
+    f.press(QPointF(100, 400)); // C'
+    f.release(QPointF(100, 400));
+    QCOMPARE(chain->points().last(), QPointF(100, 400));
+    QCOMPARE(f.undoStack->count(), 2);
+
+    // A double click on the last point ends the chain: no rubber band, and
+    // the next click starts another.
+    f.doubleClick(QPointF(100, 400));
+    QVERIFY(!chain->rubberBand());
+    QVERIFY(!f.scene->polyLineTool);
+    QCOMPARE(chain->points().size(), 3);
+    f.press(QPointF(600, 100));
+    f.release(QPointF(600, 100));
+    f.press(QPointF(700, 100));
+    f.release(QPointF(700, 100));
+    QCOMPARE(f.items<MeasurePolyLine>().size(), 2);
+    QCOMPARE(f.items<MeasurePolyLine>().last()->points(),
+             (QVector<QPointF>{QPointF(600, 100), QPointF(700, 100)}));
+    // Esc's way out keeps what was measured and drops only the open end.
+    QVERIFY(f.scene->cancelDrawing());
+    QCOMPARE(f.items<MeasurePolyLine>().size(), 2);
+    QVERIFY(!f.items<MeasurePolyLine>().last()->rubberBand());
+    // Another tool's mode takes the rubber band away.
+    f.scene->setMode(DiagramScene::MeasureContinuousLine);
+    f.press(QPointF(600, 300));
+    f.release(QPointF(600, 300));
+    f.scene->setMode(DiagramScene::MeasureAnyLine);
+    f.move(QPointF(650, 350), Qt::NoButton);
+    for (MeasurePolyLine *line : f.items<MeasurePolyLine>())
+        QVERIFY(!line->rubberBand());
 }
 
 void TestDiagramScene::rightClicksIgnored()
@@ -196,7 +310,8 @@ void TestDiagramScene::rightClicksIgnored()
     f.press(QPointF(300, 300), Qt::RightButton);
     f.move(QPointF(350, 300), Qt::RightButton);
     f.release(QPointF(350, 300), Qt::RightButton);
-    QCOMPARE(f.items<MeasureLine>().size(), 1);
+    QCOMPARE(f.items<MeasurePolyLine>().size(), 1);
+    QCOMPARE(f.items<MeasurePolyLine>().first()->points().size(), 2);
     QCOMPARE(f.undoStack->count(), 1);
 
     f.scene->setMode(DiagramScene::DrawRectangle);
@@ -395,8 +510,8 @@ void TestDiagramScene::clearingEndsTools()
     // The next picture's measurements start afresh.
     f.scene->setMode(DiagramScene::MeasureContinuousLine);
     f.drag(QPointF(10, 10), QPointF(60, 10));
-    QCOMPARE(f.items<MeasureLine>().size(), 1);
-    QCOMPARE(f.items<MeasureLine>().first()->line(), QLineF(10, 10, 60, 10));
+    QCOMPARE(f.items<MeasurePolyLine>().size(), 1);
+    QCOMPARE(f.items<MeasurePolyLine>().first()->points(), (QVector<QPointF>{QPointF(10, 10), QPointF(60, 10)}));
 }
 
 void TestDiagramScene::unusedModesOnlyReachBase()
