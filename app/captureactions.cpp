@@ -86,6 +86,14 @@ double CaptureActions::typedMagnification() const
     return Magnification::parse(m_widgets.magnification->text()).value_or(0);
 }
 
+QList<QAction *> CaptureActions::pictureActions() const
+{
+    QList<QAction *> actions{m_widgets.photo, m_widgets.video, m_widgets.timer};
+    if (m_widgets.focusStack)
+        actions.append(m_widgets.focusStack);
+    return actions;
+}
+
 // Notices over the live view
 
 void CaptureActions::showNoCamera(int otherCameras)
@@ -128,7 +136,7 @@ void CaptureActions::showNotice(const QString &text)
     m_notice->show();
     m_notice->repaint();
 
-    for (QAction *action : {m_widgets.photo, m_widgets.video, m_widgets.timer})
+    for (QAction *action : pictureActions())
         action->setEnabled(false);
     m_window->update();
     m_window->repaint();
@@ -138,7 +146,7 @@ void CaptureActions::showCameraReady()
 {
     m_notice->setParent(m_window);
     m_notice->hide();
-    for (QAction *action : {m_widgets.photo, m_widgets.video, m_widgets.timer}) {
+    for (QAction *action : pictureActions()) {
         action->setVisible(true);
         action->setEnabled(true);
     }
@@ -206,6 +214,20 @@ void CaptureActions::capturePhoto()
     const QImage frame = m_widgets.liveView->frame();
     if (frame.isNull())
         return;
+    keepPicture(frame);
+}
+
+void CaptureActions::keepPicture(const QImage &picture)
+{
+    if (picture.isNull())
+        return;
+    QImage frame = picture;
+    // The magnification is given for the screen the live view is shown at.
+    const QImage live = m_widgets.liveView->frame();
+    if (!live.isNull()) {
+        frame.setDotsPerMeterX(live.dotsPerMeterX());
+        frame.setDotsPerMeterY(live.dotsPerMeterY());
+    }
     const QString folder = captureFolder(Photos);
     QDir().mkpath(folder + QLatin1Char('/'));
     const QString path = CaptureFiles::newPhotoPath(folder, QDateTime::currentDateTime());

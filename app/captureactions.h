@@ -34,6 +34,8 @@ public:
         QAction *photo = nullptr;
         QAction *video = nullptr;
         QAction *timer = nullptr;
+        // Optional: the focus stack, which needs a picture too.
+        QAction *focusStack = nullptr;
         // Photos carry the magnification this field shows.
         QLineEdit *magnification = nullptr;
         QStatusBar *statusBar = nullptr;
@@ -63,6 +65,9 @@ public:
 
 public slots:
     void capturePhoto();
+    // Keeps `picture`, made from the live view (a fused focus stack, say),
+    // as a new photo, named and carrying the magnification as every photo.
+    void keepPicture(const QImage &picture);
     void captureVideo(bool on);
     // Status 1: a recording into `fileName` began; 0: it ended, and the
     // file named (if any) is complete.
@@ -92,6 +97,7 @@ private:
     QString importPicture(const QString &file, const QString &folder);
     static bool isListed(const PhotoView *gallery, const QString &path);
     double typedMagnification() const;
+    QList<QAction *> pictureActions() const;
 
     QWidget *m_window;
     Widgets m_widgets;

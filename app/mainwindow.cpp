@@ -3,6 +3,7 @@
 #include "app/calibrationbar.h"
 #include "app/cameraoptions.h"
 #include "app/captureactions.h"
+#include "app/focusstackpanel.h"
 #include "app/globelsettings.h"
 #include "app/hoverpreview.h"
 #include "app/languagemenu.h"
@@ -116,6 +117,12 @@ void MainWindow::createActions()
     cameraControlsAction->setObjectName(QStringLiteral("actionCameraControls"));
     ui->menuOptions->insertAction(ui->menuPreview_Size->menuAction(), cameraControlsAction);
 
+    // One sharp picture of a deep specimen: a capture command beside the timer.
+    focusStackAction = new QAction(this);
+    focusStackAction->setObjectName(QStringLiteral("actionFocusStack"));
+    const QList<QAction *> tools = ui->mainToolBar->actions();
+    ui->mainToolBar->insertAction(tools.value(tools.indexOf(ui->actionTimer) + 1), focusStackAction);
+
     // The frame keeps its proportions unless the user wants the whole area.
     stretchAction = new QAction(this);
     stretchAction->setObjectName(QStringLiteral("actionStretch_to_fit"));
@@ -148,9 +155,11 @@ void MainWindow::createParts()
     capture.photo = ui->actionPhoto;
     capture.video = ui->actionVideo;
     capture.timer = ui->actionTimer;
+    capture.focusStack = focusStackAction;
     capture.magnification = magEdit;
     capture.statusBar = statusBar();
     captureActions = new CaptureActions(this, capture);
+    focusStackPanel = new FocusStackPanel(session, this);
 
     calibrationBar = new CalibrationBar(this, session, magEdit, calibrationCombo, statusBar());
 
@@ -214,6 +223,8 @@ void MainWindow::connectMySlots()
     // What the parts ask of the window.
     connect(captureActions, SIGNAL(startCapture(QString)), this, SIGNAL(startCapture(QString)));
     connect(captureActions, SIGNAL(stopCapture()), this, SIGNAL(stopCapture()));
+    connect(focusStackAction, SIGNAL(triggered()), focusStackPanel, SLOT(showPanel()));
+    connect(focusStackPanel, SIGNAL(fused(QImage)), captureActions, SLOT(keepPicture(QImage)));
     connect(cameraOptions, SIGNAL(cameraChosen()), this, SLOT(connectChosenCamera()));
     connect(languageMenu, SIGNAL(languageChanged()), this, SLOT(retranslate()));
     connect(viewOptions, SIGNAL(stampChanged(bool)), this, SLOT(setStamp(bool)));
@@ -266,6 +277,7 @@ void MainWindow::retranslateWindowTexts()
     cameraControlsAction->setText(tr("Camera controls..."));
     cameraOptions->retranslate();
     stretchAction->setText(tr("Stretch to fit"));
+    focusStackAction->setText(tr("Focus stack..."));
     showShortcutsInTips();
 }
 

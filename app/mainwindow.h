@@ -13,6 +13,7 @@ class CalibrationBar;
 class CameraOptions;
 class CameraSession;
 class CaptureActions;
+class FocusStackPanel;
 class HoverPreview;
 class LanguageMenu;
 class MagLineEdit;
@@ -123,9 +124,11 @@ private:
     QAction *stretchAction = nullptr;
     QMenu *cameraMenu = nullptr;
     QAction *cameraControlsAction = nullptr;
+    QAction *focusStackAction = nullptr;
 
     CameraSession *session = nullptr;
     CaptureActions *captureActions = nullptr;
+    FocusStackPanel *focusStackPanel = nullptr;
     CalibrationBar *calibrationBar = nullptr;
     CameraOptions *cameraOptions = nullptr;
     LanguageMenu *languageMenu = nullptr;

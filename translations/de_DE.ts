@@ -493,6 +493,101 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Fokusstapel</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>Das Programm verstellt den Fokus der Kamera schrittweise durch das Präparat und behält bei jedem Schritt ein Bild.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Drücken Sie Starten, drehen Sie das Fokusrad langsam durch das ganze Präparat und drücken Sie dann Stopp.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Fokusbereich</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Der ganze Fokusbereich</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>Vom Nahpunkt bis zum Fernpunkt</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Fokus:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Nahpunkt setzen</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Fernpunkt setzen</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Schritte:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Keine Kamera liefert ein Bild.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Nahpunkt: %1, Fernpunkt: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Bilder: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Weniger als zwei verschiedene Bilder wurden behalten: Drehen Sie den Fokus weiter durch das Präparat.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>%1 Bilder werden zu einem scharfen Bild vereint …</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>Die Bilder wurden zu einem scharfen Bild vereint.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>Die Bilder konnten nicht vereint werden.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -811,6 +906,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>Es wurde kein Programm zum Anzeigen von %1 gefunden.</translation>
+    </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Fokusstapel …</translation>
     </message>
 </context>
 <context>

@@ -493,6 +493,101 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Focus stack</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Focus range</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>The whole range of the focus</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>From the near point to the far point</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Focus:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Set near point</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Set far point</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Steps:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>No camera delivers a picture.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Near point: %1, far point: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Frames: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Fewer than two different frames were kept: turn the focus further through the specimen.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>Combining %1 frames into one sharp picture...</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>The frames were combined into one sharp picture.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>The frames could not be combined.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -811,6 +906,10 @@ Do you want to replace it?</translation>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>No program to show %1 was found.</translation>
+    </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Focus stack...</translation>
     </message>
 </context>
 <context>

@@ -493,6 +493,101 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Apilado de enfoque</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>El programa mueve el enfoque de la cámara paso a paso a través de la muestra y guarda una imagen en cada paso.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Pulse Iniciar, gire lentamente la rueda de enfoque a través de toda la muestra y pulse Detener.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Rango de enfoque</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Todo el rango de enfoque</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>Del punto cercano al punto lejano</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Enfoque:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Fijar punto cercano</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Fijar punto lejano</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Pasos:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Ninguna cámara entrega imagen.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>sin fijar</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Punto cercano: %1, punto lejano: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Imágenes: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Se guardaron menos de dos imágenes distintas: gire el enfoque más a través de la muestra.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>Combinando %1 imágenes en una imagen nítida…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>Las imágenes se combinaron en una imagen nítida.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>No se pudieron combinar las imágenes.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -811,6 +906,10 @@ Do you want to replace it?</source>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>No se encontró ningún programa para mostrar %1.</translation>
+    </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Apilado de enfoque…</translation>
     </message>
 </context>
 <context>

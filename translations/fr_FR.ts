@@ -493,6 +493,101 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Empilement de mise au point</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>Le programme déplace la mise au point de la caméra pas à pas à travers l&apos;échantillon et garde une image à chaque pas.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Appuyez sur Démarrer, tournez lentement la molette de mise au point à travers tout l&apos;échantillon, puis appuyez sur Arrêter.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Plage de mise au point</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Toute la plage de mise au point</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>Du point proche au point éloigné</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Mise au point :</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Définir le point proche</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Définir le point éloigné</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Pas :</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Aucune caméra ne fournit d&apos;image.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Point proche : %1, point éloigné : %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Images : %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Moins de deux images différentes ont été gardées : tournez la mise au point plus loin à travers l&apos;échantillon.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>Fusion de %1 images en une seule image nette…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>Les images ont été fusionnées en une seule image nette.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>Les images n&apos;ont pas pu être fusionnées.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -811,6 +906,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>Aucun programme pour afficher %1 n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Empilement de mise au point…</translation>
     </message>
 </context>
 <context>

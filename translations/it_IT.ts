@@ -493,6 +493,101 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Focus stacking</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>Il programma sposta la messa a fuoco della fotocamera a passi attraverso il campione e tiene un&apos;immagine a ogni passo.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Premere Avvia, girare lentamente la rotella di messa a fuoco attraverso tutto il campione, poi premere Ferma.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Intervallo di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Tutto l&apos;intervallo di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>Dal punto vicino al punto lontano</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Messa a fuoco:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Imposta punto vicino</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Imposta punto lontano</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Passi:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Nessuna fotocamera fornisce un&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non impostato</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Punto vicino: %1, punto lontano: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Immagini: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Sono state tenute meno di due immagini diverse: girare la messa a fuoco più a fondo attraverso il campione.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>Unione di %1 immagini in un&apos;unica immagine nitida…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>Le immagini sono state unite in un&apos;unica immagine nitida.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>Impossibile unire le immagini.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -811,6 +906,10 @@ Sostituirlo?</translation>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>Non è stato trovato alcun programma per mostrare %1.</translation>
+    </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Focus stacking…</translation>
     </message>
 </context>
 <context>

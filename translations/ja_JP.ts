@@ -493,6 +493,101 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>深度合成</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>プログラムがカメラのフォーカスを標本全体にわたって段階的に動かし、各ステップで 1 フレームを保持します。</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>開始を押し、フォーカスノブを標本全体にわたってゆっくり回してから停止を押してください。</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>フォーカス範囲</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>フォーカスの全範囲</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>近点から遠点まで</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>フォーカス:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>近点を設定</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>遠点を設定</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>ステップ数:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>映像を送るカメラがありません。</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>近点: %1、遠点: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>フレーム: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>異なるフレームが 2 枚未満しか保持されませんでした。フォーカスを標本のさらに先まで回してください。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>キャンセルしました。</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>%1 フレームを 1 枚の鮮明な画像に合成しています…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>フレームを 1 枚の鮮明な画像に合成しました。</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>フレームを合成できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -811,6 +906,10 @@ Do you want to replace it?</source>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>%1 を表示するプログラムが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>深度合成…</translation>
     </message>
 </context>
 <context>

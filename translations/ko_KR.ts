@@ -493,6 +493,101 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>초점 스태킹</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>프로그램이 카메라 초점을 표본 전체에 걸쳐 단계별로 옮기며 단계마다 한 프레임을 보관합니다.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>시작을 누르고 초점 휠을 표본 전체에 걸쳐 천천히 돌린 다음 정지를 누르세요.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>초점 범위</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>초점 전체 범위</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>근점에서 원점까지</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>초점:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>근점 설정</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>원점 설정</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>단계:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>영상을 보내는 카메라가 없습니다.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>설정 안 됨</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>근점: %1, 원점: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>프레임: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>서로 다른 프레임이 두 개 미만으로 보관되었습니다. 초점을 표본 속으로 더 돌리세요.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>%1개 프레임을 하나의 선명한 사진으로 합치는 중…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>프레임을 하나의 선명한 사진으로 합쳤습니다.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>프레임을 합칠 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -811,6 +906,10 @@ Do you want to replace it?</source>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>%1을(를) 표시할 프로그램을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>초점 스태킹…</translation>
     </message>
 </context>
 <context>

@@ -493,6 +493,101 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Focus stacking</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>Het programma verstelt de scherpstelling van de camera stap voor stap door het preparaat en bewaart bij elke stap één beeld.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Druk op Start, draai het scherpstelwiel langzaam door het hele preparaat en druk dan op Stop.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Scherpstelbereik</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Het hele scherpstelbereik</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>Van het nabije punt tot het verre punt</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Scherpstelling:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Nabij punt instellen</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Ver punt instellen</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Stappen:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Geen camera levert een beeld.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>niet ingesteld</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Nabij punt: %1, ver punt: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Beelden: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Er zijn minder dan twee verschillende beelden bewaard: draai de scherpstelling verder door het preparaat.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Geannuleerd.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>%1 beelden worden samengevoegd tot één scherp beeld…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>De beelden zijn samengevoegd tot één scherp beeld.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>De beelden konden niet worden samengevoegd.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -811,6 +906,10 @@ Wilt u het vervangen?</translation>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>Er is geen programma gevonden om %1 te tonen.</translation>
+    </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Focus stacking…</translation>
     </message>
 </context>
 <context>

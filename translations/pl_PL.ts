@@ -493,6 +493,101 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Stos ostrości</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>Program przestawia ostrość kamery krok po kroku przez preparat i zachowuje jedną klatkę na każdym kroku.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Naciśnij Start, powoli obróć pokrętło ostrości przez cały preparat, a potem naciśnij Stop.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Zakres ostrości</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Cały zakres ostrości</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>Od bliskiego do dalekiego punktu</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Ostrość:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Ustaw bliski punkt</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Ustaw daleki punkt</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Kroki:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Żadna kamera nie dostarcza obrazu.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nie ustawiono</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Bliski punkt: %1, daleki punkt: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Klatki: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Zachowano mniej niż dwie różne klatki: obróć ostrość dalej przez preparat.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Anulowano.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>Łączenie %1 klatek w jeden ostry obraz…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>Klatki połączono w jeden ostry obraz.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>Nie udało się połączyć klatek.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -811,6 +906,10 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>Nie znaleziono programu do wyświetlenia %1.</translation>
+    </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Stos ostrości…</translation>
     </message>
 </context>
 <context>

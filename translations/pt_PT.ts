@@ -493,6 +493,101 @@ Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Empilhamento de focagem</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>O programa move a focagem da câmara passo a passo através da amostra e guarda uma imagem em cada passo.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Prima Iniciar, rode lentamente a roda de focagem através de toda a amostra e prima Parar.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Intervalo de focagem</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Todo o intervalo de focagem</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>Do ponto próximo ao ponto distante</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Focagem:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Definir ponto próximo</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Definir ponto distante</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Passos:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Nenhuma câmara fornece imagem.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>não definido</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Ponto próximo: %1, ponto distante: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Imagens: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Foram guardadas menos de duas imagens diferentes: rode a focagem mais através da amostra.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>A combinar %1 imagens numa imagem nítida…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>As imagens foram combinadas numa imagem nítida.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>Não foi possível combinar as imagens.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -811,6 +906,10 @@ Pretende substituí-lo?</translation>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>Não foi encontrado nenhum programa para mostrar %1.</translation>
+    </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Empilhamento de focagem…</translation>
     </message>
 </context>
 <context>

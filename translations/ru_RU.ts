@@ -493,6 +493,101 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Стек фокусировки</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>Программа пошагово смещает фокус камеры через образец и сохраняет по одному кадру на каждом шаге.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Нажмите «Старт», медленно поверните колесо фокусировки через весь образец, затем нажмите «Стоп».</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Диапазон фокусировки</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Весь диапазон фокусировки</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>От ближней точки до дальней</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Фокус:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Задать ближнюю точку</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Задать дальнюю точку</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Шаги:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Ни одна камера не передаёт изображение.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>не задана</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Ближняя точка: %1, дальняя точка: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Кадров: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Сохранено менее двух разных кадров: поверните фокус дальше через образец.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Отменено.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>Объединение %1 кадров в один резкий снимок…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>Кадры объединены в один резкий снимок.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>Не удалось объединить кадры.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -811,6 +906,10 @@ Do you want to replace it?</source>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>Не найдена программа для просмотра %1.</translation>
+    </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Стек фокусировки…</translation>
     </message>
 </context>
 <context>

@@ -493,6 +493,101 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>景深合成</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>程序逐步移动相机焦点穿过样本，每一步保留一帧。</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>按“开始”，慢慢转动调焦轮穿过整个样本，然后按“停止”。</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>对焦范围</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>整个对焦范围</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>从近点到远点</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>焦点：</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>设置近点</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>设置远点</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>步数：</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>没有相机提供画面。</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>近点：%1，远点：%2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>帧数：%1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>保留的不同帧少于两帧：请将焦点在样本中转动得更远。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>正在将 %1 帧合成为一张清晰图片…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>已将各帧合成为一张清晰图片。</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>无法合成这些帧。</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
@@ -811,6 +906,10 @@ Do you want to replace it?</source>
     <message>
         <source>No program to show %1 was found.</source>
         <translation>未找到可显示 %1 的程序。</translation>
+    </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>景深合成…</translation>
     </message>
 </context>
 <context>
