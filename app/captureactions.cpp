@@ -219,8 +219,13 @@ void CaptureActions::capturePhoto()
 
 void CaptureActions::keepPicture(const QImage &picture)
 {
+    savePicture(picture);
+}
+
+QString CaptureActions::savePicture(const QImage &picture)
+{
     if (picture.isNull())
-        return;
+        return QString();
     QImage frame = picture;
     // The magnification is given for the screen the live view is shown at.
     const QImage live = m_widgets.liveView->frame();
@@ -237,11 +242,12 @@ void CaptureActions::keepPicture(const QImage &picture)
     if (!CaptureFiles::savePhoto(frame, path, typedMagnification(), 95, &error)) {
         qCWarning(lcApp).noquote() << "WARNING:" << error;
         m_widgets.statusBar->showMessage(tr("The photo could not be saved to %1").arg(path), 8000);
-        return;
+        return QString();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_widgets.photos->new_file(path);
     QApplication::restoreOverrideCursor();
+    return path;
 }
 
 void CaptureActions::captureVideo(bool on)
@@ -313,10 +319,33 @@ void CaptureActions::blink()
 void CaptureActions::openTimer()
 {
     auto *timer = new MyTimer(m_window);
-    connect(timer, SIGNAL(doCapture()), this, SLOT(capturePhoto()));
+    connect(timer, SIGNAL(doCapture()), this, SLOT(captureTimedPhoto()));
+    connect(timer, SIGNAL(progressChanged(QString)), this, SLOT(timerProgress(QString)));
     connect(timer, SIGNAL(doRecord(bool)), this, SLOT(captureVideo(bool)));
     timer->setModal(true);
     timer->show();
+}
+
+void CaptureActions::captureTimedPhoto()
+{
+    const QImage frame = m_widgets.liveView->frame();
+    if (frame.isNull())
+        return;
+    const QString path = savePicture(frame);
+    if (path.isEmpty())
+        return;
+    if (m_seriesOver) {
+        m_series.clear();
+        m_seriesOver = false;
+    }
+    m_series.append(path);
+}
+
+void CaptureActions::timerProgress(const QString &text)
+{
+    // The series ended (or its dialog closed): the next one starts afresh.
+    if (text.isEmpty())
+        m_seriesOver = true;
 }
 
 // Import and still capture

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 struct CameraFailure;
 class FrameLabel;
@@ -52,6 +53,9 @@ public:
     bool isRecording() const;
     // The file being recorded; empty while none is.
     QString recordingFile() const;
+    // The photos of the last series the timer took (of the one it takes
+    // now), in the order taken.
+    QStringList lastTimedSeries() const { return m_series; }
     // Whether the still capture stamps the date and time on its photo, as
     // the processing thread does on the live picture.
     void setStampEnabled(bool on);
@@ -74,6 +78,9 @@ public slots:
     void recordingStatus(const QString &fileName, int status);
     void blink();
     void openTimer();
+    // A photo of the timer's series.
+    void captureTimedPhoto();
+    void timerProgress(const QString &text);
     void choosePhotoFolder();
     void chooseVideoFolder();
     void importPictures();
@@ -98,6 +105,8 @@ private:
     static bool isListed(const PhotoView *gallery, const QString &path);
     double typedMagnification() const;
     QList<QAction *> pictureActions() const;
+    // The path of the new photo; empty when it could not be saved.
+    QString savePicture(const QImage &picture);
 
     QWidget *m_window;
     Widgets m_widgets;
@@ -107,6 +116,8 @@ private:
     bool m_stamp = false;
     QString m_recordingFile;
     QString m_requestedVideo;
+    QStringList m_series;
+    bool m_seriesOver = true;
 };
 
 #endif // CAPTUREACTIONS_H

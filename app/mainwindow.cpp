@@ -4,6 +4,7 @@
 #include "app/cameraoptions.h"
 #include "app/captureactions.h"
 #include "app/focusstackpanel.h"
+#include "app/gallerycommands.h"
 #include "app/globelsettings.h"
 #include "app/hoverpreview.h"
 #include "app/languagemenu.h"
@@ -161,6 +162,13 @@ void MainWindow::createParts()
     captureActions = new CaptureActions(this, capture);
     focusStackPanel = new FocusStackPanel(session, this);
 
+    GalleryCommands::Widgets gallery;
+    gallery.photos = ui->PhotolistView;
+    gallery.videos = ui->VideolistView;
+    gallery.statusBar = statusBar();
+    gallery.capture = captureActions;
+    galleryCommands = new GalleryCommands(this, gallery);
+
     calibrationBar = new CalibrationBar(this, session, magEdit, calibrationCombo, statusBar());
 
     CameraOptions::Widgets camera;
@@ -278,6 +286,7 @@ void MainWindow::retranslateWindowTexts()
     cameraOptions->retranslate();
     stretchAction->setText(tr("Stretch to fit"));
     focusStackAction->setText(tr("Focus stack..."));
+    galleryCommands->retranslate();
     showShortcutsInTips();
 }
 

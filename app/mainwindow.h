@@ -14,6 +14,7 @@ class CameraOptions;
 class CameraSession;
 class CaptureActions;
 class FocusStackPanel;
+class GalleryCommands;
 class HoverPreview;
 class LanguageMenu;
 class MagLineEdit;
@@ -129,6 +130,7 @@ private:
     CameraSession *session = nullptr;
     CaptureActions *captureActions = nullptr;
     FocusStackPanel *focusStackPanel = nullptr;
+    GalleryCommands *galleryCommands = nullptr;
     CalibrationBar *calibrationBar = nullptr;
     CameraOptions *cameraOptions = nullptr;
     LanguageMenu *languageMenu = nullptr;

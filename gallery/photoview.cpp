@@ -25,6 +25,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
+
 PhotoView::PhotoView(QWidget *parent)
     : QListView(parent)
     , m_thumbnails(dataFolder())
@@ -169,6 +171,21 @@ QList<int> PhotoView::selectedRows() const
     return rows;
 }
 
+QStringList PhotoView::selectedPaths() const
+{
+    QList<int> rows = selectedRows();
+    std::sort(rows.begin(), rows.end());
+    QStringList paths;
+    for (int row : rows)
+        paths << pathAt(row);
+    return paths;
+}
+
+void PhotoView::addSelectionCommand(QAction *command)
+{
+    m_selectionCommands.append(command);
+}
+
 bool PhotoView::is_selection() const
 {
     return selectionModel() && !selectionModel()->selectedIndexes().isEmpty();
@@ -283,6 +300,10 @@ void PhotoView::ShowContextMenu(const QPoint &pos)
         menu.addAction(copyAction);
     menu.addAction(deleteAction);
     menu.addAction(deleteAllAction);
+    if (!m_selectionCommands.isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(m_selectionCommands);
+    }
     QAction *chosen = menu.exec(mapToGlobal(pos));
     if (!chosen)
         return;

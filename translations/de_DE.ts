@@ -595,6 +595,49 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Zu einem scharfen Bild vereinen …</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Zeitraffervideo erstellen …</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Wählen Sie mindestens zwei Fotos desselben Bildfelds, jedes an einer anderen Stelle scharf.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>%1 Fotos werden zu einem scharfen Bild vereint …</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>Das scharfe Bild %1 wurde der Galerie hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Wählen Sie mindestens zwei Fotos oder nehmen Sie zuerst eine Zeitserie auf.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Zeitraffervideo aus %1 Fotos wird erstellt …</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>Das Zeitraffervideo %1 wurde der Galerie hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+</context>
+<context>
     <name>GalleryFiles</name>
     <message>
         <source>%1 is not a regular file</source>
@@ -1581,6 +1624,45 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>None of the photos could be read.</source>
         <translation>Keines der Fotos konnte gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Zeitraffervideo</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Datum und Uhrzeit jedes Fotos</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Maßstabsbalken</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Video erstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Bildrate:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Eingebrannt:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 Fotos: Das Video läuft %2 s.</translation>
     </message>
 </context>
 </TS>

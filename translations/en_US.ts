@@ -595,6 +595,49 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Combine into one sharp picture...</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Make time-lapse video...</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Select at least two photos of the same field, each sharp somewhere else.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>Combining %1 photos into one sharp picture...</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>The sharp picture %1 was added to the gallery.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Select at least two photos, or take a timed series first.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Making a time-lapse video of %1 photos...</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>The time-lapse video %1 was added to the gallery.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Please wait</translation>
+    </message>
+</context>
+<context>
     <name>GalleryFiles</name>
     <message>
         <source>%1 is not a regular file</source>
@@ -1581,6 +1624,45 @@ Do you want to replace it?</translation>
     <message>
         <source>None of the photos could be read.</source>
         <translation>None of the photos could be read.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Time-lapse video</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> frames per second</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Date and time of each photo</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Scale bar</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Make video</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Rate:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Burnt in:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 photos: the video plays for %2 s.</translation>
     </message>
 </context>
 </TS>

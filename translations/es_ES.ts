@@ -595,6 +595,49 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Combinar en una imagen nítida…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Crear vídeo a intervalos…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Seleccione al menos dos fotos del mismo campo, cada una nítida en otra zona.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>Combinando %1 fotos en una imagen nítida…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>La imagen nítida %1 se añadió a la galería.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Seleccione al menos dos fotos o tome antes una serie temporizada.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Creando un vídeo a intervalos de %1 fotos…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>El vídeo a intervalos %1 se añadió a la galería.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Espere, por favor</translation>
+    </message>
+</context>
+<context>
     <name>GalleryFiles</name>
     <message>
         <source>%1 is not a regular file</source>
@@ -1581,6 +1624,45 @@ Do you want to replace it?</source>
     <message>
         <source>None of the photos could be read.</source>
         <translation>No se pudo leer ninguna de las fotos.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Vídeo a intervalos</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> imágenes por segundo</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Fecha y hora de cada foto</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Barra de escala</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Crear vídeo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Incrustado:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 fotos: el vídeo dura %2 s.</translation>
     </message>
 </context>
 </TS>

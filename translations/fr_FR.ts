@@ -595,6 +595,49 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Fusionner en une seule image nette…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Créer une vidéo accélérée…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Sélectionnez au moins deux photos du même champ, chacune nette à un autre endroit.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>Fusion de %1 photos en une seule image nette…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>L&apos;image nette %1 a été ajoutée à la galerie.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Sélectionnez au moins deux photos, ou prenez d&apos;abord une série minutée.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Création d&apos;une vidéo accélérée de %1 photos…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>La vidéo accélérée %1 a été ajoutée à la galerie.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+</context>
+<context>
     <name>GalleryFiles</name>
     <message>
         <source>%1 is not a regular file</source>
@@ -1581,6 +1624,45 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>None of the photos could be read.</source>
         <translation>Aucune des photos n&apos;a pu être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Vidéo accélérée</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> images par seconde</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Date et heure de chaque photo</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Barre d&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Créer la vidéo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Cadence :</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Incrustés :</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 photos : la vidéo dure %2 s.</translation>
     </message>
 </context>
 </TS>

@@ -595,6 +595,49 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Unisci in un&apos;unica immagine nitida…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Crea video time-lapse…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Selezionare almeno due foto dello stesso campo, ognuna nitida in un punto diverso.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>Unione di %1 foto in un&apos;unica immagine nitida…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>L&apos;immagine nitida %1 è stata aggiunta alla galleria.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Selezionare almeno due foto, o scattare prima una serie temporizzata.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Creazione di un video time-lapse di %1 foto…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>Il video time-lapse %1 è stato aggiunto alla galleria.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Attendere</translation>
+    </message>
+</context>
+<context>
     <name>GalleryFiles</name>
     <message>
         <source>%1 is not a regular file</source>
@@ -1581,6 +1624,45 @@ Sostituirlo?</translation>
     <message>
         <source>None of the photos could be read.</source>
         <translation>Nessuna delle foto è stata letta.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Video time-lapse</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> fotogrammi al secondo</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Data e ora di ogni foto</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Barra di scala</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Crea video</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Frequenza:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Impressi:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 foto: il video dura %2 s.</translation>
     </message>
 </context>
 </TS>

@@ -595,6 +595,49 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>1 枚の鮮明な画像に合成…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>タイムラプス動画を作成…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>同じ視野の写真を 2 枚以上、それぞれ別の場所にピントが合ったものを選択してください。</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>%1 枚の写真を 1 枚の鮮明な画像に合成しています…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>鮮明な画像 %1 をギャラリーに追加しました。</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>写真を 2 枚以上選択するか、先にタイマー撮影を行ってください。</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>%1 枚の写真からタイムラプス動画を作成しています…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>タイムラプス動画 %1 をギャラリーに追加しました。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>お待ちください</translation>
+    </message>
+</context>
+<context>
     <name>GalleryFiles</name>
     <message>
         <source>%1 is not a regular file</source>
@@ -1581,6 +1624,45 @@ Do you want to replace it?</source>
     <message>
         <source>None of the photos could be read.</source>
         <translation>どの写真も読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>タイムラプス動画</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> フレーム/秒</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>各写真の日時</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>スケールバー</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>動画を作成</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>フレームレート:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>焼き込み:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>写真 %1 枚: 動画の長さは %2 秒です。</translation>
     </message>
 </context>
 </TS>

@@ -595,6 +595,49 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>하나의 선명한 사진으로 합치기…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>타임랩스 동영상 만들기…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>같은 시야의 사진을 두 장 이상 선택하세요. 각 사진은 서로 다른 곳이 선명해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>사진 %1장을 하나의 선명한 사진으로 합치는 중…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>선명한 사진 %1을(를) 갤러리에 추가했습니다.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>사진을 두 장 이상 선택하거나 먼저 타이머 촬영을 하세요.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>사진 %1장으로 타임랩스 동영상을 만드는 중…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>타임랩스 동영상 %1을(를) 갤러리에 추가했습니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>잠시 기다려 주세요</translation>
+    </message>
+</context>
+<context>
     <name>GalleryFiles</name>
     <message>
         <source>%1 is not a regular file</source>
@@ -1581,6 +1624,45 @@ Do you want to replace it?</source>
     <message>
         <source>None of the photos could be read.</source>
         <translation>사진을 하나도 읽을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>타임랩스 동영상</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> 프레임/초</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>각 사진의 날짜와 시간</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>스케일 바</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>동영상 만들기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>프레임 속도:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>영상에 표시:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>사진 %1장: 동영상 길이 %2초.</translation>
     </message>
 </context>
 </TS>

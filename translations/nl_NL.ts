@@ -595,6 +595,49 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Samenvoegen tot één scherp beeld…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Timelapsevideo maken…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Selecteer minstens twee foto&apos;s van hetzelfde veld, elk ergens anders scherp.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>%1 foto&apos;s worden samengevoegd tot één scherp beeld…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>Het scherpe beeld %1 is aan de galerij toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Selecteer minstens twee foto&apos;s, of maak eerst een getimede reeks.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Timelapsevideo van %1 foto&apos;s wordt gemaakt…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>De timelapsevideo %1 is aan de galerij toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Even geduld</translation>
+    </message>
+</context>
+<context>
     <name>GalleryFiles</name>
     <message>
         <source>%1 is not a regular file</source>
@@ -1581,6 +1624,45 @@ Wilt u het vervangen?</translation>
     <message>
         <source>None of the photos could be read.</source>
         <translation>Geen van de foto&apos;s kon worden gelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Timelapsevideo</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> beelden per seconde</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Datum en tijd van elke foto</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Schaalbalk</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Video maken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Snelheid:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Ingebrand:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 foto&apos;s: de video duurt %2 s.</translation>
     </message>
 </context>
 </TS>

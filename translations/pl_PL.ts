@@ -595,6 +595,49 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Połącz w jeden ostry obraz…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Utwórz film poklatkowy…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Zaznacz co najmniej dwa zdjęcia tego samego pola, każde ostre w innym miejscu.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>Łączenie %1 zdjęć w jeden ostry obraz…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>Ostry obraz %1 dodano do galerii.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Zaznacz co najmniej dwa zdjęcia lub najpierw wykonaj serię czasową.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Tworzenie filmu poklatkowego z %1 zdjęć…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>Film poklatkowy %1 dodano do galerii.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Proszę czekać</translation>
+    </message>
+</context>
+<context>
     <name>GalleryFiles</name>
     <message>
         <source>%1 is not a regular file</source>
@@ -1581,6 +1624,45 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>None of the photos could be read.</source>
         <translation>Nie udało się odczytać żadnego ze zdjęć.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Film poklatkowy</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> klatek na sekundę</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Data i godzina każdego zdjęcia</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Pasek skali</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Utwórz film</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Szybkość:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Wtopione:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 zdjęć: film trwa %2 s.</translation>
     </message>
 </context>
 </TS>

@@ -595,6 +595,49 @@ Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Combinar numa imagem nítida…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Criar vídeo em time-lapse…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Selecione pelo menos duas fotografias do mesmo campo, cada uma nítida noutro ponto.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>A combinar %1 fotografias numa imagem nítida…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>A imagem nítida %1 foi adicionada à galeria.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Selecione pelo menos duas fotografias ou faça primeiro uma série temporizada.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>A criar um vídeo em time-lapse de %1 fotografias…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>O vídeo em time-lapse %1 foi adicionado à galeria.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Aguarde</translation>
+    </message>
+</context>
+<context>
     <name>GalleryFiles</name>
     <message>
         <source>%1 is not a regular file</source>
@@ -1581,6 +1624,45 @@ Pretende substituí-lo?</translation>
     <message>
         <source>None of the photos could be read.</source>
         <translation>Não foi possível ler nenhuma das fotografias.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Vídeo em time-lapse</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> imagens por segundo</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Data e hora de cada fotografia</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Barra de escala</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Criar vídeo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Cadência:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Incrustado:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 fotografias: o vídeo dura %2 s.</translation>
     </message>
 </context>
 </TS>

@@ -595,6 +595,49 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Объединить в один резкий снимок…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Создать замедленную съёмку…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Выберите не менее двух снимков одного поля, резких в разных местах.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>Объединение %1 снимков в один резкий…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>Резкий снимок %1 добавлен в галерею.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Выберите не менее двух снимков или сначала снимите серию по таймеру.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Создание замедленной съёмки из %1 снимков…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>Замедленная съёмка %1 добавлена в галерею.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Подождите</translation>
+    </message>
+</context>
+<context>
     <name>GalleryFiles</name>
     <message>
         <source>%1 is not a regular file</source>
@@ -1581,6 +1624,45 @@ Do you want to replace it?</source>
     <message>
         <source>None of the photos could be read.</source>
         <translation>Не удалось прочитать ни одного снимка.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Замедленная съёмка</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> кадров в секунду</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Дата и время каждого снимка</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Масштабная линейка</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Создать видео</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Частота:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Впечатать:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 снимков: видео длится %2 с.</translation>
     </message>
 </context>
 </TS>

@@ -595,6 +595,49 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>合成为一张清晰图片…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>制作延时视频…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>请选择同一视野的至少两张照片，每张在不同位置清晰。</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>正在将 %1 张照片合成为一张清晰图片…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>清晰图片 %1 已添加到图库。</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>请至少选择两张照片，或先进行定时拍摄。</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>正在用 %1 张照片制作延时视频…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>延时视频 %1 已添加到图库。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>请稍候</translation>
+    </message>
+</context>
+<context>
     <name>GalleryFiles</name>
     <message>
         <source>%1 is not a regular file</source>
@@ -1581,6 +1624,45 @@ Do you want to replace it?</source>
     <message>
         <source>None of the photos could be read.</source>
         <translation>所有照片均无法读取。</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>延时视频</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> 帧/秒</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>每张照片的日期和时间</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>比例尺</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>制作视频</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>帧率：</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>叠加：</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 张照片：视频时长 %2 秒。</translation>
     </message>
 </context>
 </TS>
