@@ -6,6 +6,7 @@
 #include "capture/framelabel.h"
 #include "capture/magnification.h"
 #include "capture/mytimer.h"
+#include "capture/timelapserecorder.h"
 #include "gallery/photoview.h"
 #include "gallery/picturedecoder.h"
 #include "platform/logcategories.h"
@@ -57,6 +58,8 @@ CaptureActions::CaptureActions(QWidget *window, const Widgets &widgets)
     m_notice->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_notice->hide();
 }
+
+CaptureActions::~CaptureActions() = default;
 
 void CaptureActions::checkFolders()
 {
@@ -321,6 +324,7 @@ void CaptureActions::openTimer()
     auto *timer = new MyTimer(m_window);
     connect(timer, SIGNAL(doCapture()), this, SLOT(captureTimedPhoto()));
     connect(timer, SIGNAL(progressChanged(QString)), this, SLOT(timerProgress(QString)));
+    connect(timer, SIGNAL(doTimeLapse(bool)), this, SLOT(recordTimeLapse(bool)));
     connect(timer, SIGNAL(doRecord(bool)), this, SLOT(captureVideo(bool)));
     timer->setModal(true);
     timer->show();
@@ -331,6 +335,11 @@ void CaptureActions::captureTimedPhoto()
     const QImage frame = m_widgets.liveView->frame();
     if (frame.isNull())
         return;
+    if (m_timeLapse) {
+        if (!m_timeLapse->add(frame))
+            m_widgets.statusBar->showMessage(m_timeLapse->errorString(), 8000);
+        return;
+    }
     const QString path = savePicture(frame);
     if (path.isEmpty())
         return;
@@ -346,6 +355,28 @@ void CaptureActions::timerProgress(const QString &text)
     // The series ended (or its dialog closed): the next one starts afresh.
     if (text.isEmpty())
         m_seriesOver = true;
+}
+
+void CaptureActions::recordTimeLapse(bool on)
+{
+    if (on) {
+        const QString folder = captureFolder(Videos);
+        QDir().mkpath(folder + QLatin1Char('/'));
+        const CaptureFiles::VideoFiles files = CaptureFiles::newVideoFiles(
+            folder, QDateTime::currentDateTime(), QStringLiteral(".mp4"));
+        m_timeLapse = std::make_unique<TimeLapseRecorder>(
+            files.video, files.poster, TimeLapseRecorder::DefaultFramesPerSecond);
+        return;
+    }
+    if (!m_timeLapse)
+        return;
+    const std::unique_ptr<TimeLapseRecorder> recorder = std::move(m_timeLapse);
+    const int frames = recorder->finish();
+    if (frames == 0)
+        return;
+    m_widgets.videos->new_file(recorder->video());
+    m_widgets.statusBar->showMessage(
+        tr("The time-lapse video %1 holds %2 frames.").arg(recorder->video()).arg(frames), 8000);
 }
 
 // Import and still capture

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 struct CameraFailure;
 class FrameLabel;
 class PhotoView;
@@ -14,6 +16,7 @@ class QLineEdit;
 class QStatusBar;
 class QTimer;
 class QWidget;
+class TimeLapseRecorder;
 
 // What the capture commands do: a photo of the live picture, a recording
 // with its blinking button, the timed-capture dialog, the still capture, the
@@ -45,6 +48,7 @@ public:
     // `window` parents the dialogs, and keeps the notice while it is not
     // over the live view.
     CaptureActions(QWidget *window, const Widgets &widgets);
+    ~CaptureActions() override;
 
     // Checks both folders, so that the user learns of an unusable one
     // before the first capture needs it.
@@ -81,6 +85,9 @@ public slots:
     // A photo of the timer's series.
     void captureTimedPhoto();
     void timerProgress(const QString &text);
+    // The timer's series goes into one time-lapse video (on), which is
+    // complete and listed (off).
+    void recordTimeLapse(bool on);
     void choosePhotoFolder();
     void chooseVideoFolder();
     void importPictures();
@@ -118,6 +125,7 @@ private:
     QString m_requestedVideo;
     QStringList m_series;
     bool m_seriesOver = true;
+    std::unique_ptr<TimeLapseRecorder> m_timeLapse;
 };
 
 #endif // CAPTUREACTIONS_H

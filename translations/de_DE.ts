@@ -369,6 +369,10 @@ bitte zuerst kalibrieren!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Das Bild %1 konnte nicht importiert werden</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>Das Zeitraffervideo %1 enthält %2 Bilder.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -1091,6 +1095,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1 taken, next in %2</source>
         <translation>%1 aufgenommen, nächste in %2</translation>
     </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>In ein Zeitraffervideo</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1663,6 +1671,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 photos: the video plays for %2 s.</source>
         <translation>%1 Fotos: Das Video läuft %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>Das Zeitraffervideo %1 konnte nicht begonnen werden.</translation>
     </message>
 </context>
 </TS>

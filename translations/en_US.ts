@@ -369,6 +369,10 @@ please execute calibration firstly!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>The picture %1 could not be imported</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>The time-lapse video %1 holds %2 frames.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -1091,6 +1095,10 @@ Do you want to replace it?</translation>
         <source>%1 taken, next in %2</source>
         <translation>%1 taken, next in %2</translation>
     </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>Into one time-lapse video</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1663,6 +1671,13 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 photos: the video plays for %2 s.</source>
         <translation>%1 photos: the video plays for %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>The time-lapse video %1 could not be started.</translation>
     </message>
 </context>
 </TS>

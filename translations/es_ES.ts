@@ -369,6 +369,10 @@ realice primero una calibración.</translation>
         <source>The picture %1 could not be imported</source>
         <translation>No se pudo importar la imagen %1</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>El vídeo a intervalos %1 contiene %2 imágenes.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -1091,6 +1095,10 @@ Do you want to replace it?</source>
         <source>%1 taken, next in %2</source>
         <translation>%1 tomadas, la siguiente en %2</translation>
     </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>En un solo vídeo a intervalos</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1663,6 +1671,13 @@ Do you want to replace it?</source>
     <message>
         <source>%1 photos: the video plays for %2 s.</source>
         <translation>%1 fotos: el vídeo dura %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>No se pudo iniciar el vídeo a intervalos %1.</translation>
     </message>
 </context>
 </TS>

@@ -369,6 +369,10 @@ effectuez d&apos;abord un étalonnage !</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Impossible d&apos;importer l&apos;image %1</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>La vidéo accélérée %1 contient %2 images.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -1091,6 +1095,10 @@ Voulez-vous le remplacer ?</translation>
         <source>%1 taken, next in %2</source>
         <translation>%1 prises, suivante dans %2</translation>
     </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>Dans une seule vidéo accélérée</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1663,6 +1671,13 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 photos: the video plays for %2 s.</source>
         <translation>%1 photos : la vidéo dure %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>La vidéo accélérée %1 n&apos;a pas pu être commencée.</translation>
     </message>
 </context>
 </TS>

@@ -369,6 +369,10 @@ eseguire prima la calibrazione!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Impossibile importare l&apos;immagine %1</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>Il video time-lapse %1 contiene %2 fotogrammi.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -1091,6 +1095,10 @@ Sostituirlo?</translation>
         <source>%1 taken, next in %2</source>
         <translation>%1 acquisite, la prossima tra %2</translation>
     </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>In un unico video time-lapse</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1663,6 +1671,13 @@ Sostituirlo?</translation>
     <message>
         <source>%1 photos: the video plays for %2 s.</source>
         <translation>%1 foto: il video dura %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>Impossibile avviare il video time-lapse %1.</translation>
     </message>
 </context>
 </TS>

@@ -369,6 +369,10 @@ please execute calibration firstly!</source>
         <source>The picture %1 could not be imported</source>
         <translation>画像 %1 を取り込めませんでした</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>タイムラプス動画 %1 は %2 フレームです。</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -1091,6 +1095,10 @@ Do you want to replace it?</source>
         <source>%1 taken, next in %2</source>
         <translation>%1 件撮影済み、次まで %2</translation>
     </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>1 本のタイムラプス動画に</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1663,6 +1671,13 @@ Do you want to replace it?</source>
     <message>
         <source>%1 photos: the video plays for %2 s.</source>
         <translation>写真 %1 枚: 動画の長さは %2 秒です。</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>タイムラプス動画 %1 を開始できませんでした。</translation>
     </message>
 </context>
 </TS>

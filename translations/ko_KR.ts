@@ -369,6 +369,10 @@ please execute calibration firstly!</source>
         <source>The picture %1 could not be imported</source>
         <translation>그림 %1을(를) 가져올 수 없습니다</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>타임랩스 동영상 %1에 프레임 %2개가 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -1091,6 +1095,10 @@ Do you want to replace it?</source>
         <source>%1 taken, next in %2</source>
         <translation>%1개 촬영, 다음까지 %2</translation>
     </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>하나의 타임랩스 동영상으로</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1663,6 +1671,13 @@ Do you want to replace it?</source>
     <message>
         <source>%1 photos: the video plays for %2 s.</source>
         <translation>사진 %1장: 동영상 길이 %2초.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>타임랩스 동영상 %1을(를) 시작할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

@@ -369,6 +369,10 @@ kalibreer eerst!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>De afbeelding %1 kon niet worden geïmporteerd</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>De timelapsevideo %1 bevat %2 beelden.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -1091,6 +1095,10 @@ Wilt u het vervangen?</translation>
         <source>%1 taken, next in %2</source>
         <translation>%1 opgenomen, volgende over %2</translation>
     </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>In één timelapsevideo</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1663,6 +1671,13 @@ Wilt u het vervangen?</translation>
     <message>
         <source>%1 photos: the video plays for %2 s.</source>
         <translation>%1 foto&apos;s: de video duurt %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>De timelapsevideo %1 kon niet worden gestart.</translation>
     </message>
 </context>
 </TS>

@@ -369,6 +369,10 @@ najpierw wykonaj kalibrację!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Nie udało się zaimportować obrazu %1</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>Film poklatkowy %1 zawiera %2 klatek.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -1091,6 +1095,10 @@ Czy chcesz go zastąpić?</translation>
         <source>%1 taken, next in %2</source>
         <translation>Wykonano %1, następne za %2</translation>
     </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>Do jednego filmu poklatkowego</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1663,6 +1671,13 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>%1 photos: the video plays for %2 s.</source>
         <translation>%1 zdjęć: film trwa %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>Nie udało się rozpocząć filmu poklatkowego %1.</translation>
     </message>
 </context>
 </TS>

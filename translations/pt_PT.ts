@@ -369,6 +369,10 @@ faça primeiro a calibração!</translation>
         <source>The picture %1 could not be imported</source>
         <translation>Não foi possível importar a imagem %1</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>O vídeo em time-lapse %1 contém %2 imagens.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -1091,6 +1095,10 @@ Pretende substituí-lo?</translation>
         <source>%1 taken, next in %2</source>
         <translation>%1 capturadas, a seguinte dentro de %2</translation>
     </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>Num único vídeo em time-lapse</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1663,6 +1671,13 @@ Pretende substituí-lo?</translation>
     <message>
         <source>%1 photos: the video plays for %2 s.</source>
         <translation>%1 fotografias: o vídeo dura %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>Não foi possível iniciar o vídeo em time-lapse %1.</translation>
     </message>
 </context>
 </TS>

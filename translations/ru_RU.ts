@@ -369,6 +369,10 @@ please execute calibration firstly!</source>
         <source>The picture %1 could not be imported</source>
         <translation>Не удалось импортировать изображение %1</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>Замедленная съёмка %1 содержит кадров: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -1091,6 +1095,10 @@ Do you want to replace it?</source>
         <source>%1 taken, next in %2</source>
         <translation>Сделано %1, следующий через %2</translation>
     </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>В одну замедленную съёмку</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1663,6 +1671,13 @@ Do you want to replace it?</source>
     <message>
         <source>%1 photos: the video plays for %2 s.</source>
         <translation>%1 снимков: видео длится %2 с.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>Не удалось начать замедленную съёмку %1.</translation>
     </message>
 </context>
 </TS>

@@ -369,6 +369,10 @@ please execute calibration firstly!</source>
         <source>The picture %1 could not be imported</source>
         <translation>无法导入图片 %1</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>延时视频 %1 包含 %2 帧。</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -1091,6 +1095,10 @@ Do you want to replace it?</source>
         <source>%1 taken, next in %2</source>
         <translation>已拍摄 %1，下一次还有 %2</translation>
     </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>录成一个延时视频</translation>
+    </message>
 </context>
 <context>
     <name>PenStyleAction</name>
@@ -1663,6 +1671,13 @@ Do you want to replace it?</source>
     <message>
         <source>%1 photos: the video plays for %2 s.</source>
         <translation>%1 张照片：视频时长 %2 秒。</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>无法开始延时视频 %1。</translation>
     </message>
 </context>
 </TS>
