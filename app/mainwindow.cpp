@@ -123,6 +123,7 @@ void MainWindow::createActions()
     focusStackAction->setObjectName(QStringLiteral("actionFocusStack"));
     const QList<QAction *> tools = ui->mainToolBar->actions();
     ui->mainToolBar->insertAction(tools.value(tools.indexOf(ui->actionTimer) + 1), focusStackAction);
+    ui->menuCapture->addAction(focusStackAction);
 
     // The frame keeps its proportions unless the user wants the whole area.
     stretchAction = new QAction(this);
