@@ -248,21 +248,27 @@ void FocusStackPanel::moveFocus(int position)
 void FocusStackPanel::setNearPoint()
 {
     m_near = currentFocus();
-    showPoints();
+    pointsChosen();
 }
 
 void FocusStackPanel::setFarPoint()
 {
     m_far = currentFocus();
+    pointsChosen();
+}
+
+void FocusStackPanel::pointsChosen()
+{
     showPoints();
+    // Points the user has just set are the range meant.
+    if (m_near >= 0 && m_far >= 0)
+        m_between->setChecked(true);
 }
 
 void FocusStackPanel::showPoints()
 {
     const bool both = m_near >= 0 && m_far >= 0;
     m_between->setEnabled(both);
-    if (both && sender() && (sender() == m_nearButton || sender() == m_farButton))
-        m_between->setChecked(true);
     const QString unset = tr("not set");
     m_points->setText(tr("Near point: %1, far point: %2")
                           .arg(m_near >= 0 ? QString::number(m_near) : unset,

@@ -80,6 +80,7 @@ private:
     void fuse(std::vector<cv::Mat> frames);
     void showIdle(const QString &message);
     void showPoints();
+    void pointsChosen();
     qint64 currentFocus() const;
 
     CameraSession *m_session;
