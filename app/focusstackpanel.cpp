@@ -205,6 +205,7 @@ void FocusStackPanel::attachCamera()
         const CaptureDevice device = m_session->connectedDevice();
         m_controls = std::make_unique<CameraControls>(
             Platform::instance()->openDevice(device.index), device.identity());
+        connect(m_controls.get(), &CameraControls::failed, m_message, &QLabel::setText);
     }
     if (isMotorised()) {
         m_stepper = new LiveFocusStack(m_controls.get(), this);
@@ -247,12 +248,17 @@ void FocusStackPanel::moveFocus(int position)
 
 void FocusStackPanel::setNearPoint()
 {
+    // The focus may have been turned in the camera controls window too.
+    if (m_controls)
+        m_controls->refresh();
     m_near = currentFocus();
     pointsChosen();
 }
 
 void FocusStackPanel::setFarPoint()
 {
+    if (m_controls)
+        m_controls->refresh();
     m_far = currentFocus();
     pointsChosen();
 }
@@ -298,6 +304,9 @@ void FocusStackPanel::start()
     else
         m_stepper->setWholeRange();
     m_stepper->setSteps(m_steps->value());
+    // The focus to put back afterwards is the camera's now, wherever the
+    // user turned it since.
+    m_controls->refresh();
     m_progress->setRange(0, m_stepper->positions().size());
     m_stepper->start();
 }

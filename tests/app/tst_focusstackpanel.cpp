@@ -140,7 +140,9 @@ void TestFocusStackPanel::steppedStackBecomesAPhoto()
         focus->setValue(60);
         QCOMPARE(microscope.focus(), qint64(60));
         QTest::mouseClick(panelPart<QPushButton>(panel, "stackNearPointButton"), Qt::LeftButton);
-        focus->setValue(200);
+        // The far one in the camera controls window, which the panel
+        // learns of only from the camera.
+        microscope.platform.v4l2->setValue(FakePlatform::nodePath(0), V4L2_CID_FOCUS_ABSOLUTE, 200);
         QTest::mouseClick(panelPart<QPushButton>(panel, "stackFarPointButton"), Qt::LeftButton);
         QVERIFY(panelPart<QRadioButton>(panel, "stackBetweenPointsButton")->isChecked());
     }
@@ -184,15 +186,17 @@ void TestFocusStackPanel::cancelKeepsNothingAndPutsTheFocusBack()
     MainWindow *window = microscope.window.get();
     QTRY_VERIFY_WITH_TIMEOUT(!liveView(window)->frame().isNull(), 20000);
     FocusStackPanel *panel = microscope.openPanel();
+    // Turned elsewhere after the panel opened: that is where it goes back.
+    microscope.platform.v4l2->setValue(FakePlatform::nodePath(0), V4L2_CID_FOCUS_ABSOLUTE, 170);
     panelPart<QSpinBox>(panel, "stackStepsBox")->setValue(30);
     QTest::mouseClick(panelPart<QPushButton>(panel, "stackStartButton"), Qt::LeftButton);
     QProgressBar *progress = panelPart<QProgressBar>(panel, "stackProgressBar");
     QTRY_VERIFY_WITH_TIMEOUT(progress->value() >= 1, 30000);
-    QVERIFY(microscope.focus() != 130);
+    QVERIFY(microscope.focus() != 170);
 
     QTest::mouseClick(panelPart<QPushButton>(panel, "stackCancelButton"), Qt::LeftButton);
     QVERIFY(!panel->isBusy());
-    QCOMPARE(microscope.focus(), qint64(130));
+    QCOMPARE(microscope.focus(), qint64(170));
     QVERIFY(panelPart<QPushButton>(panel, "stackStartButton")->isEnabled());
     // Nothing is fused or kept later either.
     QTest::qWait(0);
