@@ -7,6 +7,7 @@
 #include "capture/magnificationedit.h"
 #include "capture/mytimer.h"
 #include "gallery/fileoperations.h"
+#include "capture/timelapserecorder.h"
 #include "gallery/photoview.h"
 #include "gallery/picturedecoder.h"
 #include "platform/failurereport.h"
@@ -96,6 +97,8 @@ void CaptureActions::centreNotice()
                    (view->height() - NoticeSize.height()) / 2);
 }
 
+CaptureActions::~CaptureActions() = default;
+
 void CaptureActions::checkFolders()
 {
     captureFolder(Videos);
@@ -124,6 +127,14 @@ double CaptureActions::magnificationInForce() const
     // that the photo carries what the field shows afterwards.
     m_widgets.magnification->finishEditing();
     return m_widgets.magnification->magnification();
+}
+
+QList<QAction *> CaptureActions::pictureActions() const
+{
+    QList<QAction *> actions{m_widgets.photo, m_widgets.video, m_widgets.timer};
+    if (m_widgets.focusStack)
+        actions.append(m_widgets.focusStack);
+    return actions;
 }
 
 // Notices over the live view
@@ -169,7 +180,7 @@ void CaptureActions::showNotice(const QString &text)
     m_notice->show();
     m_notice->repaint();
 
-    for (QAction *action : {m_widgets.photo, m_widgets.video, m_widgets.timer})
+    for (QAction *action : pictureActions())
         action->setEnabled(false);
     m_window->update();
     m_window->repaint();
@@ -193,7 +204,7 @@ void CaptureActions::showCameraReady()
     m_connecting = false;
     m_notice->setParent(m_window);
     m_notice->hide();
-    for (QAction *action : {m_widgets.photo, m_widgets.video, m_widgets.timer}) {
+    for (QAction *action : pictureActions()) {
         action->setVisible(true);
         action->setEnabled(true);
     }
@@ -247,6 +258,25 @@ void CaptureActions::capturePhoto()
     const QImage frame = m_widgets.liveView->frame();
     if (frame.isNull())
         return;
+    keepPicture(frame);
+}
+
+void CaptureActions::keepPicture(const QImage &picture)
+{
+    savePicture(picture);
+}
+
+QString CaptureActions::savePicture(const QImage &picture)
+{
+    if (picture.isNull())
+        return QString();
+    QImage frame = picture;
+    // The magnification is given for the screen the live view is shown at.
+    const QImage live = m_widgets.liveView->frame();
+    if (!live.isNull()) {
+        frame.setDotsPerMeterX(live.dotsPerMeterX());
+        frame.setDotsPerMeterY(live.dotsPerMeterY());
+    }
     const QString folder = captureFolder(Photos);
     QDir().mkpath(folder + QLatin1Char('/'));
     const QString path = CaptureFiles::newPhotoPath(folder, QDateTime::currentDateTime());
@@ -256,12 +286,13 @@ void CaptureActions::capturePhoto()
     if (!CaptureFiles::savePhoto(frame, path, magnificationInForce(), 95, &error)) {
         qCWarning(lcApp).noquote() << "WARNING:" << error;
         m_widgets.statusBar->showMessage(tr("The photo could not be saved to %1").arg(path), 8000);
-        return;
+        return QString();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_widgets.photos->new_file(path);
     QApplication::restoreOverrideCursor();
     showSaved(path);
+    return path;
 }
 
 void CaptureActions::showSaved(const QString &path)
@@ -416,7 +447,9 @@ void CaptureActions::blink()
 void CaptureActions::openTimer()
 {
     auto *timer = new MyTimer(m_window);
-    connect(timer, SIGNAL(doCapture()), this, SLOT(capturePhoto()));
+    connect(timer, SIGNAL(doCapture()), this, SLOT(captureTimedPhoto()));
+    connect(timer, SIGNAL(progressChanged(QString)), this, SLOT(timerProgress(QString)));
+    connect(timer, SIGNAL(doTimeLapse(bool)), this, SLOT(recordTimeLapse(bool)));
     connect(timer, SIGNAL(doRecord(bool)), this, SLOT(captureVideo(bool)));
     connect(timer, SIGNAL(progressChanged(QString)), this, SLOT(showTimerProgress(QString)));
     // However the dialog goes, its series is over.
@@ -429,6 +462,55 @@ void CaptureActions::showTimerProgress(const QString &text)
 {
     m_timerProgress->setText(text);
     m_timerProgress->setVisible(!text.isEmpty());
+}
+
+void CaptureActions::captureTimedPhoto()
+{
+    const QImage frame = m_widgets.liveView->frame();
+    if (frame.isNull())
+        return;
+    if (m_timeLapse) {
+        if (!m_timeLapse->add(frame))
+            m_widgets.statusBar->showMessage(m_timeLapse->errorString(), 8000);
+        return;
+    }
+    const QString path = savePicture(frame);
+    if (path.isEmpty())
+        return;
+    if (m_seriesOver) {
+        m_series.clear();
+        m_seriesOver = false;
+    }
+    m_series.append(path);
+}
+
+void CaptureActions::timerProgress(const QString &text)
+{
+    // The series ended (or its dialog closed): the next one starts afresh.
+    if (text.isEmpty())
+        m_seriesOver = true;
+}
+
+void CaptureActions::recordTimeLapse(bool on)
+{
+    if (on) {
+        const QString folder = captureFolder(Videos);
+        QDir().mkpath(folder + QLatin1Char('/'));
+        const CaptureFiles::VideoFiles files = CaptureFiles::newVideoFiles(
+            folder, QDateTime::currentDateTime(), QStringLiteral(".mp4"));
+        m_timeLapse = std::make_unique<TimeLapseRecorder>(
+            files.video, files.poster, TimeLapseRecorder::DefaultFramesPerSecond);
+        return;
+    }
+    if (!m_timeLapse)
+        return;
+    const std::unique_ptr<TimeLapseRecorder> recorder = std::move(m_timeLapse);
+    const int frames = recorder->finish();
+    if (frames == 0)
+        return;
+    m_widgets.videos->new_file(recorder->video());
+    m_widgets.statusBar->showMessage(
+        tr("The time-lapse video %1 holds %2 frames.").arg(recorder->video()).arg(frames), 8000);
 }
 
 // Import and still capture

@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 struct CameraFailure;
 class FrameLabel;
@@ -15,6 +18,7 @@ class QStatusBar;
 class QTabWidget;
 class QTimer;
 class QWidget;
+class TimeLapseRecorder;
 
 // What the capture commands do: a photo of the live picture, a recording
 // with its blinking button, the timed-capture dialog, the still capture, the
@@ -39,6 +43,8 @@ public:
         QAction *photo = nullptr;
         QAction *video = nullptr;
         QAction *timer = nullptr;
+        // Optional: the focus stack, which needs a picture too.
+        QAction *focusStack = nullptr;
         // Photos carry the magnification in force in this field.
         MagnificationEdit *magnification = nullptr;
         QStatusBar *statusBar = nullptr;
@@ -49,6 +55,7 @@ public:
     // `window` parents the dialogs, and keeps the notice while it is not
     // over the live view.
     CaptureActions(QWidget *window, const Widgets &widgets);
+    ~CaptureActions() override;
 
     // Checks both folders, so that the user learns of an unusable one
     // before the first capture needs it.
@@ -57,6 +64,9 @@ public:
     bool isRecording() const;
     // The file being recorded; empty while none is.
     QString recordingFile() const;
+    // The photos of the last series the timer took (of the one it takes
+    // now), in the order taken.
+    QStringList lastTimedSeries() const { return m_series; }
     // Whether the still capture stamps the date and time on its photo, as
     // the processing thread does on the live picture.
     void setStampEnabled(bool on);
@@ -81,6 +91,9 @@ public:
 
 public slots:
     void capturePhoto();
+    // Keeps `picture`, made from the live view (a fused focus stack, say),
+    // as a new photo, named and carrying the magnification as every photo.
+    void keepPicture(const QImage &picture);
     void captureVideo(bool on);
     // Status 1: a recording into `fileName` began; 0: it ended, and the
     // file named (if any) is complete.
@@ -90,6 +103,12 @@ public slots:
     void recordingFailed(const QString &fileName, const QString &reason);
     void blink();
     void openTimer();
+    // A photo of the timer's series.
+    void captureTimedPhoto();
+    void timerProgress(const QString &text);
+    // The timer's series goes into one time-lapse video (on), which is
+    // complete and listed (off).
+    void recordTimeLapse(bool on);
     void choosePhotoFolder();
     void chooseVideoFolder();
     void importPictures();
@@ -125,6 +144,9 @@ private:
     void endRecordingDisplay();
     // The video tab in front, with `path` selected in it.
     void showNewVideo(const QString &path);
+    QList<QAction *> pictureActions() const;
+    // The path of the new photo; empty when it could not be saved.
+    QString savePicture(const QImage &picture);
 
     QWidget *m_window;
     Widgets m_widgets;
@@ -143,6 +165,9 @@ private:
     // Why the last recording stopped early, while the status bar shows it.
     QString m_failureNotice;
     QString m_requestedVideo;
+    QStringList m_series;
+    bool m_seriesOver = true;
+    std::unique_ptr<TimeLapseRecorder> m_timeLapse;
 };
 
 #endif // CAPTUREACTIONS_H

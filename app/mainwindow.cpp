@@ -3,6 +3,8 @@
 #include "app/calibrationbar.h"
 #include "app/cameraoptions.h"
 #include "app/captureactions.h"
+#include "app/focusstackpanel.h"
+#include "app/gallerycommands.h"
 #include "app/globelsettings.h"
 #include "app/hoverpreview.h"
 #include "app/languagemenu.h"
@@ -120,6 +122,13 @@ void MainWindow::createActions()
     cameraControlsAction->setObjectName(QStringLiteral("actionCameraControls"));
     ui->menuOptions->insertAction(ui->menuPreview_Size->menuAction(), cameraControlsAction);
 
+    // One sharp picture of a deep specimen: a capture command beside the timer.
+    focusStackAction = new QAction(this);
+    focusStackAction->setObjectName(QStringLiteral("actionFocusStack"));
+    const QList<QAction *> tools = ui->mainToolBar->actions();
+    ui->mainToolBar->insertAction(tools.value(tools.indexOf(ui->actionTimer) + 1), focusStackAction);
+    ui->menuCapture->addAction(focusStackAction);
+
     // The frame keeps its proportions unless the user wants the whole area.
     stretchAction = new QAction(this);
     stretchAction->setObjectName(QStringLiteral("actionStretch_to_fit"));
@@ -152,10 +161,19 @@ void MainWindow::createParts()
     capture.photo = ui->actionPhoto;
     capture.video = ui->actionVideo;
     capture.timer = ui->actionTimer;
+    capture.focusStack = focusStackAction;
     capture.magnification = magEdit;
     capture.statusBar = statusBar();
     capture.galleries = ui->tabWidget;
     captureActions = new CaptureActions(this, capture);
+    focusStackPanel = new FocusStackPanel(session, this);
+
+    GalleryCommands::Widgets gallery;
+    gallery.photos = ui->PhotolistView;
+    gallery.videos = ui->VideolistView;
+    gallery.statusBar = statusBar();
+    gallery.capture = captureActions;
+    galleryCommands = new GalleryCommands(this, gallery);
 
     calibrationBar = new CalibrationBar(this, session, magEdit, calibrationCombo, statusBar());
 
@@ -226,6 +244,8 @@ void MainWindow::connectMySlots()
     // What the parts ask of the window.
     connect(captureActions, SIGNAL(startCapture(QString)), this, SIGNAL(startCapture(QString)));
     connect(captureActions, SIGNAL(stopCapture()), this, SIGNAL(stopCapture()));
+    connect(focusStackAction, SIGNAL(triggered()), focusStackPanel, SLOT(showPanel()));
+    connect(focusStackPanel, SIGNAL(fused(QImage)), captureActions, SLOT(keepPicture(QImage)));
     connect(cameraOptions, SIGNAL(cameraChosen()), this, SLOT(connectChosenCamera()));
     connect(languageMenu, SIGNAL(languageChanged()), this, SLOT(retranslate()));
     connect(viewOptions, SIGNAL(stampChanged(bool)), this, SLOT(setStamp(bool)));
@@ -280,6 +300,8 @@ void MainWindow::retranslateWindowTexts()
     cameraControlsAction->setText(tr("Camera controls..."));
     cameraOptions->retranslate();
     stretchAction->setText(tr("Stretch to fit"));
+    focusStackAction->setText(tr("Focus stack..."));
+    galleryCommands->retranslate();
     showShortcutsInTips();
 }
 

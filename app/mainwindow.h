@@ -13,6 +13,8 @@ class CalibrationBar;
 class CameraOptions;
 class CameraSession;
 class CaptureActions;
+class FocusStackPanel;
+class GalleryCommands;
 class HoverPreview;
 class LanguageMenu;
 class MagLineEdit;
@@ -124,9 +126,12 @@ private:
     QAction *stretchAction = nullptr;
     QMenu *cameraMenu = nullptr;
     QAction *cameraControlsAction = nullptr;
+    QAction *focusStackAction = nullptr;
 
     CameraSession *session = nullptr;
     CaptureActions *captureActions = nullptr;
+    FocusStackPanel *focusStackPanel = nullptr;
+    GalleryCommands *galleryCommands = nullptr;
     CalibrationBar *calibrationBar = nullptr;
     CameraOptions *cameraOptions = nullptr;
     LanguageMenu *languageMenu = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ui_mytimer.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -31,12 +32,19 @@ MyTimer::MyTimer(QWidget *parent)
     // A start time the user sets is the one meant.
     connect(ui->dateTimeEdit, &QDateTimeEdit::dateTimeChanged, ui->startNowCheck,
             [this] { ui->startNowCheck->setChecked(false); });
+    // A long series of photos is often wanted as one video in the end.
+    timeLapseCheck = new QCheckBox(this);
+    timeLapseCheck->setObjectName(QStringLiteral("timeLapseCheck"));
+    timeLapseCheck->setText(tr("Into one time-lapse video"));
+    timeLapseCheck->setEnabled(ui->radioPhoto->isChecked());
+    ui->kindLayout->addWidget(timeLapseCheck);
     countdownTimer->setInterval(1000);
     connect(countdownTimer, &QTimer::timeout, this, &MyTimer::showProgress);
 }
 
 MyTimer::~MyTimer()
 {
+    endTimeLapse();
     if (videoWait)
         videoWait->quit();
 }
@@ -46,6 +54,7 @@ void MyTimer::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         fitButtons();
+        timeLapseCheck->setText(tr("Into one time-lapse video"));
     }
     QDialog::changeEvent(event);
 }
@@ -126,6 +135,7 @@ void MyTimer::setFieldsEnabled(bool enabled)
     ui->radioPhoto->setEnabled(enabled);
     ui->radioVideo->setEnabled(enabled);
     ui->spinVideoTime->setEnabled(enabled && ui->radioVideo->isChecked());
+    timeLapseCheck->setEnabled(enabled && ui->radioPhoto->isChecked());
 }
 
 void MyTimer::refuseStart(const QString &text)
@@ -159,6 +169,10 @@ void MyTimer::Start()
     ui->cancelButton->setEnabled(true);
     countdownTimer->start();
     showProgress();
+    if (ui->radioPhoto->isChecked() && timeLapseCheck->isChecked()) {
+        timeLapseRunning = true;
+        emit doTimeLapse(true);
+    }
     // The first capture at once, after the button's own press has been
     // handled.
     if (startNow)
@@ -287,6 +301,7 @@ void MyTimer::Stop()
     }
     if (videoWait)
         videoWait->quit();
+    endTimeLapse();
     remaining = 0;
     showCount(0);
     ui->startButton->setEnabled(true);
@@ -297,9 +312,18 @@ void MyTimer::Stop()
     showProgress();
 }
 
+void MyTimer::endTimeLapse()
+{
+    if (!timeLapseRunning)
+        return;
+    timeLapseRunning = false;
+    emit doTimeLapse(false);
+}
+
 void MyTimer::setPhotoRadio(bool on)
 {
     ui->spinVideoTime->setEnabled(!on);
+    timeLapseCheck->setEnabled(on);
 }
 
 void MyTimer::closeEvent(QCloseEvent *event)
@@ -315,5 +339,6 @@ void MyTimer::closeEvent(QCloseEvent *event)
         recordingRequested = false;
         emit doRecord(false);
     }
+    endTimeLapse();
     QDialog::closeEvent(event);
 }

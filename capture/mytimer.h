@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QEventLoop;
 class QTimer;
 
@@ -40,6 +41,9 @@ public:
 signals:
     void doCapture();
     void doRecord(bool start);
+    // A series of photos recorded into one time-lapse video instead: it
+    // begins before the first doCapture() and ends after the last.
+    void doTimeLapse(bool start);
     // The progress text changed (once a second while a series runs); empty
     // when the series ended or the dialog closed.
     void progressChanged(const QString &text);
@@ -85,6 +89,9 @@ private:
     int taken = 0;
     bool recordingNow = false;
     QTimer *countdownTimer = nullptr;
+    QCheckBox *timeLapseCheck = nullptr;
+    bool timeLapseRunning = false;
+    void endTimeLapse();
     std::function<QDateTime()> now;
 };
 

@@ -31,6 +31,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 PhotoView::PhotoView(QWidget *parent)
@@ -287,6 +288,21 @@ QList<int> PhotoView::selectedRows() const
     return rows;
 }
 
+QStringList PhotoView::selectedPaths() const
+{
+    QList<int> rows = selectedRows();
+    std::sort(rows.begin(), rows.end());
+    QStringList paths;
+    for (int row : rows)
+        paths << pathAt(row);
+    return paths;
+}
+
+void PhotoView::addSelectionCommand(QAction *command)
+{
+    m_selectionCommands.append(command);
+}
+
 bool PhotoView::is_selection() const
 {
     return selectionModel() && !selectionModel()->selectedIndexes().isEmpty();
@@ -445,6 +461,10 @@ void PhotoView::ShowContextMenu(const QPoint &pos)
     // Apart from Delete: one slip of the mouse must not take the whole gallery.
     menu.addSeparator();
     menu.addAction(deleteAllAction);
+    if (!m_selectionCommands.isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(m_selectionCommands);
+    }
     QAction *chosen = menu.exec(mapToGlobal(pos));
     if (!chosen)
         return;

@@ -99,6 +99,12 @@ public:
                                 value3State);
     }
 
+    // Commands of others on the selected entries, offered at the end of the
+    // context menu; their owner acts on triggered().
+    void addSelectionCommand(QAction *command);
+    // The files of the selected entries, in the gallery's order.
+    QStringList selectedPaths() const;
+
     GalleryModel *galleryModel() const { return m_model.get(); }
     int count() const { return m_model->count(); }
     QString pathAt(int row) const { return m_model->pathAt(row); }
@@ -179,6 +185,7 @@ private:
     QAction *deleteAction;
     QAction *deleteAllAction;
     QAction *removeMissingAction;
+    QList<QAction *> m_selectionCommands;
 };
 
 #endif // PHOTOVIEW_H

@@ -2,6 +2,7 @@
 // under a simulated microscope. Run by the build:
 //   manualgen <manual.html> <Manual.pdf>
 #include "app/cameracontrolswindow.h"
+#include "app/focusstackpanel.h"
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
@@ -24,6 +25,7 @@
 #include "scene/qmeasureline.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -285,6 +287,14 @@ int main(int argc, char *argv[])
 
     document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shot:focusstack")),
                          fit(focusStackPair(), 560));
+
+    window.findChild<QAction *>(QStringLiteral("actionFocusStack"))->trigger();
+    if (auto *panel = window.findChild<FocusStackPanel *>(QStringLiteral("focusStackPanel"))) {
+        wait(100);
+        document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("shot:stackpanel")),
+                             fit(panel->grab().toImage(), 300));
+        panel->hide();
+    }
 
     document.setHtml(QString::fromUtf8(source.readAll()));
     QPrinter printer(QPrinter::HighResolution);

@@ -389,6 +389,10 @@ bitte zuerst kalibrieren!</translation>
         <source>REC %1 · %2</source>
         <translation>REC %1 · %2</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>Das Zeitraffervideo %1 enthält %2 Bilder.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -561,10 +565,148 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Fokusstapel</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>Das Programm verstellt den Fokus der Kamera schrittweise durch das Präparat und behält bei jedem Schritt ein Bild.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Drücken Sie Starten, drehen Sie das Fokusrad langsam durch das ganze Präparat und drücken Sie dann Stopp.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Fokusbereich</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Der ganze Fokusbereich</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>Vom Nahpunkt bis zum Fernpunkt</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Fokus:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Nahpunkt setzen</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Fernpunkt setzen</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Schritte:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Keine Kamera liefert ein Bild.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Nahpunkt: %1, Fernpunkt: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Bilder: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Weniger als zwei verschiedene Bilder wurden behalten: Drehen Sie den Fokus weiter durch das Präparat.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>%1 Bilder werden zu einem scharfen Bild vereint …</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>Die Bilder wurden zu einem scharfen Bild vereint.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>Die Bilder konnten nicht vereint werden.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Esc drücken, um den Vollbildmodus zu verlassen</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Zu einem scharfen Bild vereinen …</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Zeitraffervideo erstellen …</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Wählen Sie mindestens zwei Fotos desselben Bildfelds, jedes an einer anderen Stelle scharf.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>%1 Fotos werden zu einem scharfen Bild vereint …</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>Das scharfe Bild %1 wurde der Galerie hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Wählen Sie mindestens zwei Fotos oder nehmen Sie zuerst eine Zeitserie auf.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Zeitraffervideo aus %1 Fotos wird erstellt …</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>Das Zeitraffervideo %1 wurde der Galerie hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Bitte warten</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1016,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>No program to show %1 was found.</source>
         <translation>Es wurde kein Programm zum Anzeigen von %1 gefunden.</translation>
     </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Fokusstapel …</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -1152,6 +1298,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 taken, next in %2</source>
         <translation>%1 aufgenommen, nächste in %2</translation>
+    </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>In ein Zeitraffervideo</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1921,52 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>None of the photos could be read.</source>
         <translation>Keines der Fotos konnte gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Zeitraffervideo</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Datum und Uhrzeit jedes Fotos</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Maßstabsbalken</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Video erstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Bildrate:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Eingebrannt:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 Fotos: Das Video läuft %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>Das Zeitraffervideo %1 konnte nicht begonnen werden.</translation>
     </message>
 </context>
 </TS>

@@ -389,6 +389,10 @@ please execute calibration firstly!</translation>
         <source>REC %1 · %2</source>
         <translation>REC %1 · %2</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>The time-lapse video %1 holds %2 frames.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -561,10 +565,148 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Focus stack</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Focus range</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>The whole range of the focus</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>From the near point to the far point</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Focus:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Set near point</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Set far point</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Steps:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>No camera delivers a picture.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Near point: %1, far point: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Frames: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Fewer than two different frames were kept: turn the focus further through the specimen.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>Combining %1 frames into one sharp picture...</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>The frames were combined into one sharp picture.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>The frames could not be combined.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Press Esc to exit full-screen mode</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Combine into one sharp picture...</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Make time-lapse video...</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Select at least two photos of the same field, each sharp somewhere else.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>Combining %1 photos into one sharp picture...</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>The sharp picture %1 was added to the gallery.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Select at least two photos, or take a timed series first.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Making a time-lapse video of %1 photos...</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>The time-lapse video %1 was added to the gallery.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Please wait</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1016,10 @@ Do you want to replace it?</translation>
         <source>No program to show %1 was found.</source>
         <translation>No program to show %1 was found.</translation>
     </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Focus stack...</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -1152,6 +1298,10 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 taken, next in %2</source>
         <translation>%1 taken, next in %2</translation>
+    </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>Into one time-lapse video</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1921,52 @@ Do you want to replace it?</translation>
     <message>
         <source>None of the photos could be read.</source>
         <translation>None of the photos could be read.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Time-lapse video</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> frames per second</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Date and time of each photo</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Scale bar</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Make video</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Rate:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Burnt in:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 photos: the video plays for %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>The time-lapse video %1 could not be started.</translation>
     </message>
 </context>
 </TS>

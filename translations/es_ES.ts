@@ -389,6 +389,10 @@ realice primero una calibración.</translation>
         <source>REC %1 · %2</source>
         <translation>REC %1 · %2</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>El vídeo a intervalos %1 contiene %2 imágenes.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -561,10 +565,148 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Apilado de enfoque</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>El programa mueve el enfoque de la cámara paso a paso a través de la muestra y guarda una imagen en cada paso.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Pulse Iniciar, gire lentamente la rueda de enfoque a través de toda la muestra y pulse Detener.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Rango de enfoque</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Todo el rango de enfoque</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>Del punto cercano al punto lejano</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Enfoque:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Fijar punto cercano</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Fijar punto lejano</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Pasos:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Ninguna cámara entrega imagen.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>sin fijar</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Punto cercano: %1, punto lejano: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Imágenes: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Se guardaron menos de dos imágenes distintas: gire el enfoque más a través de la muestra.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>Combinando %1 imágenes en una imagen nítida…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>Las imágenes se combinaron en una imagen nítida.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>No se pudieron combinar las imágenes.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Pulse Esc para salir de la pantalla completa</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Combinar en una imagen nítida…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Crear vídeo a intervalos…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Seleccione al menos dos fotos del mismo campo, cada una nítida en otra zona.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>Combinando %1 fotos en una imagen nítida…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>La imagen nítida %1 se añadió a la galería.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Seleccione al menos dos fotos o tome antes una serie temporizada.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Creando un vídeo a intervalos de %1 fotos…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>El vídeo a intervalos %1 se añadió a la galería.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Espere, por favor</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1016,10 @@ Do you want to replace it?</source>
         <source>No program to show %1 was found.</source>
         <translation>No se encontró ningún programa para mostrar %1.</translation>
     </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Apilado de enfoque…</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -1152,6 +1298,10 @@ Do you want to replace it?</source>
     <message>
         <source>%1 taken, next in %2</source>
         <translation>%1 tomadas, la siguiente en %2</translation>
+    </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>En un solo vídeo a intervalos</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1921,52 @@ Do you want to replace it?</source>
     <message>
         <source>None of the photos could be read.</source>
         <translation>No se pudo leer ninguna de las fotos.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Vídeo a intervalos</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> imágenes por segundo</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Fecha y hora de cada foto</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Barra de escala</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Crear vídeo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Incrustado:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 fotos: el vídeo dura %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>No se pudo iniciar el vídeo a intervalos %1.</translation>
     </message>
 </context>
 </TS>

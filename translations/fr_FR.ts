@@ -389,6 +389,10 @@ effectuez d&apos;abord un étalonnage !</translation>
         <source>REC %1 · %2</source>
         <translation>REC %1 · %2</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>La vidéo accélérée %1 contient %2 images.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -561,10 +565,148 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Empilement de mise au point</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>Le programme déplace la mise au point de la caméra pas à pas à travers l&apos;échantillon et garde une image à chaque pas.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Appuyez sur Démarrer, tournez lentement la molette de mise au point à travers tout l&apos;échantillon, puis appuyez sur Arrêter.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Plage de mise au point</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Toute la plage de mise au point</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>Du point proche au point éloigné</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Mise au point :</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Définir le point proche</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Définir le point éloigné</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Pas :</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Aucune caméra ne fournit d&apos;image.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Point proche : %1, point éloigné : %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Images : %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Moins de deux images différentes ont été gardées : tournez la mise au point plus loin à travers l&apos;échantillon.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>Fusion de %1 images en une seule image nette…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>Les images ont été fusionnées en une seule image nette.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>Les images n&apos;ont pas pu être fusionnées.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Appuyez sur Échap pour quitter le plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Fusionner en une seule image nette…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Créer une vidéo accélérée…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Sélectionnez au moins deux photos du même champ, chacune nette à un autre endroit.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>Fusion de %1 photos en une seule image nette…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>L&apos;image nette %1 a été ajoutée à la galerie.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Sélectionnez au moins deux photos, ou prenez d&apos;abord une série minutée.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Création d&apos;une vidéo accélérée de %1 photos…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>La vidéo accélérée %1 a été ajoutée à la galerie.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Veuillez patienter</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1016,10 @@ Voulez-vous le remplacer ?</translation>
         <source>No program to show %1 was found.</source>
         <translation>Aucun programme pour afficher %1 n&apos;a été trouvé.</translation>
     </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Empilement de mise au point…</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -1152,6 +1298,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 taken, next in %2</source>
         <translation>%1 prises, suivante dans %2</translation>
+    </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>Dans une seule vidéo accélérée</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1921,52 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>None of the photos could be read.</source>
         <translation>Aucune des photos n&apos;a pu être lue.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Vidéo accélérée</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> images par seconde</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Date et heure de chaque photo</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Barre d&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Créer la vidéo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Cadence :</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Incrustés :</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 photos : la vidéo dure %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>La vidéo accélérée %1 n&apos;a pas pu être commencée.</translation>
     </message>
 </context>
 </TS>

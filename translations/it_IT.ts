@@ -389,6 +389,10 @@ eseguire prima la calibrazione!</translation>
         <source>REC %1 · %2</source>
         <translation>REC %1 · %2</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>Il video time-lapse %1 contiene %2 fotogrammi.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -561,10 +565,148 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Focus stacking</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>Il programma sposta la messa a fuoco della fotocamera a passi attraverso il campione e tiene un&apos;immagine a ogni passo.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Premere Avvia, girare lentamente la rotella di messa a fuoco attraverso tutto il campione, poi premere Ferma.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Intervallo di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Tutto l&apos;intervallo di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>Dal punto vicino al punto lontano</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Messa a fuoco:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Imposta punto vicino</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Imposta punto lontano</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Passi:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Nessuna fotocamera fornisce un&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non impostato</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Punto vicino: %1, punto lontano: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Immagini: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Sono state tenute meno di due immagini diverse: girare la messa a fuoco più a fondo attraverso il campione.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>Unione di %1 immagini in un&apos;unica immagine nitida…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>Le immagini sono state unite in un&apos;unica immagine nitida.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>Impossibile unire le immagini.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Premere Esc per uscire dalla modalità a schermo intero</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Unisci in un&apos;unica immagine nitida…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Crea video time-lapse…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Selezionare almeno due foto dello stesso campo, ognuna nitida in un punto diverso.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>Unione di %1 foto in un&apos;unica immagine nitida…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>L&apos;immagine nitida %1 è stata aggiunta alla galleria.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Selezionare almeno due foto, o scattare prima una serie temporizzata.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Creazione di un video time-lapse di %1 foto…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>Il video time-lapse %1 è stato aggiunto alla galleria.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Attendere</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1016,10 @@ Sostituirlo?</translation>
         <source>No program to show %1 was found.</source>
         <translation>Non è stato trovato alcun programma per mostrare %1.</translation>
     </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Focus stacking…</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -1152,6 +1298,10 @@ Sostituirlo?</translation>
     <message>
         <source>%1 taken, next in %2</source>
         <translation>%1 acquisite, la prossima tra %2</translation>
+    </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>In un unico video time-lapse</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1921,52 @@ Sostituirlo?</translation>
     <message>
         <source>None of the photos could be read.</source>
         <translation>Nessuna delle foto è stata letta.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Video time-lapse</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> fotogrammi al secondo</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Data e ora di ogni foto</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Barra di scala</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Crea video</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Frequenza:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Impressi:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 foto: il video dura %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>Impossibile avviare il video time-lapse %1.</translation>
     </message>
 </context>
 </TS>

@@ -389,6 +389,10 @@ please execute calibration firstly!</source>
         <source>REC %1 · %2</source>
         <translation>録画 %1 · %2</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>タイムラプス動画 %1 は %2 フレームです。</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -561,10 +565,148 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>深度合成</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>プログラムがカメラのフォーカスを標本全体にわたって段階的に動かし、各ステップで 1 フレームを保持します。</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>開始を押し、フォーカスノブを標本全体にわたってゆっくり回してから停止を押してください。</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>フォーカス範囲</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>フォーカスの全範囲</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>近点から遠点まで</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>フォーカス:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>近点を設定</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>遠点を設定</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>ステップ数:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>映像を送るカメラがありません。</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>近点: %1、遠点: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>フレーム: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>異なるフレームが 2 枚未満しか保持されませんでした。フォーカスを標本のさらに先まで回してください。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>キャンセルしました。</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>%1 フレームを 1 枚の鮮明な画像に合成しています…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>フレームを 1 枚の鮮明な画像に合成しました。</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>フレームを合成できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Esc キーで全画面表示を終了します</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>1 枚の鮮明な画像に合成…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>タイムラプス動画を作成…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>同じ視野の写真を 2 枚以上、それぞれ別の場所にピントが合ったものを選択してください。</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>%1 枚の写真を 1 枚の鮮明な画像に合成しています…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>鮮明な画像 %1 をギャラリーに追加しました。</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>写真を 2 枚以上選択するか、先にタイマー撮影を行ってください。</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>%1 枚の写真からタイムラプス動画を作成しています…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>タイムラプス動画 %1 をギャラリーに追加しました。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>お待ちください</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1016,10 @@ Do you want to replace it?</source>
         <source>No program to show %1 was found.</source>
         <translation>%1 を表示するプログラムが見つかりません。</translation>
     </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>深度合成…</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -1152,6 +1298,10 @@ Do you want to replace it?</source>
     <message>
         <source>%1 taken, next in %2</source>
         <translation>%1 件撮影済み、次まで %2</translation>
+    </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>1 本のタイムラプス動画に</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1921,52 @@ Do you want to replace it?</source>
     <message>
         <source>None of the photos could be read.</source>
         <translation>どの写真も読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>タイムラプス動画</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> フレーム/秒</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>各写真の日時</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>スケールバー</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>動画を作成</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>フレームレート:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>焼き込み:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>写真 %1 枚: 動画の長さは %2 秒です。</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>タイムラプス動画 %1 を開始できませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -389,6 +389,10 @@ please execute calibration firstly!</source>
         <source>REC %1 · %2</source>
         <translation>녹화 %1 · %2</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>타임랩스 동영상 %1에 프레임 %2개가 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -561,10 +565,148 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>초점 스태킹</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>프로그램이 카메라 초점을 표본 전체에 걸쳐 단계별로 옮기며 단계마다 한 프레임을 보관합니다.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>시작을 누르고 초점 휠을 표본 전체에 걸쳐 천천히 돌린 다음 정지를 누르세요.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>초점 범위</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>초점 전체 범위</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>근점에서 원점까지</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>초점:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>근점 설정</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>원점 설정</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>단계:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>영상을 보내는 카메라가 없습니다.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>설정 안 됨</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>근점: %1, 원점: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>프레임: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>서로 다른 프레임이 두 개 미만으로 보관되었습니다. 초점을 표본 속으로 더 돌리세요.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>%1개 프레임을 하나의 선명한 사진으로 합치는 중…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>프레임을 하나의 선명한 사진으로 합쳤습니다.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>프레임을 합칠 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>전체 화면을 끝내려면 Esc 키를 누르세요</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>하나의 선명한 사진으로 합치기…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>타임랩스 동영상 만들기…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>같은 시야의 사진을 두 장 이상 선택하세요. 각 사진은 서로 다른 곳이 선명해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>사진 %1장을 하나의 선명한 사진으로 합치는 중…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>선명한 사진 %1을(를) 갤러리에 추가했습니다.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>사진을 두 장 이상 선택하거나 먼저 타이머 촬영을 하세요.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>사진 %1장으로 타임랩스 동영상을 만드는 중…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>타임랩스 동영상 %1을(를) 갤러리에 추가했습니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>잠시 기다려 주세요</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1016,10 @@ Do you want to replace it?</source>
         <source>No program to show %1 was found.</source>
         <translation>%1을(를) 표시할 프로그램을 찾을 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>초점 스태킹…</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -1152,6 +1298,10 @@ Do you want to replace it?</source>
     <message>
         <source>%1 taken, next in %2</source>
         <translation>%1개 촬영, 다음까지 %2</translation>
+    </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>하나의 타임랩스 동영상으로</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1921,52 @@ Do you want to replace it?</source>
     <message>
         <source>None of the photos could be read.</source>
         <translation>사진을 하나도 읽을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>타임랩스 동영상</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> 프레임/초</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>각 사진의 날짜와 시간</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>스케일 바</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>동영상 만들기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>프레임 속도:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>영상에 표시:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>사진 %1장: 동영상 길이 %2초.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>타임랩스 동영상 %1을(를) 시작할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

@@ -389,6 +389,10 @@ kalibreer eerst!</translation>
         <source>REC %1 · %2</source>
         <translation>REC %1 · %2</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>De timelapsevideo %1 bevat %2 beelden.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -561,10 +565,148 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Focus stacking</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>Het programma verstelt de scherpstelling van de camera stap voor stap door het preparaat en bewaart bij elke stap één beeld.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Druk op Start, draai het scherpstelwiel langzaam door het hele preparaat en druk dan op Stop.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Scherpstelbereik</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Het hele scherpstelbereik</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>Van het nabije punt tot het verre punt</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Scherpstelling:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Nabij punt instellen</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Ver punt instellen</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Stappen:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Geen camera levert een beeld.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>niet ingesteld</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Nabij punt: %1, ver punt: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Beelden: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Er zijn minder dan twee verschillende beelden bewaard: draai de scherpstelling verder door het preparaat.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Geannuleerd.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>%1 beelden worden samengevoegd tot één scherp beeld…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>De beelden zijn samengevoegd tot één scherp beeld.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>De beelden konden niet worden samengevoegd.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Druk op Esc om het volledig scherm te verlaten</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Samenvoegen tot één scherp beeld…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Timelapsevideo maken…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Selecteer minstens twee foto&apos;s van hetzelfde veld, elk ergens anders scherp.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>%1 foto&apos;s worden samengevoegd tot één scherp beeld…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>Het scherpe beeld %1 is aan de galerij toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Selecteer minstens twee foto&apos;s, of maak eerst een getimede reeks.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Timelapsevideo van %1 foto&apos;s wordt gemaakt…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>De timelapsevideo %1 is aan de galerij toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Even geduld</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1016,10 @@ Wilt u het vervangen?</translation>
         <source>No program to show %1 was found.</source>
         <translation>Er is geen programma gevonden om %1 te tonen.</translation>
     </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Focus stacking…</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -1152,6 +1298,10 @@ Wilt u het vervangen?</translation>
     <message>
         <source>%1 taken, next in %2</source>
         <translation>%1 opgenomen, volgende over %2</translation>
+    </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>In één timelapsevideo</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1921,52 @@ Wilt u het vervangen?</translation>
     <message>
         <source>None of the photos could be read.</source>
         <translation>Geen van de foto&apos;s kon worden gelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Timelapsevideo</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> beelden per seconde</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Datum en tijd van elke foto</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Schaalbalk</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Video maken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Snelheid:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Ingebrand:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 foto&apos;s: de video duurt %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>De timelapsevideo %1 kon niet worden gestart.</translation>
     </message>
 </context>
 </TS>

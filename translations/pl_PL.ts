@@ -389,6 +389,10 @@ najpierw wykonaj kalibrację!</translation>
         <source>REC %1 · %2</source>
         <translation>REC %1 · %2</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>Film poklatkowy %1 zawiera %2 klatek.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -561,10 +565,148 @@ Czy chcesz go zastąpić?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Stos ostrości</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>Program przestawia ostrość kamery krok po kroku przez preparat i zachowuje jedną klatkę na każdym kroku.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Naciśnij Start, powoli obróć pokrętło ostrości przez cały preparat, a potem naciśnij Stop.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Zakres ostrości</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Cały zakres ostrości</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>Od bliskiego do dalekiego punktu</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Ostrość:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Ustaw bliski punkt</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Ustaw daleki punkt</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Kroki:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Żadna kamera nie dostarcza obrazu.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nie ustawiono</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Bliski punkt: %1, daleki punkt: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Klatki: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Zachowano mniej niż dwie różne klatki: obróć ostrość dalej przez preparat.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Anulowano.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>Łączenie %1 klatek w jeden ostry obraz…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>Klatki połączono w jeden ostry obraz.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>Nie udało się połączyć klatek.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Naciśnij Esc, aby wyjść z trybu pełnoekranowego</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Połącz w jeden ostry obraz…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Utwórz film poklatkowy…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Zaznacz co najmniej dwa zdjęcia tego samego pola, każde ostre w innym miejscu.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>Łączenie %1 zdjęć w jeden ostry obraz…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>Ostry obraz %1 dodano do galerii.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Zaznacz co najmniej dwa zdjęcia lub najpierw wykonaj serię czasową.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Tworzenie filmu poklatkowego z %1 zdjęć…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>Film poklatkowy %1 dodano do galerii.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Proszę czekać</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1016,10 @@ Czy chcesz go zastąpić?</translation>
         <source>No program to show %1 was found.</source>
         <translation>Nie znaleziono programu do wyświetlenia %1.</translation>
     </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Stos ostrości…</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -1152,6 +1298,10 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>%1 taken, next in %2</source>
         <translation>Wykonano %1, następne za %2</translation>
+    </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>Do jednego filmu poklatkowego</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1921,52 @@ Czy chcesz go zastąpić?</translation>
     <message>
         <source>None of the photos could be read.</source>
         <translation>Nie udało się odczytać żadnego ze zdjęć.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Film poklatkowy</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> klatek na sekundę</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Data i godzina każdego zdjęcia</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Pasek skali</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Utwórz film</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Szybkość:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Wtopione:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 zdjęć: film trwa %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>Nie udało się rozpocząć filmu poklatkowego %1.</translation>
     </message>
 </context>
 </TS>

@@ -389,6 +389,10 @@ faça primeiro a calibração!</translation>
         <source>REC %1 · %2</source>
         <translation>REC %1 · %2</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>O vídeo em time-lapse %1 contém %2 imagens.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -561,10 +565,148 @@ Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Empilhamento de focagem</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>O programa move a focagem da câmara passo a passo através da amostra e guarda uma imagem em cada passo.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Prima Iniciar, rode lentamente a roda de focagem através de toda a amostra e prima Parar.</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Intervalo de focagem</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Todo o intervalo de focagem</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>Do ponto próximo ao ponto distante</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Focagem:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Definir ponto próximo</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Definir ponto distante</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Passos:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Nenhuma câmara fornece imagem.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>não definido</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Ponto próximo: %1, ponto distante: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Imagens: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Foram guardadas menos de duas imagens diferentes: rode a focagem mais através da amostra.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>A combinar %1 imagens numa imagem nítida…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>As imagens foram combinadas numa imagem nítida.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>Não foi possível combinar as imagens.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Prima Esc para sair do ecrã inteiro</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Combinar numa imagem nítida…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Criar vídeo em time-lapse…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Selecione pelo menos duas fotografias do mesmo campo, cada uma nítida noutro ponto.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>A combinar %1 fotografias numa imagem nítida…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>A imagem nítida %1 foi adicionada à galeria.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Selecione pelo menos duas fotografias ou faça primeiro uma série temporizada.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>A criar um vídeo em time-lapse de %1 fotografias…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>O vídeo em time-lapse %1 foi adicionado à galeria.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Aguarde</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1016,10 @@ Pretende substituí-lo?</translation>
         <source>No program to show %1 was found.</source>
         <translation>Não foi encontrado nenhum programa para mostrar %1.</translation>
     </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Empilhamento de focagem…</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -1152,6 +1298,10 @@ Pretende substituí-lo?</translation>
     <message>
         <source>%1 taken, next in %2</source>
         <translation>%1 capturadas, a seguinte dentro de %2</translation>
+    </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>Num único vídeo em time-lapse</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1921,52 @@ Pretende substituí-lo?</translation>
     <message>
         <source>None of the photos could be read.</source>
         <translation>Não foi possível ler nenhuma das fotografias.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Vídeo em time-lapse</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> imagens por segundo</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Data e hora de cada fotografia</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Barra de escala</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Criar vídeo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Cadência:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Incrustado:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 fotografias: o vídeo dura %2 s.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>Não foi possível iniciar o vídeo em time-lapse %1.</translation>
     </message>
 </context>
 </TS>

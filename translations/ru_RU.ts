@@ -389,6 +389,10 @@ please execute calibration firstly!</source>
         <source>REC %1 · %2</source>
         <translation>ЗАП %1 · %2</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>Замедленная съёмка %1 содержит кадров: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -561,10 +565,148 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>Стек фокусировки</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>Программа пошагово смещает фокус камеры через образец и сохраняет по одному кадру на каждом шаге.</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>Нажмите «Старт», медленно поверните колесо фокусировки через весь образец, затем нажмите «Стоп».</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>Диапазон фокусировки</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>Весь диапазон фокусировки</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>От ближней точки до дальней</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>Фокус:</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>Задать ближнюю точку</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>Задать дальнюю точку</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Шаги:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>Ни одна камера не передаёт изображение.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>не задана</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>Ближняя точка: %1, дальняя точка: %2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>Кадров: %1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>Сохранено менее двух разных кадров: поверните фокус дальше через образец.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Отменено.</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>Объединение %1 кадров в один резкий снимок…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>Кадры объединены в один резкий снимок.</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>Не удалось объединить кадры.</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>Нажмите Esc, чтобы выйти из полноэкранного режима</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>Объединить в один резкий снимок…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>Создать замедленную съёмку…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>Выберите не менее двух снимков одного поля, резких в разных местах.</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>Объединение %1 снимков в один резкий…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>Резкий снимок %1 добавлен в галерею.</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>Выберите не менее двух снимков или сначала снимите серию по таймеру.</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>Создание замедленной съёмки из %1 снимков…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>Замедленная съёмка %1 добавлена в галерею.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Подождите</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1016,10 @@ Do you want to replace it?</source>
         <source>No program to show %1 was found.</source>
         <translation>Не найдена программа для просмотра %1.</translation>
     </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>Стек фокусировки…</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -1152,6 +1298,10 @@ Do you want to replace it?</source>
     <message>
         <source>%1 taken, next in %2</source>
         <translation>Сделано %1, следующий через %2</translation>
+    </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>В одну замедленную съёмку</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1921,52 @@ Do you want to replace it?</source>
     <message>
         <source>None of the photos could be read.</source>
         <translation>Не удалось прочитать ни одного снимка.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>Замедленная съёмка</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> кадров в секунду</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>Дата и время каждого снимка</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>Масштабная линейка</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>Создать видео</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Частота:</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>Впечатать:</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 снимков: видео длится %2 с.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>Не удалось начать замедленную съёмку %1.</translation>
     </message>
 </context>
 </TS>

@@ -389,6 +389,10 @@ please execute calibration firstly!</source>
         <source>REC %1 · %2</source>
         <translation>录制 %1 · %2</translation>
     </message>
+    <message>
+        <source>The time-lapse video %1 holds %2 frames.</source>
+        <translation>延时视频 %1 包含 %2 帧。</translation>
+    </message>
 </context>
 <context>
     <name>FileOperations</name>
@@ -561,10 +565,148 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>FocusStackPanel</name>
+    <message>
+        <source>Focus stack</source>
+        <translation>景深合成</translation>
+    </message>
+    <message>
+        <source>The program steps the camera&apos;s focus through the specimen and keeps one frame at each step.</source>
+        <translation>程序逐步移动相机焦点穿过样本，每一步保留一帧。</translation>
+    </message>
+    <message>
+        <source>Press Start, turn the focus wheel slowly through the whole specimen, then press Stop.</source>
+        <translation>按“开始”，慢慢转动调焦轮穿过整个样本，然后按“停止”。</translation>
+    </message>
+    <message>
+        <source>Focus range</source>
+        <translation>对焦范围</translation>
+    </message>
+    <message>
+        <source>The whole range of the focus</source>
+        <translation>整个对焦范围</translation>
+    </message>
+    <message>
+        <source>From the near point to the far point</source>
+        <translation>从近点到远点</translation>
+    </message>
+    <message>
+        <source>Focus:</source>
+        <translation>焦点：</translation>
+    </message>
+    <message>
+        <source>Set near point</source>
+        <translation>设置近点</translation>
+    </message>
+    <message>
+        <source>Set far point</source>
+        <translation>设置远点</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>步数：</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>No camera delivers a picture.</source>
+        <translation>没有相机提供画面。</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>Near point: %1, far point: %2</source>
+        <translation>近点：%1，远点：%2</translation>
+    </message>
+    <message>
+        <source>Frames: %1</source>
+        <translation>帧数：%1</translation>
+    </message>
+    <message>
+        <source>Fewer than two different frames were kept: turn the focus further through the specimen.</source>
+        <translation>保留的不同帧少于两帧：请将焦点在样本中转动得更远。</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>已取消。</translation>
+    </message>
+    <message>
+        <source>Combining %1 frames into one sharp picture...</source>
+        <translation>正在将 %1 帧合成为一张清晰图片…</translation>
+    </message>
+    <message>
+        <source>The frames were combined into one sharp picture.</source>
+        <translation>已将各帧合成为一张清晰图片。</translation>
+    </message>
+    <message>
+        <source>The frames could not be combined.</source>
+        <translation>无法合成这些帧。</translation>
+    </message>
+</context>
+<context>
     <name>FrameLabel</name>
     <message>
         <source>Press Esc to exit full-screen mode</source>
         <translation>按 Esc 键退出全屏模式</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryCommands</name>
+    <message>
+        <source>Combine into one sharp picture...</source>
+        <translation>合成为一张清晰图片…</translation>
+    </message>
+    <message>
+        <source>Make time-lapse video...</source>
+        <translation>制作延时视频…</translation>
+    </message>
+    <message>
+        <source>Select at least two photos of the same field, each sharp somewhere else.</source>
+        <translation>请选择同一视野的至少两张照片，每张在不同位置清晰。</translation>
+    </message>
+    <message>
+        <source>Combining %1 photos into one sharp picture...</source>
+        <translation>正在将 %1 张照片合成为一张清晰图片…</translation>
+    </message>
+    <message>
+        <source>The sharp picture %1 was added to the gallery.</source>
+        <translation>清晰图片 %1 已添加到图库。</translation>
+    </message>
+    <message>
+        <source>Select at least two photos, or take a timed series first.</source>
+        <translation>请至少选择两张照片，或先进行定时拍摄。</translation>
+    </message>
+    <message>
+        <source>Making a time-lapse video of %1 photos...</source>
+        <translation>正在用 %1 张照片制作延时视频…</translation>
+    </message>
+    <message>
+        <source>The time-lapse video %1 was added to the gallery.</source>
+        <translation>延时视频 %1 已添加到图库。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>请稍候</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1016,10 @@ Do you want to replace it?</source>
         <source>No program to show %1 was found.</source>
         <translation>未找到可显示 %1 的程序。</translation>
     </message>
+    <message>
+        <source>Focus stack...</source>
+        <translation>景深合成…</translation>
+    </message>
 </context>
 <context>
     <name>MeasureAbstract</name>
@@ -1152,6 +1298,10 @@ Do you want to replace it?</source>
     <message>
         <source>%1 taken, next in %2</source>
         <translation>已拍摄 %1，下一次还有 %2</translation>
+    </message>
+    <message>
+        <source>Into one time-lapse video</source>
+        <translation>录成一个延时视频</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1921,52 @@ Do you want to replace it?</source>
     <message>
         <source>None of the photos could be read.</source>
         <translation>所有照片均无法读取。</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseDialog</name>
+    <message>
+        <source>Time-lapse video</source>
+        <translation>延时视频</translation>
+    </message>
+    <message>
+        <source> frames per second</source>
+        <translation> 帧/秒</translation>
+    </message>
+    <message>
+        <source>Date and time of each photo</source>
+        <translation>每张照片的日期和时间</translation>
+    </message>
+    <message>
+        <source>Scale bar</source>
+        <translation>比例尺</translation>
+    </message>
+    <message>
+        <source>Make video</source>
+        <translation>制作视频</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>帧率：</translation>
+    </message>
+    <message>
+        <source>Burnt in:</source>
+        <translation>叠加：</translation>
+    </message>
+    <message>
+        <source>%1 photos: the video plays for %2 s.</source>
+        <translation>%1 张照片：视频时长 %2 秒。</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLapseRecorder</name>
+    <message>
+        <source>The time-lapse video %1 could not be started.</source>
+        <translation>无法开始延时视频 %1。</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,8 @@
 #include "capture/syntheticcamera.h"
 #include "gallery/photoview.h"
 #include "capture/mytimer.h"
+#include "capture/timelapse.h"
+#include "capture/mediaprobe.h"
 #include "dialoganswerer.h"
 #include "filesizelimit.h"
 #include "messageboxanswerer.h"
@@ -17,6 +19,10 @@
 #include "windowparts.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
@@ -94,6 +100,7 @@ private slots:
     void importStartsWhereTheLastOneWas();
     void importOfATakenNameGetsANameOfItsOwn();
     void timerDialogCapturesThroughWindow();
+    void timerRecordsOneTimeLapseVideo();
 
 private:
     QTemporaryDir folder;
@@ -717,6 +724,33 @@ void TestCaptureCommands::timerDialogCapturesThroughWindow()
     emit timer->doCapture();
     QCOMPARE(photoGallery(&live.window)->count(), 1);
     timer->close();
+}
+
+void TestCaptureCommands::timerRecordsOneTimeLapseVideo()
+{
+    LiveWindow live;
+    windowAction(&live.window, "actionTimer")->trigger();
+    QPointer<MyTimer> timer = live.window.findChild<MyTimer *>();
+    QVERIFY(timer);
+    timer->findChild<QCheckBox *>(QStringLiteral("timeLapseCheck"))->setChecked(true);
+    timer->findChild<QCheckBox *>(QStringLiteral("startNowCheck"))->setChecked(true);
+    timer->findChild<QSpinBox *>(QStringLiteral("spinTotalNumber"))->setValue(3);
+    timer->findChild<QSpinBox *>(QStringLiteral("spinInterval"))->setValue(1);
+    QTest::mouseClick(timer->findChild<QPushButton *>(QStringLiteral("startButton")), Qt::LeftButton);
+
+    // The series ends with its last photo, and its video is listed.
+    QTRY_COMPARE_WITH_TIMEOUT(videoGallery(&live.window)->count(), 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!timer, 20000);
+    const QString video = videoGallery(&live.window)->pathAt(0);
+    QVERIFY(video.endsWith(QStringLiteral(".mp4")));
+    QVERIFY(QFileInfo::exists(video.chopped(4) + QStringLiteral(".jpg")));
+    const MediaProbe probe = MediaProbe::of(video);
+    QCOMPARE(probe.frames, 3);
+    QVERIFY2(std::abs(probe.seconds - TimeLapse::durationSeconds(3, 10)) < 0.05,
+             qPrintable(QStringLiteral("%1 s").arg(probe.seconds)));
+    // One frame an interval, and no separate photos.
+    QCOMPARE(photoGallery(&live.window)->count(), 0);
+    QVERIFY(onlyFile(photos.path(), QStringLiteral("*.jpg")).isEmpty());
 }
 
 ORVELLE_TEST_MAIN(TestCaptureCommands)

@@ -57,6 +57,9 @@ struct TimerFixture
         QObject::connect(dialog, &MyTimer::doRecord, [this](bool on) {
             events << (on ? QStringLiteral("start") : QStringLiteral("stop"));
         });
+        QObject::connect(dialog, &MyTimer::doTimeLapse, [this](bool on) {
+            events << (on ? QStringLiteral("time-lapse") : QStringLiteral("time-lapse end"));
+        });
         dialog->show();
     }
     ~TimerFixture() { delete dialog; }
@@ -111,6 +114,8 @@ class TestMyTimer : public QObject
 private slots:
     void initTestCase();
     void form();
+    void timeLapseBracketsTheSeries_data();
+    void timeLapseBracketsTheSeries();
     void startTimeMustBeLater();
     void photoVideoSwitch();
     void photoSeries();
@@ -183,6 +188,43 @@ void TestMyTimer::photoVideoSwitch()
     QVERIFY(part<QSpinBox>(&dialog, "spinVideoTime")->isEnabled());
     part<QRadioButton>(&dialog, "radioPhoto")->setChecked(true);
     QVERIFY(!part<QSpinBox>(&dialog, "spinVideoTime")->isEnabled());
+}
+
+void TestMyTimer::timeLapseBracketsTheSeries_data()
+{
+    QTest::addColumn<bool>("timeLapse");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("photos") << false << false << QStringList{"photo", "photo"};
+    QTest::newRow("one time-lapse video")
+        << true << false << QStringList{"time-lapse", "photo", "photo", "time-lapse end"};
+    QTest::newRow("a cancelled series still ends its video")
+        << true << true << QStringList{"time-lapse", "photo", "time-lapse end"};
+}
+
+void TestMyTimer::timeLapseBracketsTheSeries()
+{
+    QFETCH(bool, timeLapse);
+    QFETCH(bool, cancel);
+    QFETCH(QStringList, events);
+    TimerFixture f;
+    auto *check = part<QCheckBox>(f.dialog, "timeLapseCheck");
+    // Only a series of photos goes into a time-lapse video.
+    f.radio("radioVideo")->setChecked(true);
+    QVERIFY(!check->isEnabled());
+    f.radio("radioPhoto")->setChecked(true);
+    QVERIFY(check->isEnabled());
+    check->setChecked(timeLapse);
+    f.spin("spinTotalNumber")->setValue(2);
+    f.spin("spinInterval")->setValue(5);
+    f.dialog->Start();
+    QVERIFY(!check->isEnabled());
+    f.tickAt(-300);
+    if (cancel)
+        QTest::mouseClick(f.button("cancelButton"), Qt::LeftButton);
+    else
+        f.tickAt(4700);
+    QCOMPARE(f.events, events);
 }
 
 void TestMyTimer::photoSeries()
