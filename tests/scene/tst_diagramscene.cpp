@@ -216,7 +216,7 @@ void TestDiagramScene::strayClicksMeasureNothing()
     QFETCH(QPointF, slip);
     SceneFixture f;
     int dialogs = 0;
-    DiagramScene::setCalibrationDialog([&](QWidget *, MeasureAbstract *, double) {
+    DiagramScene::setCalibrationDialog([&](QWidget *, MeasureAbstract *, double, const QRect &) {
         ++dialogs;
         return DiagramScene::CalibrationResult();
     });
