@@ -265,7 +265,7 @@ void TestDialogsFit::checkPhotoWindows()
     withDialogs([save] { save->trigger(); },
                 [this](QWidget *dialog) { check(QStringLiteral("export dialog"), dialog); });
 
-    float magnification = 0;
+    double magnification = 0;
     bool useAsCapture = false;
     MagDialog calibration(&preview, preview.diagramScene()->measure.get(), 2.0, magnification,
                           useAsCapture);
