@@ -5,6 +5,7 @@
 #include "app/globelsettings.h"
 #include "app/mainwindow.h"
 #include "capture/simulatedmicroscope.h"
+#include "gallery/photoview.h"
 #include "platform/fakeplatform.h"
 #include "testharness.h"
 #include "windowparts.h"
@@ -109,6 +110,8 @@ void TestFocusStackPanel::init()
     settings->systemMagnification = 0;
     QDir(photos.path()).removeRecursively();
     QDir().mkpath(photos.path());
+    // Empty galleries too: an entry whose file is gone stays listed.
+    QDir(PhotoView::dataFolder()).removeRecursively();
 }
 
 void TestFocusStackPanel::steppedStackBecomesAPhoto_data()

@@ -330,11 +330,13 @@ void TestKeyboard::escapeDropsWhatWasTyped()
     MagLineEdit *field = magnificationField(window.get());
     field->setFocus();
     QTRY_VERIFY(field->hasFocus());
+    // What the field shows in force (no camera has applied its own yet).
+    const QString inForce = field->text();
     field->clear();
     QTest::keyClicks(field, QStringLiteral("25"));
     QTest::keyClick(field, Qt::Key_Escape);
     QVERIFY(!field->hasFocus());
-    QCOMPARE(field->text(), QStringLiteral("7.000"));
+    QCOMPARE(field->text(), inForce);
     QCOMPARE(GlobelSettings::instance()->systemMagnification, 7.0f);
 }
 

@@ -94,12 +94,9 @@ void TestTermination::quitsCleanlyOnSignal_data()
 void TestTermination::quitsCleanlyOnSignal()
 {
     QFETCH(int, signalNumber);
-    // The child shares this test's private home: its lists and settings are
-    // where this process reads them.
-    QDir(PhotoView::dataFolder()).removeRecursively();
-    QFile::remove(QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                            QStringLiteral("Orvelle Pro"), QStringLiteral("Settings"))
-                      .fileName());
+    // The child shares this test's private home: its lists, settings and
+    // captures are where this process reads them.
+    clearAccount();
 
     QProcess child;
     child.setProgram(QStringLiteral(TERMINATION_CHILD));
