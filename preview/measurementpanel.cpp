@@ -59,7 +59,7 @@ MeasurementPanel::MeasurementPanel(DiagramScene *scene, QUndoStack *undoStack, Q
     auto *removeButton = new QPushButton;
     removeButton->setObjectName(QStringLiteral("removeMeasurementsButton"));
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(calibration, 1);
+    buttons->addStretch(1);
     buttons->addWidget(exportButton);
     buttons->addWidget(tiffButton);
     buttons->addWidget(reportButton);
@@ -69,6 +69,10 @@ MeasurementPanel::MeasurementPanel(DiagramScene *scene, QUndoStack *undoStack, Q
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(2, 2, 2, 2);
+    // A row of its own: the note is as wide as the panel, and as high as
+    // its lines need at that width in every language.
+    layout->addWidget(calibration);
+    calibration->installEventFilter(this);
     layout->addLayout(buttons);
     layout->addWidget(table, 1);
     layout->addWidget(summary);
@@ -91,6 +95,22 @@ MeasurementPanel::MeasurementPanel(DiagramScene *scene, QUndoStack *undoStack, Q
     connect(removeButton, &QPushButton::clicked, this, &MeasurementPanel::removeSelected);
     retranslateUi();
     refresh();
+}
+
+bool MeasurementPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // The dock's layout does not ask a wrapped label how high it must be at
+    // its width; the label's least height says it instead.
+    if (watched == calibration && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        fitCalibrationNote();
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void MeasurementPanel::fitCalibrationNote()
+{
+    const int needed = calibration->text().isEmpty() ? 0 : calibration->heightForWidth(calibration->width());
+    if (needed != calibration->minimumHeight())
+        calibration->setMinimumHeight(needed);
 }
 
 void MeasurementPanel::retranslateUi()
@@ -221,6 +241,7 @@ void MeasurementPanel::refresh()
     const MeasureAbstract &measure = *scene->measure;
     const QList<Measurement> measurements = Measurements::of(*scene, measure);
     calibration->setText(Measurements::calibrationText(measure));
+    fitCalibrationNote();
     syncing = true;
     table->blockSignals(true);
     table->clearContents();

@@ -66,7 +66,11 @@ public slots:
     void copyToClipboard();
     void removeSelected();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void fitCalibrationNote();
     void scheduleRefresh();
     void tableSelectionChanged();
     void sceneSelectionChanged();

@@ -228,14 +228,16 @@ void TestDialogsFit::checkTimer()
 void TestDialogsFit::checkRecording()
 {
     QAction *video = windowAction(window.get(), "actionVideo");
+    // A recording is listed as it starts.
+    const int before = videoGallery(window.get())->count();
     video->trigger();
     auto *recording = window->findChild<QLabel *>(QStringLiteral("recordingLabel"));
     QVERIFY(recording);
     QTRY_VERIFY_WITH_TIMEOUT(recording->isVisible(), 20000);
     check(QStringLiteral("main window recording"), window.get(), false);
-    const int before = videoGallery(window.get())->count();
     video->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(videoGallery(window.get())->count(), before + 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!recording->isVisible(), 30000);
+    QCOMPARE(videoGallery(window.get())->count(), before + 1);
     check(QStringLiteral("main window after recording"), window.get(), false);
     findPart<QTabWidget>(window.get(), "tabWidget")->setCurrentIndex(0);
 }
