@@ -448,7 +448,6 @@ void CaptureActions::openTimer()
 {
     auto *timer = new MyTimer(m_window);
     connect(timer, SIGNAL(doCapture()), this, SLOT(captureTimedPhoto()));
-    connect(timer, SIGNAL(progressChanged(QString)), this, SLOT(timerProgress(QString)));
     connect(timer, SIGNAL(doTimeLapse(bool)), this, SLOT(recordTimeLapse(bool)));
     connect(timer, SIGNAL(doRecord(bool)), this, SLOT(captureVideo(bool)));
     connect(timer, SIGNAL(progressChanged(QString)), this, SLOT(showTimerProgress(QString)));
@@ -462,6 +461,9 @@ void CaptureActions::showTimerProgress(const QString &text)
 {
     m_timerProgress->setText(text);
     m_timerProgress->setVisible(!text.isEmpty());
+    // The series ended (or its dialog closed): the next one starts afresh.
+    if (text.isEmpty())
+        m_seriesOver = true;
 }
 
 void CaptureActions::captureTimedPhoto()
@@ -482,13 +484,6 @@ void CaptureActions::captureTimedPhoto()
         m_seriesOver = false;
     }
     m_series.append(path);
-}
-
-void CaptureActions::timerProgress(const QString &text)
-{
-    // The series ended (or its dialog closed): the next one starts afresh.
-    if (text.isEmpty())
-        m_seriesOver = true;
 }
 
 void CaptureActions::recordTimeLapse(bool on)

@@ -105,7 +105,6 @@ public slots:
     void openTimer();
     // A photo of the timer's series.
     void captureTimedPhoto();
-    void timerProgress(const QString &text);
     // The timer's series goes into one time-lapse video (on), which is
     // complete and listed (off).
     void recordTimeLapse(bool on);
