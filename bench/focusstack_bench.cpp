@@ -7,8 +7,8 @@
 //     ./build/bench/focusstack_bench [width height [frames]]
 //
 // 2592 × 1944 (5 MP) and 10 frames unless told.
-#include "capture/depthspecimen.h"
 #include "capture/focusstack.h"
+#include "capture/reliefsample.h"
 #include "capture/sensornoise.h"
 
 #include <QCoreApplication>
@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
 
     QElapsedTimer clock;
     clock.start();
-    const DepthSpecimen specimen(QSize(width, height));
+    const ReliefSample specimen(QSize(width, height));
     const cv::Mat truth = specimen.allInFocus();
     std::vector<cv::Mat> frames;
     std::vector<double> positions;
@@ -164,7 +164,7 @@ int main(int argc, char *argv[])
                     meanOver(pickMap, rect));
     };
     std::printf("\n| region | fused | best single frame | plain pick |\n|---|---|---|---|\n");
-    for (const DepthSpecimen::Region &region : specimen.regions())
+    for (const ReliefSample::Region &region : specimen.regions())
         row(region.name, region.rect);
     row(QStringLiteral("whole picture"), whole);
 

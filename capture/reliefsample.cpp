@@ -1,4 +1,4 @@
-#include "depthspecimen.h"
+#include "reliefsample.h"
 
 #include "syntheticcamera.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 // The relief's hills and hollows and the micrometer's tilt, on the focus
-// control's scale (0 to 250, sharp at 125 for the flat specimen).
+// control's scale (0 to 250, sharp at 125 for the flat slide).
 constexpr double ReliefLow = 70;
 constexpr double ReliefHigh = 180;
 constexpr double MicrometerNear = 45;
@@ -54,35 +54,35 @@ cv::Mat smoothField(cv::Size size, int cells, cv::RNG &rng)
 }
 } // namespace
 
-DepthSpecimen::DepthSpecimen(QSize size, quint64 seed)
+ReliefSample::ReliefSample(QSize size, quint64 seed)
     : m_size(size.expandedTo(QSize(64, 64)))
 {
     drawRelief(seed);
     drawMicrometer();
 }
 
-double DepthSpecimen::nearestFocus() const
+double ReliefSample::nearestFocus() const
 {
     return std::min(ReliefLow, MicrometerNear);
 }
 
-double DepthSpecimen::farthestFocus() const
+double ReliefSample::farthestFocus() const
 {
     return std::max(ReliefHigh, MicrometerFar);
 }
 
-double DepthSpecimen::blurPerStep(int width)
+double ReliefSample::blurPerStep(int width)
 {
     return width / 1280.0 / 10;
 }
 
-cv::Rect DepthSpecimen::micrometerArea() const
+cv::Rect ReliefSample::micrometerArea() const
 {
     const int w = m_size.width(), h = m_size.height();
     return cv::Rect(w * 6 / 100, h * 62 / 100, w * 88 / 100, h * 26 / 100);
 }
 
-void DepthSpecimen::drawRelief(quint64 seed)
+void ReliefSample::drawRelief(quint64 seed)
 {
     const cv::Size size(m_size.width(), m_size.height());
     cv::RNG rng(seed);
@@ -90,7 +90,7 @@ void DepthSpecimen::drawRelief(quint64 seed)
 
     m_depth = smoothField(size, 4, rng) * (ReliefHigh - ReliefLow) + ReliefLow;
 
-    // Grain: band-passed noise at two scales, then pits and specks.
+    // Grain: band-passed noise at two scales, then pits and dots.
     cv::Mat noise(size, CV_32F);
     rng.fill(noise, cv::RNG::UNIFORM, 0, 1);
     cv::Mat fine, coarse;
@@ -117,8 +117,8 @@ void DepthSpecimen::drawRelief(quint64 seed)
                                cv::saturate_cast<uchar>(colour[2]));
         }
     }
-    const int specks = 260;
-    for (int i = 0; i < specks; ++i) {
+    const int dots = 260;
+    for (int i = 0; i < dots; ++i) {
         const cv::Point centre(rng.uniform(0, size.width), rng.uniform(0, size.height));
         const int radius = std::max(2, int(rng.uniform(3.0, 11.0) * u));
         const bool pit = rng.uniform(0, 2) == 0;
@@ -128,7 +128,7 @@ void DepthSpecimen::drawRelief(quint64 seed)
     }
 }
 
-void DepthSpecimen::drawMicrometer()
+void ReliefSample::drawMicrometer()
 {
     // A glass slide lying across the relief, its near end on the left.
     const cv::Rect area = micrometerArea();
@@ -158,7 +158,7 @@ void DepthSpecimen::drawMicrometer()
     }
 }
 
-std::vector<DepthSpecimen::Region> DepthSpecimen::regions() const
+std::vector<ReliefSample::Region> ReliefSample::regions() const
 {
     const cv::Rect scale = micrometerArea();
     const cv::Rect relief(scale.x, m_size.height() * 4 / 100, scale.width, m_size.height() * 54 / 100);
@@ -177,12 +177,12 @@ std::vector<DepthSpecimen::Region> DepthSpecimen::regions() const
     return regions;
 }
 
-cv::Mat DepthSpecimen::render(double focus) const
+cv::Mat ReliefSample::render(double focus) const
 {
     return defocus(m_sharp, m_depth, focus, blurPerStep(m_size.width()));
 }
 
-cv::Mat DepthSpecimen::defocus(const cv::Mat &sharp, const cv::Mat &depth, double focus,
+cv::Mat ReliefSample::defocus(const cv::Mat &sharp, const cv::Mat &depth, double focus,
                                double blurPerStep)
 {
     cv::Mat sigma = cv::abs(depth - focus) * blurPerStep;

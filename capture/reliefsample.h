@@ -1,5 +1,5 @@
-#ifndef DEPTHSPECIMEN_H
-#define DEPTHSPECIMEN_H
+#ifndef RELIEFSAMPLE_H
+#define RELIEFSAMPLE_H
 
 #include <QSize>
 #include <QString>
@@ -8,13 +8,13 @@
 
 #include <vector>
 
-// A specimen with depth under the simulated microscope, thicker than the
+// A sample with depth under the simulated microscope, thicker than the
 // lens's depth of field: a textured relief (grains and pits on hills and
 // hollows) with a stage micrometer lying tilted across it. Each point is
 // sharp at its own position of the focus control and blurs with the
-// distance from it, as the flat specimen does as a whole. It also renders
+// distance from it, as the flat slide does as a whole. It also renders
 // itself all in focus, the picture a focus stack tries to reach.
-class DepthSpecimen
+class ReliefSample
 {
 public:
     // A part of the field whose depth differs from the others', for
@@ -25,7 +25,7 @@ public:
         cv::Rect rect;
     };
 
-    explicit DepthSpecimen(QSize size, quint64 seed = 7);
+    explicit ReliefSample(QSize size, quint64 seed = 7);
 
     QSize size() const { return m_size; }
     // Every point sharp (8-bit, blue-green-red).
@@ -49,7 +49,7 @@ public:
     static cv::Mat defocus(const cv::Mat &sharp, const cv::Mat &depth, double focus,
                            double blurPerStep);
     // The blur of one focus step in a frame `width` pixels wide: the flat
-    // specimen's rule, a tenth of a pixel of sigma at 1280 pixels.
+    // slide's rule, a tenth of a pixel of sigma at 1280 pixels.
     static double blurPerStep(int width);
 
 private:
@@ -62,4 +62,4 @@ private:
     cv::Mat m_depth;
 };
 
-#endif // DEPTHSPECIMEN_H
+#endif // RELIEFSAMPLE_H

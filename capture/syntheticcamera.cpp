@@ -1,6 +1,6 @@
 #include "syntheticcamera.h"
 
-#include "depthspecimen.h"
+#include "reliefsample.h"
 #include "sensornoise.h"
 
 #include "platform/logcategories.h"
@@ -156,7 +156,7 @@ bool SyntheticCamera::reopen(QSize size)
     if (m_options.source == Relief) {
         if (size != m_size || !m_relief) {
             m_size = size;
-            m_relief = std::make_unique<DepthSpecimen>(size);
+            m_relief = std::make_unique<ReliefSample>(size);
             m_rendered.release();
         }
         return true;

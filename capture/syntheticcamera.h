@@ -10,13 +10,13 @@
 #include <functional>
 #include <memory>
 
-class DepthSpecimen;
+class ReliefSample;
 class SensorNoise;
 
 // A live camera for tests, benchmarks and the simulated microscope: either
 // GStreamer's test source opened through OpenCV, or a specimen seen through
 // a microscope, drawn with OpenCV: a flat stage micrometer, or a relief
-// deeper than the lens's depth of field (DepthSpecimen). It answers the frame size and
+// deeper than the lens's depth of field (ReliefSample). It answers the frame size and
 // format properties as a camera does: a requested size takes effect once
 // both width and height are set, and a size the camera does not offer falls
 // back to the nearest one it does.
@@ -96,7 +96,7 @@ private:
     int m_requestedWidth = 0;
     bool m_released = false;
     cv::Mat m_canvas;
-    std::unique_ptr<DepthSpecimen> m_relief;
+    std::unique_ptr<ReliefSample> m_relief;
     // The relief as last rendered, and the focus it was rendered at.
     cv::Mat m_rendered;
     double m_renderedFocus = -1;

@@ -6,12 +6,12 @@
 #include "app/globelsettings.h"
 #include "app/maglineedit.h"
 #include "app/mainwindow.h"
-#include "capture/depthspecimen.h"
 #include "capture/devicelookup.h"
 #include "capture/focusstack.h"
 #include "capture/framelabel.h"
 #include "capture/matconversion.h"
 #include "capture/mytimer.h"
+#include "capture/reliefsample.h"
 #include "capture/sensornoise.h"
 #include "capture/simulatedmicroscope.h"
 #include "capture/syntheticcamera.h"
@@ -64,7 +64,7 @@ QImage fit(const QImage &image, int width)
 // eight beside the picture fused from all of them.
 QImage focusStackPair()
 {
-    const DepthSpecimen specimen(QSize(640, 480));
+    const ReliefSample specimen(QSize(640, 480));
     SensorNoise noise(1, 1);
     std::vector<cv::Mat> frames;
     const int count = 8;

@@ -6,9 +6,9 @@
 #include "app/mainwindow.h"
 #include "app/timelapsedialog.h"
 #include "capture/capturefiles.h"
-#include "capture/depthspecimen.h"
 #include "capture/matconversion.h"
 #include "capture/mytimer.h"
+#include "capture/reliefsample.h"
 #include "capture/timelapse.h"
 #include "capture/mediaprobe.h"
 #include "dialoganswerer.h"
@@ -121,7 +121,7 @@ void TestGalleryCommands::init()
 
 QStringList TestGalleryCommands::addStack(MainWindow &window, int count, QSize size)
 {
-    const DepthSpecimen specimen(size);
+    const ReliefSample specimen(size);
     const QDateTime start = QDateTime::currentDateTime().addSecs(-3600);
     QStringList paths;
     for (int i = 0; i < count; ++i) {

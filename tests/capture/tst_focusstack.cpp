@@ -1,8 +1,8 @@
-#include "capture/depthspecimen.h"
 #include "capture/focusstack.h"
 #include "capture/focusstackjob.h"
 #include "capture/magnification.h"
 #include "capture/photoresolution.h"
+#include "capture/reliefsample.h"
 #include "capture/sensornoise.h"
 #include "testharness.h"
 
@@ -51,7 +51,7 @@ std::vector<cv::Mat> stackOf(const cv::Mat &sharp, const cv::Mat &depth, int fra
     std::vector<cv::Mat> stack;
     SensorNoise noise(0.5, 3);
     for (int i = 0; i < frames; ++i) {
-        cv::Mat frame = DepthSpecimen::defocus(sharp, depth, i, BlurPerStep);
+        cv::Mat frame = ReliefSample::defocus(sharp, depth, i, BlurPerStep);
         noise.apply(frame);
         stack.push_back(frame);
     }

@@ -1,9 +1,9 @@
 #include "capture/cameracontrols.h"
 #include "capture/camerasession.h"
-#include "capture/depthspecimen.h"
 #include "capture/handfocuscollector.h"
 #include "capture/livefocusstack.h"
 #include "capture/matconversion.h"
+#include "capture/reliefsample.h"
 #include "capture/sensornoise.h"
 #include "capture/simulatedmicroscope.h"
 #include "platform/fakeplatform.h"
@@ -161,8 +161,8 @@ void TestLiveFocusStack::stepsTheFocusAndPutsItBack()
 
     // Each frame was grabbed once its step had settled: the micrometer's
     // near end is sharpest in an earlier frame than its far end.
-    const DepthSpecimen specimen(FrameSize);
-    const std::vector<DepthSpecimen::Region> regions = specimen.regions();
+    const ReliefSample specimen(FrameSize);
+    const std::vector<ReliefSample::Region> regions = specimen.regions();
     const int nearFrame = sharpestFor(stack.frames(), regions.front().rect);
     const int farFrame = sharpestFor(stack.frames(), regions.at(2).rect);
     QVERIFY2(nearFrame < farFrame, qPrintable(QStringLiteral("near end sharpest in frame %1, far end in %2")
@@ -227,7 +227,7 @@ void TestLiveFocusStack::handCollectorKeepsFramesAsTheFocusTurns()
     // The user turns the wheel slowly through the specimen, pausing now and
     // then; the sensor's noise changes every frame.
     session.reset();
-    const DepthSpecimen specimen(QSize(320, 256));
+    const ReliefSample specimen(QSize(320, 256));
     SensorNoise noise(1, 9);
     HandFocusCollector collector;
     QSignalSpy kept(&collector, &HandFocusCollector::frameKept);
